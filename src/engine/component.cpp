@@ -1,0 +1,35 @@
+#include "engine/component.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return object_->transform(); }
+Engine& Component::engine() const { return object_->engine(); }
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->ActiveInHierarchy(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Scene& scene = object_->scene();
+  if (enabled) {
+    if (object_->ActiveInHierarchy()) scene.Wake(*this);
+  } else {
+    scene.Disable(*this);
+  }
+}
+
+std::string Component::ToString() const { return object_->name + " (" + std::string(TypeName()) + ")"; }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  // A routine of an inactive object would never be ended by its deactivation.
+  if (destroyed_ || !object_->ActiveInHierarchy()) return {};
+  return engine().routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { engine().routines().Stop(handle); }
+void Component::StopAllRoutines() { engine().routines().StopAllOf(*this); }
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// The placement of a GameObject: local position, rotation and scale relative to its parent,
+// with world getters and setters. World values are derived on demand from the parent chain,
+// so they can never go stale.
+//
+//   t.localPosition = {0, 2, 0};
+//   t.SetPosition({3, 0, 3});            // world
+//   t.SetEulerAngles({0, 90, 0});        // world, degrees
+//   t.Rotate({0, 10, 0});                // about the object's own axes
+#pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  glm::vec3 localPosition{0, 0, 0};
+  glm::quat localRotation{1, 0, 0, 0};
+  glm::vec3 localScale{1, 1, 1};
+
+  glm::vec3 Position() const;
+  void SetPosition(glm::vec3 world);
+  glm::quat Rotation() const;
+  void SetRotation(glm::quat world);
+  glm::vec3 EulerAngles() const;
+  void SetEulerAngles(glm::vec3 degrees);
+  glm::vec3 LocalEulerAngles() const;
+  void SetLocalEulerAngles(glm::vec3 degrees);
+  glm::vec3 LossyScale() const;
+
+  // Rotation about the object's own axes (degrees, applied z, x, y like Euler angles).
+  void Rotate(glm::vec3 degrees);
+  glm::vec3 Forward() const;
+  glm::vec3 Right() const;
+  glm::vec3 Up() const;
+
+  glm::mat4 LocalToWorld() const;
+  glm::mat4 LocalMatrix() const;
+  glm::vec3 TransformPoint(glm::vec3 local) const;
+  glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+
+  GameObject& gameObject() const { return owner_; }
+
+ private:
+  GameObject& owner_;
+};
+
+}  // namespace engine

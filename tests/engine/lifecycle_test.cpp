@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/orientation.h"
+
+#include "engine/engine.h"
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+using engine::Scene;
+
+// Writes every hook it receives to a shared journal as "<tag>.<Hook>".
+class Journal : public engine::Component {
+ public:
+  Journal(std::vector<std::string>& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
+  std::string_view TypeName() const override { return "Journal"; }
+  void Awake() override { Write("Awake"); }
+  void OnEnable() override { Write("OnEnable"); }
+  void Start() override { Write("Start"); }
+  void Update() override {
+    if (updates_++ == 0) Write("Update");
+  }
+  void OnDisable() override { Write("OnDisable"); }
+  void OnDestroy() override { Write("OnDestroy"); }
+
+ private:
+  void Write(const char* hook) { log_.push_back(tag_ + "." + hook); }
+  std::vector<std::string>& log_;
+  std::string tag_;
+  int updates_ = 0;
+};
+
+TEST(Lifecycle, SceneLoadWakesEveryoneBeforeAnyStartAndUnloadsAllButSurvivors) {
+  std::vector<std::string> log;
+  Engine e;
+  e.RegisterScene("First", [&](Scene& s) {
+    auto& a = s.CreateObject("A");
+    a.AddComponent<Journal>(log, "a");
+    auto& b = s.CreateObject("B", &a);
+    b.AddComponent<Journal>(log, "b");
+    auto& keeper = s.CreateObject("Keeper");
+    keeper.AddComponent<Journal>(log, "k");
+    s.KeepAcrossLoads(keeper);
+  });
+  e.RegisterScene("Second", [&](Scene& s) { s.CreateObject("C").AddComponent<Journal>(log, "c"); });
+
+  e.LoadScene("First");
+  e.Tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "k.Awake", "k.OnEnable",
+                                           "a.Start", "b.Start", "k.Start", "a.Update", "b.Update", "k.Update"}));
+  log.clear();
+  e.LoadScene("Second");
+  EXPECT_TRUE(log.empty()) << "a load waits for the next frame";
+  e.Tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy", "c.Awake",
+                                           "c.OnEnable", "c.Start", "c.Update"}));
+  EXPECT_NE(e.scene().Find("Keeper"), nullptr);
+  EXPECT_EQ(e.scene().Find("A"), nullptr);
+  EXPECT_EQ(e.ActiveSceneName(), "Second");
+}
+
+TEST(Lifecycle, InstantiatedCopyWakesInsideTheCallAndStartsBeforeItsFirstUpdate) {
+  std::vector<std::string> log;
+  Engine e;
+  engine::Template t{"T", [&](Scene& s) -> GameObject& {
+                       auto& root = s.CreateObject("Copy");
+                       root.AddComponent<Journal>(log, "root");
+                       s.CreateObject("Child", &root).AddComponent<Journal>(log, "child");
+                       return root;
+                     }};
+  e.Tick();
+  e.scene().Instantiate(t, nullptr, {1, 2, 3}, engine::Yaw(90));
+  EXPECT_EQ(log, (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+  e.Tick();
+  EXPECT_EQ(log.size(), 8u);
+  EXPECT_EQ(log[4], "root.Start");
+  EXPECT_EQ(log[6], "root.Update");
+}
+
+TEST(Lifecycle, InactiveObjectWakesWhenFirstActivatedAndDisablesWithItsAncestor) {
+  std::vector<std::string> log;
+  Engine e;
+  auto& parent = e.scene().CreateObject("Parent");
+  auto& child = e.scene().CreateObject("Child", &parent);
+  child.SetActive(false);
+  child.AddComponent<Journal>(log, "c");
+  EXPECT_TRUE(log.empty());
+  child.SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+  parent.SetActive(false);
+  EXPECT_FALSE(child.ActiveInHierarchy());
+  EXPECT_TRUE(child.ActiveSelf());
+  EXPECT_EQ(log.back(), "c.OnDisable");
+  parent.SetActive(true);
+  EXPECT_EQ(log.back(), "c.OnEnable");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "c.Awake"), 1);
+}
+
+TEST(Lifecycle, DestroyedObjectReadsAsMissingAtOnceAndDelayedDestroyWaits) {
+  std::vector<std::string> log;
+  Engine e;  // 60 fps
+  auto& a = e.scene().CreateObject("A");
+  auto& child = e.scene().CreateObject("Child", &a);
+  engine::Ref<Journal> journal = &child.AddComponent<Journal>(log, "c");
+  engine::Ref<GameObject> childRef = child;
+  e.scene().Destroy(a);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(journal);
+  EXPECT_EQ(log.back(), "c.OnDestroy");
+  EXPECT_EQ(e.scene().Find("A"), nullptr);
+
+  auto& later = e.scene().CreateObject("Later");
+  engine::Ref<GameObject> laterRef = later;
+  e.scene().Destroy(later, 0.5f);
+  for (int i = 0; i < 29; ++i) e.Tick();
+  EXPECT_TRUE(laterRef) << "0.483 s have passed";
+  e.Tick();
+  EXPECT_FALSE(laterRef) << "0.5 s have passed";
+}
+
+TEST(Lifecycle, InstanceIdsAndTextForms) {
+  std::vector<std::string> log;
+  Engine e;
+  e.RegisterScene("S", [](Scene& s) { s.CreateObject("Built"); });
+  e.LoadScene("S");
+  e.Tick();
+  auto& runtime = e.scene().CreateObject("Start");
+  auto& j = runtime.AddComponent<Journal>(log, "x");
+  EXPECT_GT(e.scene().Find("Built")->GetInstanceID(), 0);
+  EXPECT_LT(runtime.GetInstanceID(), 0);
+  EXPECT_NE(runtime.GetInstanceID(), j.GetInstanceID());
+  EXPECT_EQ(runtime.ToString(), "Start (GameObject)");
+  EXPECT_EQ(j.ToString(), "Start (Journal)");
+}
+
+TEST(Lifecycle, FindAllListsActiveComponentsInHierarchyOrder) {
+  std::vector<std::string> log;
+  Engine e;
+  auto& root1 = e.scene().CreateObject("R1");
+  auto& child = e.scene().CreateObject("C", &root1);
+  auto& hidden = e.scene().CreateObject("H", &root1);
+  auto& root2 = e.scene().CreateObject("R2");
+  auto* j2 = &root2.AddComponent<Journal>(log, "r2");
+  auto* jc = &child.AddComponent<Journal>(log, "c");
+  auto* j1 = &root1.AddComponent<Journal>(log, "r1");
+  hidden.AddComponent<Journal>(log, "h");
+  hidden.SetActive(false);
+  EXPECT_EQ(e.scene().FindAll<Journal>(), (std::vector<Journal*>{j1, jc, j2}));
+  EXPECT_EQ(e.scene().FindAll<Journal>(&root1), (std::vector<Journal*>{j1, jc}));
+}
+
+TEST(Lifecycle, SetParentKeepsWorldPlacementOrLocal) {
+  Engine e;
+  auto& parent = e.scene().CreateObject("P");
+  parent.transform().localPosition = {10, 0, 0};
+  parent.transform().SetEulerAngles({0, 90, 0});
+  parent.transform().localScale = {2, 2, 2};
+  auto& o = e.scene().CreateObject("O");
+  o.transform().localPosition = {1, 0, 0};
+  o.SetParent(&parent, true);
+  glm::vec3 p = o.transform().Position();
+  EXPECT_NEAR(p.x, 1, 1e-5);
+  EXPECT_NEAR(p.z, 0, 1e-5);
+  EXPECT_NEAR(o.transform().LossyScale().x, 1, 1e-5);
+  o.SetParent(nullptr, true);
+  o.SetParent(&parent, false);
+  p = o.transform().Position();
+  // Local (1,0,0) under a parent turned 90 degrees and scaled 2: +x maps onto -z.
+  EXPECT_NEAR(p.x, 10, 1e-5);
+  EXPECT_NEAR(p.z, -2, 1e-5);
+}
+
+}  // namespace
