@@ -21,6 +21,7 @@
 #include "engine/clock.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
+#include "engine/screen.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ class Engine {
   Scene& scene() { return *scene_; }
   const FrameClock& clock() const { return clock_; }
   Routines& routines() { return routines_; }
+  Screen& screen() { return screen_; }
 
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
@@ -67,6 +69,7 @@ class Engine {
  private:
   EngineOptions options_;
   FrameClock clock_;
+  Screen screen_;
   Routines routines_;
   std::unique_ptr<Scene> scene_;
   std::map<std::string, SceneBuilder> sceneBuilders_;
