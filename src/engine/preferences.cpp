@@ -97,8 +97,9 @@ void Preferences::DeleteAll() { values.clear(); }
 
 bool Preferences::Save() {
   nlohmann::json document = nlohmann::json::object();
-  for (const auto& [key, value] : values) {
-    std::visit([&document, &key](const auto& held) { document[key] = held; }, value);
+  for (const auto& entry : values) {
+    // Not a structured binding: clang 14, the web build's compiler, cannot capture one.
+    std::visit([&document, &entry](const auto& held) { document[entry.first] = held; }, entry.second);
   }
   // Invalid UTF-8 in a string is replaced rather than thrown on: the store must always save.
   const std::string text = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
