@@ -77,7 +77,8 @@ std::string LoadFile(const std::filesystem::path& file, Settings& settings) {
 std::string SettingEnvironmentName(std::string_view key) {
   std::string name = "MOSSGATE_";
   for (const char c : key) {
-    name.push_back(c == '.' || c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    const bool separator = c == '.' || c == '-';
+    name.push_back(separator ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
   }
   return name;
 }

@@ -160,7 +160,8 @@ TEST_F(FilePreferenceStorageTest, CorruptFileIsMovedAsideWithALogLine) {
   const std::vector<fs::path> copies = CorruptCopies(folder);
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(ReadFile(copies[0]), R"({"level": 3, "sound": tru)");
-  const std::string stamp = copies[0].filename().string().substr(std::string("preferences.json.corrupt-").size());
+  const std::string name = copies[0].filename().string();
+  const std::string stamp = name.substr(std::string("preferences.json.corrupt-").size());
   EXPECT_FALSE(stamp.empty());
   EXPECT_EQ(stamp.find_first_not_of("0123456789"), std::string::npos) << stamp;
 

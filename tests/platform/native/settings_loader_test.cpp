@@ -18,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-static constexpr std::string_view KNOWN_KEYS[] = {"activity.url", "privacy-page.url", "file.only", "env.only"};
+static constexpr std::string_view KNOWN_KEYS[] = {"activity.url", "privacy-page.url", "file.only",
+                                                  "env.only"};
 
 class SettingsLoaderTest : public testing::Test {
  protected:
@@ -117,7 +118,8 @@ TEST_F(SettingsLoaderTest, BadFileIsIgnoredWholeWithOneLogLine) {
       {R"({"activity.url": "file")", "it is not valid JSON"},
       {R"(["activity.url", "file"])", "it is not a JSON object"},
       {R"({"activity.url": "file", "file.only": 3})", "the value of \"file.only\" is not a string"},
-      {R"({"activity.url": "file", "file.only": {"nested": "x"}})", "the value of \"file.only\" is not a string"},
+      {R"({"activity.url": "file", "file.only": {"nested": "x"}})",
+       "the value of \"file.only\" is not a string"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
