@@ -1,4 +1,5 @@
-// Colours as four floats in 0..1.
+// Color: four floats r, g, b, a in 0..1, opaque white by default.
+// Usage: ParseHtmlColor("#4a7f2c").value_or(Color{}); fader colour = colour.WithAlpha(0.5f).
 #pragma once
 #include <optional>
 #include <string_view>
@@ -6,13 +7,19 @@
 namespace engine {
 
 struct Color {
-  float r = 1, g = 1, b = 1, a = 1;
+  float r = 1.0f;
+  float g = 1.0f;
+  float b = 1.0f;
+  float a = 1.0f;
+
   // The same red, green and blue with another alpha.
-  Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-  friend bool operator==(const Color&, const Color&) = default;
+  Color WithAlpha(float alpha) const;
+
+  bool operator==(const Color&) const = default;
 };
 
-// "#rrggbb" (either case) to an opaque colour; anything else gives nothing.
+// Exactly "#rrggbb" (hexadecimal digits in either case) gives that colour, opaque; any other
+// text, including "#rgb", "#rrggbbaa" and surrounding spaces, gives nullopt.
 std::optional<Color> ParseHtmlColor(std::string_view text);
 
 }  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "engine/memory_preference_storage.h"
+
+namespace engine {
+namespace {
+
+class PreferencesTest : public testing::Test {
+ protected:
+  PreferencesTest() { log.SetEcho(false); }
+
+  // A fresh Preferences on the shared store, as the next start of the game would see it.
+  std::unique_ptr<Preferences> Open() {
+    return std::make_unique<Preferences>(std::make_unique<MemoryPreferenceStorage>(contents), log);
+  }
+
+  nlohmann::json Stored() const { return nlohmann::json::parse(contents->text.value()); }
+
+  std::shared_ptr<MemoryPreferenceStorage::Contents> contents =
+      std::make_shared<MemoryPreferenceStorage::Contents>();
+  Log log;
+};
+
+TEST_F(PreferencesTest, MissingKeysGiveTheDefault) {
+  auto prefs = Open();
+  EXPECT_FALSE(prefs->HasKey("level"));
+  EXPECT_EQ(prefs->GetInt("level"), 0);
+  EXPECT_EQ(prefs->GetInt("level", 5), 5);
+  EXPECT_EQ(prefs->GetString("name"), "");
+  EXPECT_EQ(prefs->GetString("name", "guest"), "guest");
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PreferencesTest, SavedValuesSurviveAReopen) {
+  auto prefs = Open();
+  prefs->SetInt("level", 12);
+  prefs->SetInt("lowest", INT_MIN);
+  prefs->SetInt("highest", INT_MAX);
+  prefs->SetString("client", "0f8fad5b-d9cb-469f-a165-70867728950e");
+  prefs->SetString("quoted", "a \"b\" \\ c\nd");
+  prefs->SetString("unicode", "m\xc3\xb8ss");
+  prefs->SetString("", "empty key");
+  ASSERT_TRUE(prefs->Save());
+  prefs.reset();
+
+  auto reopened = Open();
+  EXPECT_EQ(reopened->GetInt("level"), 12);
+  EXPECT_EQ(reopened->GetInt("lowest"), INT_MIN);
+  EXPECT_EQ(reopened->GetInt("highest"), INT_MAX);
+  EXPECT_EQ(reopened->GetString("client"), "0f8fad5b-d9cb-469f-a165-70867728950e");
+  EXPECT_EQ(reopened->GetString("quoted"), "a \"b\" \\ c\nd");
+  EXPECT_EQ(reopened->GetString("unicode"), "m\xc3\xb8ss");
+  EXPECT_EQ(reopened->GetString(""), "empty key");
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PreferencesTest, StoreIsOneJsonObjectOfIntsAndStrings) {
+  auto prefs = Open();
+  prefs->SetInt("level", 3);
+  prefs->SetString("client", "abc");
+  ASSERT_TRUE(prefs->Save());
+  EXPECT_EQ(Stored(), nlohmann::json::parse(R"({"level": 3, "client": "abc"})"));
+}
+
+TEST_F(PreferencesTest, ChangesWithoutSaveStoreNothing) {
+  contents->text = R"({"level": 2})";
+  auto prefs = Open();
+  prefs->SetInt("level", 9);
+  prefs->SetString("client", "abc");
+  prefs->DeleteAll();
+  EXPECT_EQ(contents->text, R"({"level": 2})");
+  prefs.reset();
+  EXPECT_EQ(Open()->GetInt("level"), 2);
+}
+
+TEST_F(PreferencesTest, SettingOneTypeReplacesTheOther) {
+  auto prefs = Open();
+  prefs->SetString("key", "text");
+  prefs->SetInt("key", 4);
+  EXPECT_EQ(prefs->GetInt("key", -1), 4);
+  EXPECT_EQ(prefs->GetString("key", "default"), "default");
+  ASSERT_TRUE(prefs->Save());
+  EXPECT_EQ(Stored(), nlohmann::json::parse(R"({"key": 4})"));
+
+  prefs->SetString("key", "back");
+  EXPECT_EQ(prefs->GetInt("key", -1), -1);
+  EXPECT_EQ(prefs->GetString("key", "default"), "back");
+  EXPECT_TRUE(prefs->HasKey("key"));
+  ASSERT_TRUE(prefs->Save());
+  EXPECT_EQ(Stored(), nlohmann::json::parse(R"({"key": "back"})"));
+}
+
+TEST_F(PreferencesTest, ReadingTheOtherTypeOfAStoredKeyGivesTheDefault) {
+  contents->text = R"({"count": 7, "name": "moss", "digits": "42"})";
+  auto prefs = Open();
+  EXPECT_EQ(prefs->GetString("count", "none"), "none");
+  EXPECT_EQ(prefs->GetInt("name", -1), -1);
+  EXPECT_EQ(prefs->GetInt("digits", -1), -1);  // no conversion of numeric text
+  EXPECT_EQ(prefs->GetInt("count"), 7);
+  EXPECT_EQ(prefs->GetString("name"), "moss");
+}
+
+TEST_F(PreferencesTest, DeleteKeyAndDeleteAll) {
+  auto prefs = Open();
+  prefs->SetInt("a", 1);
+  prefs->SetString("b", "two");
+  prefs->SetInt("c", 3);
+  prefs->DeleteKey("b");
+  prefs->DeleteKey("missing");
+  EXPECT_FALSE(prefs->HasKey("b"));
+  EXPECT_EQ(prefs->GetString("b", "gone"), "gone");
+  ASSERT_TRUE(prefs->Save());
+  EXPECT_EQ(Stored(), nlohmann::json::parse(R"({"a": 1, "c": 3})"));
+
+  prefs->DeleteAll();
+  EXPECT_FALSE(prefs->HasKey("a"));
+  ASSERT_TRUE(prefs->Save());
+  EXPECT_EQ(contents->text, "{}");
+}
+
+TEST_F(PreferencesTest, CorruptStoreIsLoggedMovedAsideAndReplacedByDefaults) {
+  struct Case {
+    const char* text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"", "empty or unreadable"},
+      {"{\"level\": 3", "not valid JSON"},
+      {"level=3", "not valid JSON"},
+      {"[1, 2]", "not a JSON object"},
+      {"42", "not a JSON object"},
+      {"\"level\"", "not a JSON object"},
+      {R"({"level": 3, "scale": 1.5})", "\"scale\" is neither an int nor a string"},
+      {R"({"level": 3, "whole": 2.0})", "\"whole\" is neither an int nor a string"},
+      {R"({"level": 3, "sound": true})", "\"sound\" is neither an int nor a string"},
+      {R"({"level": 3, "none": null})", "\"none\" is neither an int nor a string"},
+      {R"({"level": 3, "list": [1]})", "\"list\" is neither an int nor a string"},
+      {R"({"level": 3, "nested": {"a": 1}})", "\"nested\" is neither an int nor a string"},
+      {R"({"level": 3, "big": 2147483648})", "\"big\" is neither an int nor a string"},
+      {R"({"level": 3, "small": -2147483649})", "\"small\" is neither an int nor a string"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    contents = std::make_shared<MemoryPreferenceStorage::Contents>();
+    contents->text = c.text;
+    log.ClearLines();
+
+    auto prefs = Open();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("Preferences store memory is corrupt")) << log.Lines()[0];
+    EXPECT_TRUE(log.Contains(c.problem)) << log.Lines()[0];
+    EXPECT_EQ(contents->movedAside, std::vector<std::string>{c.text});
+    EXPECT_EQ(contents->text, std::nullopt);
+    // Nothing of a corrupt store is kept, not even its good values.
+    EXPECT_FALSE(prefs->HasKey("level"));
+
+    prefs->SetInt("level", 1);
+    ASSERT_TRUE(prefs->Save());
+    EXPECT_EQ(Stored(), nlohmann::json::parse(R"({"level": 1})"));
+  }
+}
+
+TEST_F(PreferencesTest, EmptyObjectAndUnsignedIntsAreFine) {
+  contents->text = "{}";
+  EXPECT_FALSE(Open()->HasKey("level"));
+  contents->text = R"({"level": 2147483647, "low": -2147483648})";
+  auto prefs = Open();
+  EXPECT_EQ(prefs->GetInt("level"), INT_MAX);
+  EXPECT_EQ(prefs->GetInt("low"), INT_MIN);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_TRUE(contents->movedAside.empty());
+}
+
+TEST_F(PreferencesTest, FailedSaveIsLoggedAndCanBeRetried) {
+  auto prefs = Open();
+  prefs->SetInt("level", 5);
+  contents->failWrites = true;
+  EXPECT_FALSE(prefs->Save());
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0], "Could not save preferences to memory");
+  EXPECT_EQ(contents->text, std::nullopt);
+
+  contents->failWrites = false;
+  EXPECT_TRUE(prefs->Save());
+  EXPECT_EQ(Open()->GetInt("level"), 5);
+}
+
+TEST_F(PreferencesTest, InvalidUtf8StillSaves) {
+  auto prefs = Open();
+  prefs->SetString("name", "bad \xff byte");
+  ASSERT_TRUE(prefs->Save());
+  auto reopened = Open();
+  EXPECT_TRUE(reopened->HasKey("name"));
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "platform/native/settings_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/settings.h"
+#include "platform/native/scoped_environment.h"
+#include "platform/native/temp_folder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+static constexpr std::string_view KNOWN_KEYS[] = {"activity.url", "privacy-page.url", "file.only",
+                                                  "env.only"};
+
+class SettingsLoaderTest : public testing::Test {
+ protected:
+  SettingsLoaderTest() {
+    log.SetEcho(false);
+    environment.Set("XDG_CONFIG_HOME", temp.Path().string());
+    for (std::string_view key : KNOWN_KEYS) {
+      environment.Unset(SettingEnvironmentName(key));
+    }
+  }
+
+  fs::path DefaultFile() const { return temp.Path() / "mossgate" / "settings.json"; }
+
+  static void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+
+  void Load(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "mossgate");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+      argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    LoadSettings(settings, static_cast<int>(arguments.size()), argv.data(), KNOWN_KEYS, log);
+  }
+
+  std::string Get(std::string_view key) const { return settings.Get(key, "default"); }
+
+  TempFolder temp;
+  ScopedEnvironment environment;
+  Settings settings;
+  Log log;
+};
+
+TEST_F(SettingsLoaderTest, EnvironmentNameMapping) {
+  EXPECT_EQ(SettingEnvironmentName("activity.url"), "MOSSGATE_ACTIVITY_URL");
+  EXPECT_EQ(SettingEnvironmentName("privacy-page.url"), "MOSSGATE_PRIVACY_PAGE_URL");
+  EXPECT_EQ(SettingEnvironmentName("Mixed_Case9"), "MOSSGATE_MIXED_CASE9");
+}
+
+TEST_F(SettingsLoaderTest, CommandLineBeatsEnvironmentBeatsFileBeatsDefault) {
+  WriteFile(DefaultFile(), R"({"activity.url": "file", "privacy-page.url": "file", "file.only": "file"})");
+  environment.Set("MOSSGATE_ACTIVITY_URL", "env");
+  environment.Set("MOSSGATE_PRIVACY_PAGE_URL", "env");
+  environment.Set("MOSSGATE_ENV_ONLY", "env");
+  Load({"--headless", "--set", "activity.url=cli", "--script", "replay.json"});
+
+  EXPECT_EQ(Get("activity.url"), "cli");
+  EXPECT_EQ(Get("privacy-page.url"), "env");
+  EXPECT_EQ(Get("file.only"), "file");
+  EXPECT_EQ(Get("env.only"), "env");
+  EXPECT_EQ(Get("never.set"), "default");
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SettingsLoaderTest, NoSourcesLeaveDefaults) {
+  Load({});
+  EXPECT_EQ(Get("activity.url"), "default");
+  EXPECT_TRUE(log.Lines().empty());  // a missing default file is normal
+}
+
+TEST_F(SettingsLoaderTest, EnvironmentCountsForKnownKeysOnlyAndNotWhenEmpty) {
+  environment.Set("MOSSGATE_UNKNOWN_KEY", "env");
+  environment.Set("MOSSGATE_ACTIVITY_URL", "");
+  Load({});
+  EXPECT_EQ(settings.Get("unknown.key", "default"), "default");
+  EXPECT_EQ(Get("activity.url"), "default");
+}
+
+TEST_F(SettingsLoaderTest, ConfigOptionReplacesTheDefaultFile) {
+  WriteFile(DefaultFile(), R"({"activity.url": "default-file", "file.only": "default-file"})");
+  const fs::path chosen = temp.Path() / "chosen.json";
+  WriteFile(chosen, R"({"activity.url": "chosen"})");
+  Load({"--config", chosen.string()});
+  EXPECT_EQ(Get("activity.url"), "chosen");
+  EXPECT_EQ(Get("file.only"), "default");
+}
+
+TEST_F(SettingsLoaderTest, CommandLineValuesMayHoldEqualsSignsAndRepeat) {
+  Load({"--set", "activity.url=https://a.example/?x=1", "--set", "env.only=first", "--set", "env.only=",
+        "--set", "extra.key=kept"});
+  EXPECT_EQ(Get("activity.url"), "https://a.example/?x=1");
+  EXPECT_EQ(Get("env.only"), "");  // the last --set wins, even an empty one
+  EXPECT_EQ(Get("extra.key"), "kept");
+}
+
+TEST_F(SettingsLoaderTest, BadFileIsIgnoredWholeWithOneLogLine) {
+  struct Case {
+    const char* text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"", "it is not valid JSON"},
+      {R"({"activity.url": "file")", "it is not valid JSON"},
+      {R"(["activity.url", "file"])", "it is not a JSON object"},
+      {R"({"activity.url": "file", "file.only": 3})", "the value of \"file.only\" is not a string"},
+      {R"({"activity.url": "file", "file.only": {"nested": "x"}})",
+       "the value of \"file.only\" is not a string"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    settings = Settings();
+    log.ClearLines();
+    WriteFile(DefaultFile(), c.text);
+    environment.Set("MOSSGATE_ENV_ONLY", "env");
+    Load({});
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0], "Settings file " + DefaultFile().string() + " ignored: " + c.problem);
+    EXPECT_EQ(Get("activity.url"), "default");  // not even the good values are taken
+    EXPECT_EQ(Get("env.only"), "env");          // the other sources still count
+  }
+}
+
+TEST_F(SettingsLoaderTest, MissingChosenFileIsLogged) {
+  const fs::path missing = temp.Path() / "missing.json";
+  Load({"--config", missing.string()});
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0], "Settings file " + missing.string() + " ignored: it cannot be read");
+}
+
+TEST_F(SettingsLoaderTest, MalformedOptionsAreLoggedAndSkipped) {
+  Load({"--set", "no-equals", "--set", "=value", "--set", "activity.url=cli", "--set"});
+  EXPECT_EQ(Get("activity.url"), "cli");
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{
+                             "--set needs key=value, got \"no-equals\"; ignored",
+                             "--set needs key=value, got \"=value\"; ignored",
+                             "--set needs a value; ignored",
+                         }));
+}
+
+}  // namespace
+}  // namespace engine
