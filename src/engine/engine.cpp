@@ -1,10 +1,27 @@
 #include "engine/engine.h"
 
-#include <cstdio>
+#include "engine/memory_preference_storage.h"
 
 namespace engine {
 
-Engine::Engine(EngineOptions options) : options_(std::move(options)), scene_(std::make_unique<Scene>(*this)) {}
+namespace {
+
+std::unique_ptr<PreferenceStorage> OrInMemory(std::unique_ptr<PreferenceStorage> storage) {
+  return storage ? std::move(storage) : std::make_unique<MemoryPreferenceStorage>();
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      screen_(options_.screen),
+      random_(options_.randomSeed),
+      preferences_(OrInMemory(std::move(options_.preferences)), log_),
+      resources_(options_.resources),
+      settings_(std::move(options_.settings)),
+      scene_(std::make_unique<Scene>(*this)) {
+  log_.SetEcho(options_.echoLog);
+}
 
 Engine::~Engine() {
   // Objects go before the scheduler so their routines are stopped by their owners' teardown.
@@ -15,7 +32,7 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { scen
 
 void Engine::LoadScene(const std::string& name) {
   if (!HasScene(name)) {
-    std::fprintf(stderr, "[error] LoadScene: no scene named \"%s\"\n", name.c_str());
+    log_.Error("LoadScene: no scene named \"" + name + "\"");
     return;
   }
   pendingScene_ = name;

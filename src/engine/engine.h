@@ -19,9 +19,16 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/embedded_resources.h"
+#include "engine/log.h"
+#include "engine/preference_storage.h"
+#include "engine/preferences.h"
+#include "engine/random.h"
+#include "engine/resources.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
+#include "engine/settings.h"
 
 namespace engine {
 
@@ -39,8 +46,15 @@ class Renderer {
   virtual void Render(Engine& engine) = 0;
 };
 
+// What a backend hands the engine. Every field has a safe default for tests.
 struct EngineOptions {
   std::unique_ptr<ClockSource> clock = std::make_unique<FixedStepClock>();
+  std::uint64_t randomSeed = Random::DEFAULT_SEED;
+  std::unique_ptr<PreferenceStorage> preferences;  // nothing: kept in memory
+  std::span<const EmbeddedResource> resources;     // usually EmbeddedResources()
+  Settings settings;
+  Screen screen;
+  bool echoLog = true;
 };
 
 class Engine {
@@ -55,6 +69,11 @@ class Engine {
   const FrameClock& clock() const { return clock_; }
   Routines& routines() { return routines_; }
   Screen& screen() { return screen_; }
+  Log& log() { return log_; }
+  Random& random() { return random_; }
+  Preferences& preferences() { return preferences_; }
+  const Resources& resources() const { return resources_; }
+  const Settings& settings() const { return settings_; }
 
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
@@ -68,8 +87,13 @@ class Engine {
 
  private:
   EngineOptions options_;
+  Log log_;  // first: the services below log through it
   FrameClock clock_;
   Screen screen_;
+  Random random_;
+  Preferences preferences_;
+  Resources resources_;
+  Settings settings_;
   Routines routines_;
   std::unique_ptr<Scene> scene_;
   std::map<std::string, SceneBuilder> sceneBuilders_;

@@ -37,8 +37,11 @@ class Worker : public engine::Component {
 };
 
 struct Fixture {
-  explicit Fixture(double step = 1.0 / 60) : e(engine::EngineOptions{std::make_unique<engine::FixedStepClock>(step)}) {
-    e.Tick();
+  explicit Fixture(double step = 1.0 / 60) : e(Options(step)) { e.Tick(); }
+  static engine::EngineOptions Options(double step) {
+    engine::EngineOptions options;
+    options.clock = std::make_unique<engine::FixedStepClock>(step);
+    return options;
   }
   Engine e;
   engine::GameObject& parent = e.scene().CreateObject("Parent");
