@@ -38,9 +38,8 @@ bool IsValidPortSuffix(std::string_view suffix) {
 }
 
 // Whether the host of an authority ("host", "host:port", "[v6]:port") is this machine; none
-// when the authority carries user info or is malformed.
+// when it is malformed. '@' is no host character, so user info ("a@host") is malformed too.
 std::optional<bool> ParseHostIsLoopback(std::string_view authority) {
-  if (authority.find('@') != std::string_view::npos) return std::nullopt;
   bool loopback = false;
   std::string_view portSuffix;
   if (!authority.empty() && authority[0] == '[') {

@@ -66,7 +66,9 @@ TEST(UrlPolicyTest, AllowsHttpsAnywhereAndHttpOnlyToLoopback) {
       {"https://[not-an-address]/", false},
       {"http://[::1%25lo]/", false},
       {"https://exa%6dple.org/", false},
-      // Spaces and control characters anywhere.
+      // Spaces, control characters and backslashes anywhere (browsers read '\' as '/',
+      // libcurl does not).
+      {"https://example.org/a\\b", false},
       {"https://example.org/a b", false},
       {"https://example.org/\r\nX-Injected: 1", false},
       {" https://example.org/", false},

@@ -68,7 +68,6 @@ CURLcode CurlHttpClient::Transfer::Configure(const engine::HttpRequest& request)
   set(CURLOPT_NOSIGNAL, 1L);
   set(CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(request.timeoutSeconds));
   set(CURLOPT_CONNECTTIMEOUT_MS, TimeoutMilliseconds(request.timeoutSeconds));
-  set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody));
   set(CURLOPT_WRITEFUNCTION, &Transfer::WriteBody);
   set(CURLOPT_WRITEDATA, static_cast<void*>(this));
   set(CURLOPT_ERRORBUFFER, error);
@@ -168,7 +167,7 @@ CurlHttpClient::Finished CurlHttpClient::Finish(CURL* easy, CURLcode code) {
   transfers.erase(found);
 
   engine::HttpResult result;
-  if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+  if (transfer->tooLarge) {
     result.error = "response body larger than " + std::to_string(transfer->maxBody) + " bytes";
   } else if (code != CURLE_OK) {
     result.error = transfer->error[0] != '\0' ? transfer->error : curl_easy_strerror(code);
