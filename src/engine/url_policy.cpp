@@ -24,7 +24,8 @@ bool IsHostNameChar(char c) {
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && detail::EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+  return text.size() >= prefix.size() &&
+         detail::EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 // Empty, or ':' followed by a decimal port in 1..65535.
@@ -61,7 +62,7 @@ std::optional<bool> ParseHostIsLoopback(std::string_view authority) {
     in_addr address;
     loopback = detail::EqualsIgnoringCase(name, "localhost") ||
                (inet_pton(AF_INET, std::string(name).c_str(), &address) == 1 &&
-                reinterpret_cast<const unsigned char*>(&address.s_addr)[0] == 127);
+                ntohl(address.s_addr) >> 24 == 127);
     portSuffix = colon == std::string_view::npos ? std::string_view() : authority.substr(colon);
   }
   if (!IsValidPortSuffix(portSuffix)) return std::nullopt;
@@ -77,7 +78,8 @@ bool IsAllowedUrl(std::string_view url) {
   const bool secure = StartsWithNoCase(url, HTTPS);
   if (!secure && !StartsWithNoCase(url, HTTP)) return false;
   const std::string_view rest = url.substr(secure ? HTTPS.size() : HTTP.size());
-  const std::optional<bool> loopback = ParseHostIsLoopback(rest.substr(0, rest.find_first_of("/?#")));
+  const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  const std::optional<bool> loopback = ParseHostIsLoopback(authority);
   return loopback.has_value() && (secure || *loopback);
 }
 

@@ -10,6 +10,8 @@
 // - a response body over maxResponseBytes aborts the transfer with a network error, because a
 //   cut-off body would read as a complete but wrong answer;
 // - the time-out bounds the whole transfer, connecting included.
+// libcurl is told never to touch signals (NOSIGNAL), so the program should ignore SIGPIPE at
+// start-up: a server hanging up mid-TLS-write could otherwise end the game.
 #pragma once
 #include <curl/curl.h>
 

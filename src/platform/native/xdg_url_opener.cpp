@@ -7,6 +7,7 @@
 #include <cctype>
 #include <csignal>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 extern char** environ;
@@ -25,10 +26,11 @@ bool IsControlChar(char c) {
 
 bool IsOpenableUrl(const std::string& url) {
   const std::size_t colon = url.find(':');
-  if (colon == std::string::npos || colon == 0 || std::isalpha(static_cast<unsigned char>(url[0])) == 0) {
+  if (colon == std::string::npos || std::isalpha(static_cast<unsigned char>(url[0])) == 0) {
     return false;
   }
-  return std::all_of(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(colon), IsSchemeChar) &&
+  const std::string_view scheme(url.data(), colon);
+  return std::all_of(scheme.begin(), scheme.end(), IsSchemeChar) &&
          std::none_of(url.begin(), url.end(), IsControlChar);
 }
 

@@ -9,12 +9,12 @@ TEST(RecordingUrlOpenerTest, KeepsEveryAddressInOrderRepeatsIncluded) {
   RecordingUrlOpener opener;
   EXPECT_TRUE(opener.Opened().empty());
   engine::UrlOpener& asEngineSees = opener;
-  asEngineSees.Open("market://details?id=co.tidewren.mossgate");
-  asEngineSees.Open("https://example.org/privacy_policy");
-  asEngineSees.Open("market://details?id=co.tidewren.mossgate");
-  EXPECT_EQ(opener.Opened(), (std::vector<std::string>{"market://details?id=co.tidewren.mossgate",
-                                                       "https://example.org/privacy_policy",
-                                                       "market://details?id=co.tidewren.mossgate"}));
+  const std::string store = "market://details?id=co.tidewren.mossgate";
+  const std::string privacy = "https://example.org/privacy_policy";
+  asEngineSees.Open(store);
+  asEngineSees.Open(privacy);
+  asEngineSees.Open(store);
+  EXPECT_EQ(opener.Opened(), (std::vector<std::string>{store, privacy, store}));
 }
 
 }  // namespace

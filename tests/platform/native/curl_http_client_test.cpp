@@ -84,7 +84,7 @@ TEST_F(CurlHttpClientTest, StatusDecidesBetweenSuccessAndHttpErrorAndBodyIsKept)
       {503, "busy", Kind::HttpError},
   };
   for (const Case& c : cases) {
-    const std::string path = "/status/" + std::to_string(c.status) + "/" + std::to_string(&c - cases);
+    const std::string path = "/status/" + std::to_string(&c - cases);
     server.Route(path, Reply{.status = c.status, .body = c.body});
     const HttpResult result = Fetch(client, {.url = server.Url(path)});
     EXPECT_EQ(result.kind, c.kind) << c.status;
@@ -237,7 +237,8 @@ TEST_F(CurlHttpClientTest, CallbacksRunOnlyInsidePollOnThePollingThread) {
     insidePoll = false;
     ++polls;
   };
-  ASSERT_TRUE(StepUntil([&] { return secondEndedInPoll >= 0 && client.PendingCount() == 0; }, poll));
+  const auto allEnded = [&] { return secondEndedInPoll >= 0 && client.PendingCount() == 0; };
+  ASSERT_TRUE(StepUntil(allEnded, poll));
   EXPECT_EQ(refusedEndedInPoll, 0);
   EXPECT_GE(firstEndedInPoll, 0);
   EXPECT_GT(secondEndedInPoll, firstEndedInPoll);

@@ -58,8 +58,8 @@ class XdgUrlOpenerTest : public ::testing::Test {
     script = folder / "fake-open";
     std::ofstream(script) << "#!/bin/sh\n"
                           << "out='" << (folder / "run.").string() << "'$$\n"
-                          << "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; }"
-                          << " > \"$out.tmp\"\n"
+                          << "{ printf '%s\\n' \"$#\"\n"
+                          << "  for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$out.tmp\"\n"
                           << "mv \"$out.tmp\" \"$out\"\n";
     fs::permissions(script, fs::perms::owner_all);
   }
@@ -145,7 +145,8 @@ TEST_F(XdgUrlOpenerTest, RefusesWhatIsNotAUrlAndStartsNothing) {
 }
 
 TEST_F(XdgUrlOpenerTest, MissingProgramIsReportedNotThrown) {
-  for (const std::string& program : {(folder / "missing").string(), std::string("no-such-opener")}) {
+  const std::string programs[] = {(folder / "missing").string(), "no-such-opener"};
+  for (const std::string& program : programs) {
     XdgUrlOpener opener(program);
     opener.Open("https://example.org/");
     EXPECT_NE(opener.LastError().find("could not start " + program), std::string::npos)
