@@ -1,0 +1,103 @@
+#include "platform/native/xdg_url_opener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <csignal>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+bool IsSchemeChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' || c == '.';
+}
+
+bool IsControlChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < 0x20 || u == 0x7f;
+}
+
+bool IsOpenableUrl(const std::string& url) {
+  const std::size_t colon = url.find(':');
+  if (colon == std::string::npos || std::isalpha(static_cast<unsigned char>(url[0])) == 0) {
+    return false;
+  }
+  const std::string_view scheme(url.data(), colon);
+  return std::all_of(scheme.begin(), scheme.end(), IsSchemeChar) &&
+         std::none_of(url.begin(), url.end(), IsControlChar);
+}
+
+// Spawn settings for the child: it gets no descriptor of ours beyond stdin, stdout and stderr
+// (sockets, devices), and starts with no blocked signals and SIGPIPE at its default.
+class SpawnSettings {
+ public:
+  SpawnSettings() {
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  }
+  ~SpawnSettings() {
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  SpawnSettings(const SpawnSettings&) = delete;
+  SpawnSettings& operator=(const SpawnSettings&) = delete;
+
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+};
+
+}  // namespace
+
+XdgUrlOpener::XdgUrlOpener(std::string program) : program(std::move(program)) {}
+
+XdgUrlOpener::~XdgUrlOpener() { ReapFinished(); }
+
+void XdgUrlOpener::Open(const std::string& url) {
+  ReapFinished();
+  if (!IsOpenableUrl(url)) {
+    lastError = "refused to open: not a URL, or it holds control characters";
+    return;
+  }
+  std::string name = program;
+  std::string argument = url;
+  char* argv[] = {name.data(), argument.data(), nullptr};
+  SpawnSettings settings;
+  pid_t pid = 0;
+  const int error =
+      posix_spawnp(&pid, program.c_str(), &settings.actions, &settings.attributes, argv, environ);
+  if (error != 0) {
+    lastError = "could not start " + program + ": " + std::strerror(error);
+    return;
+  }
+  children.push_back(pid);
+  lastError.clear();
+}
+
+const std::string& XdgUrlOpener::LastError() const { return lastError; }
+
+void XdgUrlOpener::ReapFinished() {
+  // waitpid gives 0 while a child runs; its pid once reaped; -1 if it is not ours to wait for
+  // (SIGCHLD ignored elsewhere): either way it is done with.
+  std::erase_if(children, [](pid_t pid) {
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) != 0;
+  });
+}
+
+}  // namespace platform

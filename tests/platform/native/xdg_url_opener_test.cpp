@@ -1,0 +1,175 @@
+#include "platform/native/xdg_url_opener.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether `pid` is a child of ours that has exited and not been reaped yet (a zombie). Peeks
+// without reaping it.
+bool IsUnreapedChild(pid_t pid) {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+         info.si_pid == pid;
+}
+
+bool IsOurChild(pid_t pid) {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 ||
+         errno != ECHILD;
+}
+
+template <typename Condition>
+bool WaitFor(Condition condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+// Stands in for xdg-open: a script that writes its argument count and arguments, one a line,
+// to run.<its pid> in a fresh folder.
+class XdgUrlOpenerTest : public ::testing::Test {
+ protected:
+  struct Run {
+    pid_t pid;
+    std::vector<std::string> arguments;
+  };
+
+  void SetUp() override {
+    std::string pattern = (fs::path(::testing::TempDir()) / "xdg_url_opener_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    script = folder / "fake-open";
+    std::ofstream(script) << "#!/bin/sh\n"
+                          << "out='" << (folder / "run.").string() << "'$$\n"
+                          << "{ printf '%s\\n' \"$#\"\n"
+                          << "  for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$out.tmp\"\n"
+                          << "mv \"$out.tmp\" \"$out\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+  }
+
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::vector<Run> Runs() const {
+    std::vector<Run> runs;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("run.", 0) != 0 || name.ends_with(".tmp")) continue;
+      Run run{static_cast<pid_t>(std::stol(name.substr(4))), {}};
+      std::ifstream in(entry.path());
+      std::string count;
+      std::getline(in, count);
+      for (std::string line; std::getline(in, line);) run.arguments.push_back(line);
+      EXPECT_EQ(std::to_string(run.arguments.size()), count);
+      runs.push_back(run);
+    }
+    return runs;
+  }
+
+  Run WaitForOnlyRun() const {
+    EXPECT_TRUE(WaitFor([&] { return !Runs().empty(); }));
+    const std::vector<Run> runs = Runs();
+    EXPECT_EQ(runs.size(), 1u);
+    return runs.empty() ? Run{0, {}} : runs[0];
+  }
+
+  fs::path folder;
+  fs::path script;
+};
+
+TEST_F(XdgUrlOpenerTest, UrlArrivesAsOneArgumentWhateverItHolds) {
+  const std::string touch = "touch " + (folder / "injected").string();
+  const std::string urls[] = {
+      "https://example.org/privacy_policy",
+      "market://details?id=co.tidewren.mossgate",
+      "https://example.org/a b  c",
+      "https://example.org/?q=\"double\"&r='single'",
+      "https://example.org/;" + touch,
+      "https://example.org/$(" + touch + ")",
+      "https://example.org/`" + touch + "`",
+      "https://example.org/|" + touch + "&&" + touch,
+      "https://example.org/*?[a]~",
+      "https://example.org/Caf\xc3\xa9 \xe2\x9c\x93",
+  };
+  XdgUrlOpener opener(script.string());
+  for (const std::string& url : urls) {
+    SCOPED_TRACE(url);
+    opener.Open(url);
+    EXPECT_EQ(opener.LastError(), "");
+    const Run run = WaitForOnlyRun();
+    EXPECT_EQ(run.arguments, std::vector<std::string>{url});
+    fs::remove(folder / ("run." + std::to_string(run.pid)));
+  }
+  EXPECT_FALSE(fs::exists(folder / "injected"));
+}
+
+TEST_F(XdgUrlOpenerTest, RefusesWhatIsNotAUrlAndStartsNothing) {
+  const std::string refused[] = {
+      "",
+      "-h",
+      "--help",
+      "example.org/no-scheme",
+      ":empty-scheme",
+      "1http://example.org/",
+      "ht tp://example.org/",
+      "https://example.org/\nsecond line",
+      "https://example.org/\r",
+      "https://example.org/\x1b[31mred",
+      "https://example.org/\x7f",
+  };
+  XdgUrlOpener opener(script.string());
+  for (const std::string& url : refused) {
+    opener.Open(url);
+    EXPECT_NE(opener.LastError(), "") << url;
+  }
+  // A later good address clears the error; it is the only program ever started.
+  opener.Open("https://example.org/");
+  EXPECT_EQ(opener.LastError(), "");
+  EXPECT_EQ(WaitForOnlyRun().arguments, std::vector<std::string>{"https://example.org/"});
+}
+
+TEST_F(XdgUrlOpenerTest, MissingProgramIsReportedNotThrown) {
+  const std::string programs[] = {(folder / "missing").string(), "no-such-opener"};
+  for (const std::string& program : programs) {
+    XdgUrlOpener opener(program);
+    opener.Open("https://example.org/");
+    EXPECT_NE(opener.LastError().find("could not start " + program), std::string::npos)
+        << opener.LastError();
+  }
+}
+
+TEST_F(XdgUrlOpenerTest, FinishedChildrenAreReapedByTheNextOpenAndByTheDestructor) {
+  pid_t second = 0;
+  {
+    XdgUrlOpener opener(script.string());
+    opener.Open("https://example.org/1");
+    const pid_t first = WaitForOnlyRun().pid;
+    ASSERT_TRUE(WaitFor([&] { return IsUnreapedChild(first); }));
+    fs::remove(folder / ("run." + std::to_string(first)));
+
+    opener.Open("https://example.org/2");
+    EXPECT_FALSE(IsOurChild(first)) << "the finished child was left a zombie";
+    second = WaitForOnlyRun().pid;
+    ASSERT_TRUE(WaitFor([&] { return IsUnreapedChild(second); }));
+  }
+  EXPECT_FALSE(IsOurChild(second)) << "the destructor left a zombie";
+}
+
+}  // namespace
+}  // namespace platform
