@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/memory_preference_storage.h"
+#include "engine/offline_http_client.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ Engine::Engine(EngineOptions options)
       preferences_(OrInMemory(std::move(options_.preferences)), log_),
       resources_(options_.resources),
       settings_(std::move(options_.settings)),
+      http_(options_.http ? std::move(options_.http) : std::make_unique<OfflineHttpClient>()),
+      urlOpener_(std::move(options_.urlOpener)),
       scene_(std::make_unique<Scene>(*this)) {
   log_.SetEcho(options_.echoLog);
 }
@@ -38,6 +41,14 @@ void Engine::LoadScene(const std::string& name) {
   pendingScene_ = name;
 }
 
+void Engine::OpenUrl(const std::string& url) {
+  if (!urlOpener_) {
+    log_.Warning("No way to open URLs here: " + url);
+    return;
+  }
+  urlOpener_->Open(url);
+}
+
 void Engine::Tick() {
   double delta = options_.clock->NextDeltaSeconds();
   clock_.exactTime += delta;
@@ -55,6 +66,7 @@ void Engine::Tick() {
   }
   scene_->RunPendingStarts();
   for (InputStage* stage : inputStages_) stage->ProcessInput(*this);
+  http_->Poll();
   scene_->RunUpdate();
   routines_.ResumeDue(clock_.exactTime, clock_.frame);
   scene_->RunLateUpdate();

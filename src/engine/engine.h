@@ -20,6 +20,7 @@
 
 #include "engine/clock.h"
 #include "engine/embedded_resources.h"
+#include "engine/http.h"
 #include "engine/log.h"
 #include "engine/preference_storage.h"
 #include "engine/preferences.h"
@@ -29,6 +30,7 @@
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/settings.h"
+#include "engine/url_opener.h"
 
 namespace engine {
 
@@ -54,6 +56,8 @@ struct EngineOptions {
   std::span<const EmbeddedResource> resources;     // usually EmbeddedResources()
   Settings settings;
   Screen screen;
+  std::unique_ptr<HttpClient> http;      // nothing: every request fails as offline
+  std::unique_ptr<UrlOpener> urlOpener;  // nothing: opening is refused with a log line
   bool echoLog = true;
 };
 
@@ -74,6 +78,9 @@ class Engine {
   Preferences& preferences() { return preferences_; }
   const Resources& resources() const { return resources_; }
   const Settings& settings() const { return settings_; }
+  HttpClient& http() { return *http_; }
+  // The operating system's open-URL service.
+  void OpenUrl(const std::string& url);
 
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
@@ -94,6 +101,8 @@ class Engine {
   Preferences preferences_;
   Resources resources_;
   Settings settings_;
+  std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<UrlOpener> urlOpener_;
   Routines routines_;
   std::unique_ptr<Scene> scene_;
   std::map<std::string, SceneBuilder> sceneBuilders_;
