@@ -2,9 +2,15 @@
 
 #include <cstdio>
 
+#include "engine/ui_system.h"
+
 namespace engine {
 
-Engine::Engine(EngineOptions options) : options_(std::move(options)), scene_(std::make_unique<Scene>(*this)) {}
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      scene_(std::make_unique<Scene>(*this)),
+      ui_(std::make_unique<UiSystem>(*this)),
+      input_(*ui_) {}
 
 Engine::~Engine() {
   // Objects go before the scheduler so their routines are stopped by their owners' teardown.
@@ -37,7 +43,9 @@ void Engine::Tick() {
     scene_->BuildWith(sceneBuilders_.at(name));
   }
   scene_->RunPendingStarts();
+  input_.ApplyPending();
   for (InputStage* stage : inputStages_) stage->ProcessInput(*this);
+  ui_->ProcessInput(*this);
   scene_->RunUpdate();
   routines_.ResumeDue(clock_.exactTime, clock_.frame);
   scene_->RunLateUpdate();
