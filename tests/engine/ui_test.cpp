@@ -15,7 +15,7 @@ using engine::GameObject;
 using engine::Rect;
 using engine::RectTransform;
 
-struct RectSpec {
+struct RectPlacement {
   glm::vec2 anchorMin{0.5f};
   glm::vec2 anchorMax{0.5f};
   glm::vec2 pivot{0.5f};
@@ -23,13 +23,13 @@ struct RectSpec {
   glm::vec2 sizeDelta{100, 100};
 };
 
-RectTransform& AddRect(GameObject& o, const RectSpec& spec) {
+RectTransform& AddRect(GameObject& o, const RectPlacement& placement) {
   auto& rt = o.AddComponent<RectTransform>();
-  rt.anchorMin = spec.anchorMin;
-  rt.anchorMax = spec.anchorMax;
-  rt.pivot = spec.pivot;
-  rt.anchoredPosition = spec.anchoredPosition;
-  rt.sizeDelta = spec.sizeDelta;
+  rt.anchorMin = placement.anchorMin;
+  rt.anchorMax = placement.anchorMax;
+  rt.pivot = placement.pivot;
+  rt.anchoredPosition = placement.anchoredPosition;
+  rt.sizeDelta = placement.sizeDelta;
   return rt;
 }
 
@@ -41,9 +41,9 @@ struct UiWorld {
     o.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
     return o;
   }
-  GameObject& MakeImage(const std::string& name, GameObject& parent, const RectSpec& spec) {
+  GameObject& MakeImage(const std::string& name, GameObject& parent, const RectPlacement& placement) {
     GameObject& o = e.scene().CreateObject(name, &parent);
-    AddRect(o, spec);
+    AddRect(o, placement);
     o.AddComponent<engine::Image>();
     return o;
   }
@@ -75,11 +75,11 @@ void ExpectRect(const Rect& actual, const Rect& expected, const std::string& lab
 
 TEST_F(UiTest, CanvasFitsTheReferenceLayoutCornersStayInCornersAndTheCentreStaysCentred) {
   GameObject& canvas = MakeCanvas("Canvas");
-  const RectSpec bottomLeft{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}};
-  const RectSpec topRight{{1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 100}};
-  const RectSpec topLeftInset{{0, 1}, {0, 1}, {0, 1}, {30, -60}, {300, 150}};
-  const RectSpec centre{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}};
-  const RectSpec stretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+  const RectPlacement bottomLeft{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}};
+  const RectPlacement topRight{{1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 100}};
+  const RectPlacement topLeftInset{{0, 1}, {0, 1}, {0, 1}, {30, -60}, {300, 150}};
+  const RectPlacement centre{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}};
+  const RectPlacement stretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
   RectTransform* rects[] = {&AddRect(e.scene().CreateObject("BL", &canvas), bottomLeft),
                             &AddRect(e.scene().CreateObject("TR", &canvas), topRight),
                             &AddRect(e.scene().CreateObject("TL", &canvas), topLeftInset),
@@ -134,7 +134,7 @@ TEST_F(UiTest, LocalScaleScalesAboutThePivotAndCarriesToChildren) {
 
 TEST_F(UiTest, OnlyActivePointerBlockingElementsOfActiveCanvasesCountAsOverTheUi) {
   GameObject& canvas = MakeCanvas("Canvas");
-  auto at = [](float x) { return RectSpec{{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, 100}, {80, 80}}; };
+  auto at = [](float x) { return RectPlacement{{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, 100}, {80, 80}}; };
   MakeImage("Image", canvas, at(100));
   MakeImage("SeeThroughImage", canvas, at(200)).GetComponent<engine::Image>()->raycastTarget = false;
   GameObject& caption = e.scene().CreateObject("Caption", &canvas);
@@ -177,8 +177,8 @@ TEST_F(UiTest, HitTestPicksTheTopmostElement) {
   // siblings and children lie over what comes before them.
   GameObject& high = MakeCanvas("High", 5);
   GameObject& low = MakeCanvas("Low", 0);
-  const RectSpec big{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 600}};
-  const RectSpec small{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}};
+  const RectPlacement big{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 600}};
+  const RectPlacement small{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}};
   MakeImage("HighPanel", high, small);
   GameObject& back = MakeImage("LowBack", low, big);
   MakeImage("LowChild", back, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {100, 100}});
