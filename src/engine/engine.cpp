@@ -3,6 +3,8 @@
 #include "engine/memory_preference_storage.h"
 #include "engine/offline_http_client.h"
 
+#include "engine/ui_system.h"
+
 namespace engine {
 
 namespace {
@@ -22,7 +24,9 @@ Engine::Engine(EngineOptions options)
       settings_(std::move(options_.settings)),
       http_(options_.http ? std::move(options_.http) : std::make_unique<OfflineHttpClient>()),
       urlOpener_(std::move(options_.urlOpener)),
-      scene_(std::make_unique<Scene>(*this)) {
+      scene_(std::make_unique<Scene>(*this)),
+      ui_(std::make_unique<UiSystem>(*this)),
+      input_(*ui_) {
   log_.SetEcho(options_.echoLog);
 }
 
@@ -65,7 +69,9 @@ void Engine::Tick() {
     scene_->BuildWith(sceneBuilders_.at(name));
   }
   scene_->RunPendingStarts();
+  input_.ApplyPending();
   for (InputStage* stage : inputStages_) stage->ProcessInput(*this);
+  ui_->ProcessInput(*this);
   http_->Poll();
   scene_->RunUpdate();
   routines_.ResumeDue(clock_.exactTime, clock_.frame);

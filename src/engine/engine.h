@@ -26,6 +26,7 @@
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/resources.h"
+#include "engine/pointer_input.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
@@ -34,7 +35,10 @@
 
 namespace engine {
 
-// Work that runs in step 5 of every frame, in the order added (touch input, UI clicks, ...).
+class UiSystem;
+
+// Work that runs in step 5 of every frame, in the order added (touch input, ...). Raw pointer
+// input is applied before them and the UI's clicks run after them.
 class InputStage {
  public:
   virtual ~InputStage() = default;
@@ -70,6 +74,7 @@ class Engine {
   ~Engine();
 
   Scene& scene() { return *scene_; }
+  const Scene& scene() const { return *scene_; }
   const FrameClock& clock() const { return clock_; }
   Routines& routines() { return routines_; }
   Screen& screen() { return screen_; }
@@ -81,6 +86,11 @@ class Engine {
   HttpClient& http() { return *http_; }
   // The operating system's open-URL service.
   void OpenUrl(const std::string& url);
+  const Screen& screen() const { return screen_; }
+  PointerInput& input() { return input_; }
+  const PointerInput& input() const { return input_; }
+  UiSystem& ui() { return *ui_; }
+  const UiSystem& ui() const { return *ui_; }
 
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
@@ -88,6 +98,7 @@ class Engine {
   const std::string& ActiveSceneName() const { return activeScene_; }
 
   void AddInputStage(InputStage& stage) { inputStages_.push_back(&stage); }
+  const std::vector<InputStage*>& InputStages() const { return inputStages_; }
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
 
   void Tick();
@@ -105,6 +116,8 @@ class Engine {
   std::unique_ptr<UrlOpener> urlOpener_;
   Routines routines_;
   std::unique_ptr<Scene> scene_;
+  std::unique_ptr<UiSystem> ui_;
+  PointerInput input_;
   std::map<std::string, SceneBuilder> sceneBuilders_;
   std::string pendingScene_;
   std::string activeScene_;
