@@ -83,6 +83,7 @@ class Engine {
   Random& random() { return random_; }
   Preferences& preferences() { return preferences_; }
   const Resources& resources() const { return resources_; }
+  Settings& settings() { return settings_; }
   const Settings& settings() const { return settings_; }
   HttpClient& http() { return *http_; }
   // Fed to the audio device by the backend (its own thread may call Mix).

@@ -1,0 +1,11 @@
+#include "app/game_setup.h"
+
+#include "platform/headless/sandbox_scene.h"
+#include "platform/native/settings_loader.h"
+
+void SetUpGame(engine::Engine& engine, int argc, char** argv) {
+  engine::LoadSettings(engine.settings(), argc, argv, {}, engine.log());
+  RegisterSandboxScene(engine);
+}
+
+std::string FirstSceneName() { return "Sandbox"; }
