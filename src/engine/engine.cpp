@@ -37,6 +37,7 @@ void Engine::Tick() {
     scene_->BuildWith(sceneBuilders_.at(name));
   }
   scene_->RunPendingStarts();
+  physics_.Step(*scene_);
   for (InputStage* stage : inputStages_) stage->ProcessInput(*this);
   scene_->RunUpdate();
   routines_.ResumeDue(clock_.exactTime, clock_.frame);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/physics.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
@@ -55,6 +56,7 @@ class Engine {
   const FrameClock& clock() const { return clock_; }
   Routines& routines() { return routines_; }
   Screen& screen() { return screen_; }
+  Physics& physics() { return physics_; }
 
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
@@ -71,6 +73,7 @@ class Engine {
   FrameClock clock_;
   Screen screen_;
   Routines routines_;
+  Physics physics_;  // before scene_: colliders report to it while the scene tears down
   std::unique_ptr<Scene> scene_;
   std::map<std::string, SceneBuilder> sceneBuilders_;
   std::string pendingScene_;
