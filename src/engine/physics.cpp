@@ -22,33 +22,44 @@ void ForEachCollider(const Scene& scene, Fn&& fn) {
 
 void Physics::Gather(const Scene& scene) {
   entries_.clear();
+  bounds_.clear();
+  triggers_.clear();
   ForEachCollider(scene, [this](Collider& c) {
     // Serials are handed out in scan order, which is creation order, and every existing
     // collider is scanned each step: so a later-created collider always has a larger one.
     if (c.serial_ == 0) c.serial_ = ++lastSerial_;
-    if (c.IsActiveAndEnabled()) entries_.push_back({&c, c.serial_, c.AttachedBody(), c.isTrigger, c.WorldVolume()});
+    if (!c.IsActiveAndEnabled()) return;
+    if (c.isTrigger) triggers_.push_back(entries_.size());
+    entries_.push_back({&c, c.serial_, c.AttachedBody(), c.isTrigger, c.WorldVolume()});
+    bounds_.push_back(entries_.back().volume.BoundingSphere());
   });
 }
 
 void Physics::Step(Scene& scene) {
   Gather(scene);
-  // Entries are by serial, so pairs come out sorted by key.
+  // Every pair has a trigger in it: pair each trigger with every solid, and with every
+  // trigger after it so trigger pairs come up once. Entries are by serial.
   std::vector<Contact> current;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Entry& a = entries_[i];
-    for (std::size_t j = i + 1; j < entries_.size(); ++j) {
-      const Entry& b = entries_[j];
-      if (!a.isTrigger && !b.isTrigger) continue;
+  const std::size_t count = entries_.size();
+  for (std::size_t t : triggers_) {
+    const glm::vec4 trigger = bounds_[t];
+    for (std::size_t j = 0; j < count; ++j) {
+      // Most pairs are far apart: reject them before anything else.
+      if (j == t || !detail::Volume::BoundsMeet(trigger, bounds_[j])) continue;
+      const Entry& a = entries_[std::min(t, j)];
+      const Entry& b = entries_[std::max(t, j)];
+      if (entries_[j].isTrigger && j < t) continue;
       if (a.body && a.body == b.body) continue;
       if (!a.volume.Overlaps(b.volume)) continue;
       current.push_back({{a.serial, b.serial}, a.collider, b.collider});
     }
   }
+  std::sort(current.begin(), current.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
 
   std::vector<Key> begun;
   std::size_t previous = 0;
   for (Contact& c : current) {
-    while (previous < contacts_.size() && contacts_[previous].key < c.key) owedEnds_.push_back(contacts_[previous++]);
+    while (previous < contacts_.size() && contacts_[previous].key < c.key) Owe(contacts_[previous++]);
     if (previous < contacts_.size() && contacts_[previous].key == c.key) {
       c.toldLow = contacts_[previous].toldLow;
       c.toldHigh = contacts_[previous].toldHigh;
@@ -57,7 +68,7 @@ void Physics::Step(Scene& scene) {
       begun.push_back(c.key);
     }
   }
-  while (previous < contacts_.size()) owedEnds_.push_back(contacts_[previous++]);
+  while (previous < contacts_.size()) Owe(contacts_[previous++]);
   contacts_.swap(current);
 
   DeliverOwedEnds(0);
@@ -69,36 +80,37 @@ void Physics::EndOverlapsOf(Collider& collider) {
   if (serial == 0) return;  // never stepped, so it overlaps nothing
   auto ends = std::stable_partition(contacts_.begin(), contacts_.end(),
                                     [serial](const Contact& c) { return !c.key.Involves(serial); });
-  owedEnds_.insert(owedEnds_.end(), ends, contacts_.end());
+  std::for_each(ends, contacts_.end(), [this](const Contact& c) { Owe(c); });
   contacts_.erase(ends, contacts_.end());
   DeliverOwedEnds(serial);
+}
+
+void Physics::Owe(const Contact& ended) {
+  if (ended.toldLow || ended.toldHigh) owedEnds_.emplace(ended.key, ended);
 }
 
 void Physics::DeliverOwedEnds(std::uint64_t serial) {
   // Hooks may end more pairs while we deliver, so pick the next owed end afresh each time.
   for (;;) {
-    auto next = owedEnds_.end();
-    for (auto it = owedEnds_.begin(); it != owedEnds_.end(); ++it) {
-      if ((serial == 0 || it->key.Involves(serial)) && (next == owedEnds_.end() || it->key < next->key)) next = it;
-    }
+    auto next = owedEnds_.begin();
+    while (next != owedEnds_.end() && serial != 0 && !next->first.Involves(serial)) ++next;
     if (next == owedEnds_.end()) return;
-    if (!next->toldLow && !next->toldHigh) {
-      owedEnds_.erase(next);
-      continue;
-    }
-    bool lowSide = next->toldLow;
-    (lowSide ? next->toldLow : next->toldHigh) = false;
-    Ref<Collider> self = lowSide ? next->low : next->high;
-    Ref<Collider> other = lowSide ? next->high : next->low;
-    Tell(self, other, false, next->key);
+    Contact& c = next->second;
+    bool lowSide = c.toldLow;
+    (lowSide ? c.toldLow : c.toldHigh) = false;
+    Ref<Collider> self = lowSide ? c.low : c.high;
+    Ref<Collider> other = lowSide ? c.high : c.low;
+    Key key = c.key;
+    if (!c.toldLow && !c.toldHigh) owedEnds_.erase(next);
+    Tell(self, other, false, key);
   }
 }
 
 void Physics::DeliverBegins(const std::vector<Key>& begun) {
   for (Key key : begun) {
     for (;;) {
-      auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
-                                 [](const Contact& c, Key k) { return c.key < k; });
+      auto it =
+          std::lower_bound(contacts_.begin(), contacts_.end(), key, [](const Contact& c, Key k) { return c.key < k; });
       // Ended by a hook before every side heard the begin: the rest never hear of it.
       if (it == contacts_.end() || it->key != key) break;
       if (it->toldLow && it->toldHigh) break;
@@ -135,7 +147,8 @@ void Physics::Tell(const Ref<Collider>& self, const Ref<Collider>& other, bool e
 }
 
 bool Physics::IsLive(Key key) const {
-  auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key, [](const Contact& c, Key k) { return c.key < k; });
+  auto it =
+      std::lower_bound(contacts_.begin(), contacts_.end(), key, [](const Contact& c, Key k) { return c.key < k; });
   return it != contacts_.end() && it->key == key;
 }
 

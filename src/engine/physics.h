@@ -8,23 +8,28 @@
 // What must stay true:
 // - Each Step recomputes, from world transforms, which pairs of participating colliders
 //   (enabled, on active objects) overlap, where at least one of the two is a trigger and
-//   the two do not resolve to the same Body. Two colliders of one object against one other
-//   collider are two pairs and two reports.
+//   the two do not resolve to the same Body (colliders without a Body are never exempt, not
+//   even on one object). Two colliders of one object against one other collider are two
+//   pairs and two reports.
 // - Against the previous step, ended pairs are reported first, then begun ones. A report
 //   goes to both sides: every component of a collider's object gets OnTriggerExit(other) or
 //   OnTriggerEnter(other). Reports are in a deterministic order: pairs sorted by the two
 //   colliders' creation order, the earlier-created side of each pair told first.
 // - Disabling a collider, deactivating its object or an ancestor, or destroying it ends its
 //   overlaps inside that call: the other side hears the end at once, and so does its own
-//   object unless that is being destroyed. So a side hears an end exactly when it heard the
-//   begin, and lists kept from these reports stay mutual.
+//   object unless that is being destroyed. A scene load's outgoing objects hear nothing of
+//   one another leaving; survivors hear them leave. So a side hears an end exactly when it
+//   heard the begin, and lists kept from these reports stay mutual.
 // - A destroyed collider is never handed to a hook. Hooks may move, disable, deactivate or
-//   destroy colliders while reports are delivered: a pair that ends before a side heard its
-//   begin is not reported to that side at all; moves take effect in the next step.
+//   destroy colliders while reports are delivered; moves take effect in the next step. A
+//   pair that ends before a side was told of its begin is never reported to that side; one
+//   that ends while a side is being told is told no further there, and that whole side
+//   hears the end.
 #pragma once
 #include <compare>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -39,6 +44,7 @@ class Collider;
 class GameObject;
 class Scene;
 
+// Valid for the frame it was cast in; keep a Ref to the collider or object beyond that.
 struct RaycastHit {
   Collider* collider = nullptr;
   GameObject* object = nullptr;  // the collider's Body object, else the collider's own object
@@ -90,6 +96,8 @@ class Physics {
   };
 
   void EndOverlapsOf(Collider& collider);
+  // Keeps an ended pair until every side that heard its begin has heard the end.
+  void Owe(const Contact& ended);
   void Gather(const Scene& scene);
   void DeliverBegins(const std::vector<Key>& begun);
   // Tells owed ends, lowest pair first; `serial` 0 means every owed end.
@@ -98,9 +106,13 @@ class Physics {
   bool IsLive(Key key) const;
 
   std::uint64_t lastSerial_ = 0;
-  std::vector<Contact> contacts_;  // overlapping now, sorted by key
-  std::vector<Contact> owedEnds_;  // ended, with sides still to be told
-  std::vector<Entry> entries_;     // this step's participating colliders, by serial
+  std::vector<Contact> contacts_;    // overlapping now, sorted by key
+  std::map<Key, Contact> owedEnds_;  // ended, with sides still to be told
+  // This step's participating colliders by serial, their bounding spheres, and which
+  // of them are triggers.
+  std::vector<Entry> entries_;
+  std::vector<glm::vec4> bounds_;
+  std::vector<std::size_t> triggers_;
 };
 
 }  // namespace engine

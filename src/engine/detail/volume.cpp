@@ -51,8 +51,7 @@ glm::vec3 Volume::DirectionToLocal(glm::vec3 world) const {
 }
 
 bool Volume::Overlaps(const Volume& other) const {
-  // Cheap reject first: most pairs are far apart.
-  if (glm::length(other.center_ - center_) >= boundingRadius_ + other.boundingRadius_) return false;
+  if (!BoundsMeet(BoundingSphere(), other.BoundingSphere())) return false;
   if (shape_ == Shape::BOX && other.shape_ == Shape::BOX) return BoxOverlapsBox(other);
   if (shape_ == Shape::BOX) return BoxOverlapsSphere(other);
   if (other.shape_ == Shape::BOX) return other.BoxOverlapsSphere(*this);

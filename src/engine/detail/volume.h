@@ -13,9 +13,11 @@
 //   turn) never count. Pieces placed side by side on the grid rely on this.
 // - A ray that starts inside a volume hits it at distance 0.
 #pragma once
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/geometry.h"
 
@@ -32,6 +34,14 @@ class Volume {
   static Volume Sphere(glm::vec3 center, float radius);
 
   bool Overlaps(const Volume& other) const;
+  // The cheap first test of Overlaps, on bounding spheres (centre, radius): false means
+  // the two volumes cannot overlap.
+  static bool BoundsMeet(const glm::vec4& a, const glm::vec4& b) {
+    glm::vec3 offset = glm::vec3(b) - glm::vec3(a);
+    float reach = a.w + b.w;
+    return glm::dot(offset, offset) < reach * reach;
+  }
+  glm::vec4 BoundingSphere() const { return {center_, boundingRadius_}; }
   // Distance along `ray` (whose direction must be unit length) to the first point inside.
   bool Raycast(const Ray& ray, float& distance) const;
 
@@ -42,8 +52,6 @@ class Volume {
   // The box's own x and z axes in the world x–z plane, unit length.
   glm::vec2 axisX() const { return axisX_; }
   glm::vec2 axisZ() const { return axisZ_; }
-  // Radius of a sphere around center() that holds the whole volume.
-  float boundingRadius() const { return boundingRadius_; }
 
  private:
   bool BoxOverlapsBox(const Volume& b) const;
