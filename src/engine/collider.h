@@ -14,7 +14,8 @@
 // world yaw only — pitch and roll are ignored, boxes stay level.
 // A collider takes part while it is enabled and its object is active in the hierarchy.
 // Disabling it, deactivating its object or an ancestor, or destroying it ends its overlaps
-// inside that call (see Physics). Overlap reports go to every component of its object.
+// inside that call (see Physics). Overlap reports go to every component of its object,
+// enabled or not.
 #pragma once
 #include <cstdint>
 

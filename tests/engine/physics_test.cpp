@@ -436,6 +436,7 @@ TEST_F(PhysicsTest, RayThroughAScreenPointHitsTheObjectDrawnThere) {
   BoxAt("Behind", model.transform().Position() + cameraObject.transform().Forward() * 5.0f, false);
   e->Tick();
 
+  ASSERT_EQ(engine::Camera::Main(scene()), &camera);
   const engine::Screen& screen = e->screen();
   engine::RaycastHit hit;
   ASSERT_TRUE(
