@@ -1,0 +1,41 @@
+#include "game/board/character_kit.h"
+
+#include "engine/animator.h"
+#include "engine/orientation.h"
+#include "engine/render_components.h"
+#include "engine/scene.h"
+#include "game/board/character.h"
+#include "game/board/character_motion.h"
+
+namespace {
+
+engine::GameObject& BuildCharacter(engine::Scene& s) {
+  engine::GameObject& root = s.CreateObject("Character");
+  root.AddComponent<engine::Animator>();
+
+  engine::GameObject& model = s.CreateObject("Model", &root);
+  model.transform().localPosition = {0, CharacterKit::HOVER, 0};
+  model.AddComponent<engine::MeshRenderer>();
+  engine::GameObject& rightWing = s.CreateObject("Wing R", &model);
+  rightWing.AddComponent<engine::MeshRenderer>();
+  engine::GameObject& leftWing = s.CreateObject("Wing L", &model);
+  leftWing.transform().localScale = {-1, 1, 1};
+  leftWing.AddComponent<engine::MeshRenderer>();
+
+  engine::GameObject& ring = s.CreateObject("Ring", &root);
+  ring.transform().localPosition = {0, CharacterKit::RING_LIFT, 0};
+  ring.transform().localRotation = engine::FromEuler({90, 0, 0});
+  ring.AddComponent<engine::SpriteRenderer>().size = {CharacterKit::RING_SIZE, CharacterKit::RING_SIZE};
+  ring.SetActive(false);
+
+  root.AddComponent<Character>().ringExplosion = &ring;
+  auto& motion = root.AddComponent<CharacterMotion>();
+  motion.model = &model;
+  motion.leftWing = &leftWing;
+  motion.rightWing = &rightWing;
+  return root;
+}
+
+}  // namespace
+
+engine::Template CharacterKit::Character() { return {"Character", BuildCharacter}; }
