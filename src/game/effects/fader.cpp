@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/game_object.h"
+
 void Fader::Awake() { image = GetComponent<engine::Image>(); }
 
 engine::RoutineHandle Fader::StartFadeIn(float newSpeed) { return StartFadeIn(nullptr, newSpeed); }
