@@ -75,7 +75,6 @@ class MeshBuilder {
   // band i takes colours[min(i, size - 1)]. A zero radius at either end closes it.
   void Lathe(std::span<const glm::vec2> profile, int sides, std::span<const engine::Color> colours, float phase = 0);
 
-  std::size_t VertexCount() const { return vertices_.size(); }
   engine::MeshPtr Build(std::string name) const;
 
   // Points of a regular N-gon of `radius` at height `y`, counter-clockwise about +y (the

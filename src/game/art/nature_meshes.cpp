@@ -55,7 +55,7 @@ Skeleton DeadTreeSkeleton(std::uint32_t seed) {
   int count = rng.Int(3, 5);
   for (int i = 0; i < count; ++i) {
     // Spread the branches around the outward heading, never back towards the cell centre.
-    float heading = OUTWARD + (static_cast<float>(i) / static_cast<float>(count - 1) - 0.5f) * 3.4f +
+    float heading = OUTWARD + (static_cast<float>(i) / static_cast<float>(count - 1) - 0.5f) * 2.6f +
                     rng.Range(-0.25f, 0.25f);
     float t = rng.Range(0.5f, 0.95f);
     glm::vec3 from = base + (top - base) * t;
@@ -98,7 +98,7 @@ struct LivingTreePlan {
 LivingTreePlan PlanLivingTree(std::uint32_t seed) {
   Prng rng(seed * 104729u + 5u);
   LivingTreePlan plan;
-  plan.pine = rng.Unit() < 0.4f;
+  plan.pine = rng.Unit() < 0.3f;
   glm::vec3 base(C, 0, C);
   glm::vec3 out = Heading(OUTWARD, 0);
   if (plan.pine) {

@@ -41,9 +41,9 @@ std::vector<glm::vec3> LivingTreeLeafSpots(std::uint32_t seed);
 engine::MeshPtr LargeTreeMesh();
 // A mossy rock at the +x/+z corner with a smaller stone opposite; under 0.5 tall.
 engine::MeshPtr RockMesh(std::uint32_t seed);
-// Grass blades on a ring around the origin, built for a uniform scale that grows to
-// GRASS_RING_FINAL_SCALE: at that scale the ring has a radius of about 9 (outside the board)
-// and its blades stand 0.6 to 1 tall. At scale 1 it is a speck.
+// Tufts of grass and flowers on a ring around the origin, built for a uniform scale that
+// grows to GRASS_RING_FINAL_SCALE: at that scale the ring has a radius of about 9 (just
+// outside the board's corners) and its blades stand under a unit tall. At scale 1 it is a speck.
 engine::MeshPtr GrassRingMesh();
 // A strip of low grass and flowers along one board side: x from -6 to 6, outward along +z
 // from 0 to 0.8, under 0.35 tall. Turn it by quarter turns for the other sides.

@@ -44,11 +44,11 @@ class Palette {
   // Wood and leaves
   static constexpr engine::Color BARK = HexColor(0x7d5c45);
   static constexpr engine::Color BARK_DARK = HexColor(0x5e4535);
-  static constexpr engine::Color DEAD_WOOD = HexColor(0x9a8673);
+  static constexpr engine::Color DEAD_WOOD = HexColor(0x8e7866);
   static constexpr engine::Color LEAF_LIGHT = HexColor(0xb3d975);
   static constexpr engine::Color LEAF = HexColor(0x86c25e);
   static constexpr engine::Color LEAF_DARK = HexColor(0x5c9a4e);
-  static constexpr engine::Color PINE = HexColor(0x5f9e5a);
+  static constexpr engine::Color PINE = HexColor(0x6aa85e);
   static constexpr engine::Color BLOSSOM = HexColor(0xf4c7cf);
   static constexpr engine::Color FLOWER = HexColor(0xfff2c2);
 

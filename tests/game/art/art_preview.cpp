@@ -273,6 +273,29 @@ TEST(ArtPreview, DISABLED_Preview) {
     p.Save("nature.png");
   }
   {
+    // Decorations on cross tiles (the most road to hide), in all four turns.
+    Preview p(1200, 1200, 17);
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 4; ++col) {
+        float x = -4.5f + 3.0f * static_cast<float>(col);
+        float z = -3.0f + 3.0f * static_cast<float>(row);
+        auto seed = static_cast<std::uint32_t>(col + 4 * row);
+        glm::mat4 m = At(x, 0, z, 90.0f * static_cast<float>(col));
+        p.Draw({RoadTileMesh(North | East | South | West), At(x, 0, z)});
+        if (row == 0) {
+          p.Draw({DeadTreeMesh(seed), m});
+          std::uint32_t k = 0;
+          for (glm::vec3 spot : DeadTreeLeafSpots(seed)) p.Draw({LeafClusterMesh(k++), m * glm::translate(glm::mat4(1), spot)});
+        } else if (row == 1) {
+          p.Draw({LivingTreeMesh(seed), m});
+        } else {
+          p.Draw({RockMesh(seed), m});
+        }
+      }
+    }
+    p.Save("cells.png");
+  }
+  {
     Preview p(900, 900, 9);
     p.Draw({LargeTreeMesh(), At(0, -2.5f, 0)});
     p.Save("large_tree.png");
