@@ -23,7 +23,7 @@ struct NoteShape {
 
 class LoopBus {
  public:
-  // mixerSamples must be a multiple of divider.
+  // mixerSamples must be a multiple of divider; the bus holds mixerSamples / divider samples.
   LoopBus(std::size_t mixerSamples, int divider);
 
   float Rate() const;

@@ -145,25 +145,27 @@ Clip AppearPath() {
 
 Clip PickUpPath() {
   NoiseSource noise(707);
-  Buffer s = Silence(0.32f);
+  Buffer s = Silence(0.28f);
+  // A short rising glide with a breath of air: light, quicker to fade than the thud of a drop.
   AddTone(s, {.startHz = 280.0f, .endHz = 640.0f, .glideSeconds = 0.09f, .amplitude = 0.8f, .attackSeconds = 0.02f,
-              .decaySeconds = 0.1f});
-  Buffer air = NoiseBand(noise, 0.32f, 700.0f, 2600.0f, 1.5f, false);
-  ApplyEnvelope(air, {.attackSeconds = 0.06f, .holdSeconds = 0.0f, .releaseSeconds = 0.2f});
-  MixLayer(s, air, 0.35f);
-  return FinishEffect("soundPickUpPath", std::move(s), 0.05f);
+              .decaySeconds = 0.06f});
+  Buffer air = NoiseBand(noise, 0.28f, 700.0f, 2600.0f, 1.5f, false);
+  ApplyEnvelope(air, {.attackSeconds = 0.05f, .holdSeconds = 0.0f, .releaseSeconds = 0.16f});
+  MixLayer(s, air, 0.45f);
+  return FinishEffect("soundPickUpPath", std::move(s), 0.04f);
 }
 
 Clip RotateWorld() {
   NoiseSource noise(808);
   Buffer s = Silence(0.9f);
   const Envelope swell{.attackSeconds = 0.35f, .holdSeconds = 0.05f, .releaseSeconds = 0.45f};
-  Buffer air = NoiseBand(noise, 0.9f, 350.0f, 1600.0f, 0.9f, true);
+  Buffer air = NoiseBand(noise, 0.9f, 350.0f, 1600.0f, 1.6f, true);
   ApplyEnvelope(air, swell);
   MixLayer(s, air, 1.0f);
-  Buffer body = NoiseBand(noise, 0.9f, 180.0f, 600.0f, 0.7f, true);
+  Buffer body = NoiseBand(noise, 0.9f, 180.0f, 600.0f, 1.0f, true);
   ApplyEnvelope(body, swell);
   MixLayer(s, body, 0.6f);
+  LowPass(s, 5000.0f);  // no hiss: a soft rush of air
   return FinishEffect("soundRotateWorld", std::move(s), 0.05f);
 }
 
@@ -210,12 +212,13 @@ Clip Swoosh() {
   NoiseSource noise(1212);
   Buffer s = Silence(0.5f);
   const Envelope swell{.attackSeconds = 0.12f, .holdSeconds = 0.03f, .releaseSeconds = 0.3f};
-  Buffer rush = NoiseBand(noise, 0.5f, 900.0f, 5500.0f, 1.1f, false);
+  Buffer rush = NoiseBand(noise, 0.5f, 900.0f, 5500.0f, 1.8f, false);
   ApplyEnvelope(rush, swell);
   MixLayer(s, rush, 1.0f);
-  Buffer hiss = NoiseBand(noise, 0.5f, 2000.0f, 8000.0f, 1.1f, true);
+  Buffer hiss = NoiseBand(noise, 0.5f, 2000.0f, 8000.0f, 1.4f, true);
   ApplyEnvelope(hiss, swell);
   MixLayer(s, hiss, 0.4f);
+  LowPass(s, 9000.0f);
   return FinishEffect("soundSwoosh", std::move(s), 0.03f);
 }
 

@@ -1,17 +1,19 @@
 #include "game/art/wavetable.h"
 
 #include <array>
-
-#include "game/art/sound_synth.h"
+#include <cmath>
 
 namespace art {
 
 Wavetable::Wavetable(std::span<const float> harmonicAmplitudes) : table(SIZE + 1, 0.0f) {
+  // Built once per timbre, so the exact library sine is affordable here.
+  static constexpr double TWO_PI = 6.283185307179586;
   for (int i = 0; i <= SIZE; ++i) {
-    const float turns = static_cast<float>(i) / SIZE;
+    double value = 0.0;
     for (std::size_t h = 0; h < harmonicAmplitudes.size(); ++h) {
-      table[static_cast<std::size_t>(i)] += harmonicAmplitudes[h] * Sine(turns * static_cast<float>(h + 1));
+      value += harmonicAmplitudes[h] * std::sin(TWO_PI * static_cast<double>(h + 1) * i / SIZE);
     }
+    table[static_cast<std::size_t>(i)] = static_cast<float>(value);
   }
 }
 

@@ -23,7 +23,7 @@ inline Phase PhaseStep(float hz) {
 
 class Wavetable {
  public:
-  static constexpr int SIZE = 2048;         // interpolation error of a sine below 2e-6
+  static constexpr int SIZE = 2048;         // a sine read from it is off by less than 2e-6
   static constexpr int FRACTION_BITS = 21;  // 32 phase bits = 11 index bits (SIZE) + 21
   static constexpr Phase FRACTION_MASK = (Phase{1} << FRACTION_BITS) - 1;
 
