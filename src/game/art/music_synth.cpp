@@ -24,7 +24,8 @@ constexpr int BEATS_PER_BAR = 4;
 constexpr float BAR_SECONDS = BEAT_SECONDS * BEATS_PER_BAR;
 constexpr int BARS = 12;
 constexpr std::size_t LOOP = BEAT * BEATS_PER_BAR * BARS;
-// Pad and bass stay below 2 kHz: a quarter of the rate carries them with room to spare.
+// Pad, bass and tune stay below 3 kHz: a quarter of the rate carries them, and what the
+// upsampling leaves of their images lies more than 50 dB below them.
 constexpr int LOW_BUS_DIVIDER = 4;
 
 struct Chord {
@@ -53,16 +54,16 @@ struct MelodyNote {
   float beats;  // held length
 };
 
-// The tune enters in the second half; the first half is the bed alone.
+// The tune comes in at the fifth bar, one line a bar; the first four bars are the bed alone.
 constexpr std::array<MelodyNote, 20> MELODY = {{
-    {16.0f, 78, 2.0f}, {18.0f, 76, 1.0f}, {19.0f, 74, 1.0f},                     //
-    {20.0f, 76, 2.5f}, {22.5f, 73, 0.5f}, {23.0f, 71, 1.0f},                     //
-    {24.0f, 74, 2.0f}, {26.0f, 78, 1.0f}, {27.0f, 76, 1.0f},                     //
-    {28.0f, 76, 1.0f}, {29.0f, 73, 3.0f},                                        //
-    {32.0f, 83, 1.5f}, {33.5f, 81, 0.5f}, {34.0f, 78, 2.0f},                     //
-    {36.0f, 76, 2.0f}, {38.0f, 74, 1.0f}, {39.0f, 76, 1.0f},                     //
-    {40.0f, 78, 3.0f}, {43.0f, 74, 1.0f},                                        //
-    {44.0f, 76, 4.0f},                                                           //
+    {16.0f, 78, 2.0f}, {18.0f, 76, 1.0f}, {19.0f, 74, 1.0f},
+    {20.0f, 76, 2.5f}, {22.5f, 73, 0.5f}, {23.0f, 71, 1.0f},
+    {24.0f, 74, 2.0f}, {26.0f, 78, 1.0f}, {27.0f, 76, 1.0f},
+    {28.0f, 76, 1.0f}, {29.0f, 73, 3.0f},
+    {32.0f, 83, 1.5f}, {33.5f, 81, 0.5f}, {34.0f, 78, 2.0f},
+    {36.0f, 76, 2.0f}, {38.0f, 74, 1.0f}, {39.0f, 76, 1.0f},
+    {40.0f, 78, 3.0f}, {43.0f, 74, 1.0f},
+    {44.0f, 76, 4.0f},
 }};
 
 // Kalimba arpeggio over the pad's chord tones an octave up: index into the chord, -1 rests.
@@ -109,7 +110,7 @@ void AddBass(LoopBus& bus) {
 // Plucked tines: one rendering per pitch, mixed in at every onset.
 void AddKalimba(LoopBus& bus) {
   static constexpr float GAIN = 0.3f;
-  static constexpr float NOTE_SECONDS = 1.8f;
+  static constexpr float NOTE_SECONDS = 1.5f;
   static constexpr std::array<Partial, 3> TINE = {{{1.0f, 1.0f, 0.45f}, {3.0f, 0.05f, 0.15f}, {5.93f, 0.12f, 0.04f}}};
   std::array<Buffer, 128> byPitch;
   for (int bar = 0; bar < BARS; ++bar) {
@@ -124,7 +125,7 @@ void AddKalimba(LoopBus& bus) {
       if (note.empty()) {
         note.assign(Samples(NOTE_SECONDS), 0.0f);
         AddStruck(note, MidiHz(midi), 0.0f, 1.0f, TINE);
-        FadeEdges(note, 0.0f, 0.4f);
+        FadeEdges(note, 0.0f, 0.3f);
       }
       const std::size_t onset = static_cast<std::size_t>(bar * BEATS_PER_BAR) * BEAT + step * BEAT / 2;
       bus.Add(note, onset, GAIN * section * ARPEGGIO_ACCENTS[step]);
@@ -148,10 +149,10 @@ std::shared_ptr<const engine::AudioClip> SynthesizeMusic() {
   LoopBus low(LOOP, LOW_BUS_DIVIDER);
   AddPad(low);
   AddBass(low);
+  AddMelody(low);
   LoopBus full(LOOP, 1);
   low.UpsampleInto(full);
-  AddKalimba(full);
-  AddMelody(full);
+  AddKalimba(full);  // its bright overtones need the full rate
   std::vector<float> loop = full.TakeSamples();
   NormalizePeak(loop, SoundBank::MUSIC_PEAK_DB);
   return MakeClip("music", std::move(loop));

@@ -1,7 +1,6 @@
 #include "game/art/sound_bank.h"
 
 #include <array>
-#include <span>
 #include <string>
 #include <utility>
 
@@ -22,11 +21,10 @@ Buffer Silence(float seconds) {
   return Buffer(Samples(seconds), 0.0f);
 }
 
-// Adds layer, scaled so that its own peak becomes gain, from startSeconds on.
-void MixLayer(Buffer& out, Buffer layer, float gain, float startSeconds = 0.0f) {
+// Adds layer, scaled so that its own peak becomes gain: layers mix by level, whatever their source.
+void MixLayer(Buffer& out, Buffer layer, float gain) {
   NormalizePeak(layer, 0.0f);
-  const std::size_t offset = Samples(startSeconds);
-  for (std::size_t i = 0; i < layer.size() && offset + i < out.size(); ++i) out[offset + i] += gain * layer[i];
+  for (std::size_t i = 0; i < layer.size() && i < out.size(); ++i) out[i] += gain * layer[i];
 }
 
 // White noise through a swept band-pass.
@@ -93,7 +91,7 @@ Clip Magic2() {
 
 Clip Spell1() {
   NoiseSource noise(303);
-  Buffer s = Silence(2.4f);
+  Buffer s = Silence(2.1f);
   // Sparkles: quick high pentatonic tones scattered over the first second and a half.
   const std::array<float, 9> pitches = {1174.66f, 1318.51f, 1479.98f, 1760.0f, 1975.53f,
                                         2349.32f, 2637.02f, 2959.96f, 3520.0f};
@@ -104,12 +102,12 @@ Clip Spell1() {
                 .amplitude = noise.Between(0.3f, 0.7f),
                 .startSeconds = onset,
                 .attackSeconds = noise.Between(0.01f, 0.04f),
-                .decaySeconds = noise.Between(0.15f, 0.35f)});
+                .decaySeconds = noise.Between(0.1f, 0.25f)});
   }
-  Buffer air = NoiseBand(noise, 2.4f, 6000.0f, 9000.0f, 2.0f, true);
+  Buffer air = NoiseBand(noise, 2.1f, 6000.0f, 9000.0f, 2.0f, true);
   ApplyEnvelope(air, {.attackSeconds = 0.5f, .holdSeconds = 0.3f, .releaseSeconds = 1.2f});
   MixLayer(s, air, 0.25f);
-  return FinishEffect("soundSpell1", std::move(s), 0.4f);
+  return FinishEffect("soundSpell1", std::move(s), 0.3f);
 }
 
 Clip PlacePath() {

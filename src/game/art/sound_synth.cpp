@@ -12,11 +12,16 @@ namespace {
 constexpr float RATE = static_cast<float>(engine::AudioMixer::SAMPLE_RATE);
 constexpr float PI = 3.14159265358979f;
 constexpr std::size_t FILTER_BLOCK = 32;  // samples between coefficient updates of a sweep
-constexpr float INAUDIBLE = 1e-4f;        // -80 dBFS: a decaying tone stops here, its step lost in the rest
+constexpr float INAUDIBLE = 1e-4f;        // -80 dBFS: a step this small is lost in the rest of a clip
 
 // Multiplier per sample of an exponential decay with time constant seconds.
 float DecayPerSample(float seconds) {
   return seconds > 0.0f ? std::exp(-1.0f / (seconds * RATE)) : 1.0f;
+}
+
+// Smoothing factor of a one-pole filter with the given corner.
+float OnePole(float cutoffHz) {
+  return 1.0f - std::exp(-2.0f * PI * cutoffHz / RATE);
 }
 
 }  // namespace
@@ -41,20 +46,31 @@ void AddTone(std::span<float> out, const Tone& tone) {
   const float endStep = endHz * PHASE_STEPS_PER_HZ;
   float glideOffset = (tone.startHz - endHz) * PHASE_STEPS_PER_HZ;
   float level = tone.amplitude;
+  // A decaying tone ends where it falls below INAUDIBLE.
+  std::size_t length = out.size() - begin;
+  if (decay < 1.0f && std::fabs(level) > INAUDIBLE) {
+    const float audible = std::log(INAUDIBLE / std::fabs(level)) / std::log(decay);
+    length = std::min(length, static_cast<std::size_t>(audible) + 1);
+  }
   const Wavetable& sine = Wavetable::PureSine();
+  const bool bending = glideOffset != 0.0f || tone.vibratoDepth != 0.0f;
   Phase phase = 0;
   Phase vibratoPhase = 0;
-  for (std::size_t i = 0; begin + i < out.size() && std::fabs(level) > INAUDIBLE; ++i) {
+  auto step = static_cast<Phase>(static_cast<std::int32_t>(endStep + glideOffset));
+  for (std::size_t i = 0; i < length; ++i) {
     const float rise = i < attack ? static_cast<float>(i) * riseStep : 1.0f;
     out[begin + i] += level * rise * sine.At(phase);
-    float step = endStep + glideOffset;
-    if (tone.vibratoDepth != 0.0f) {
-      step *= 1.0f + tone.vibratoDepth * sine.At(vibratoPhase);
-      vibratoPhase += vibratoStep;
-    }
-    phase += static_cast<Phase>(static_cast<std::int32_t>(step));
-    glideOffset *= glide;
+    phase += step;
     level *= decay;
+    if (bending) {
+      glideOffset *= glide;
+      float bent = endStep + glideOffset;
+      if (tone.vibratoDepth != 0.0f) {
+        bent *= 1.0f + tone.vibratoDepth * sine.At(vibratoPhase);
+        vibratoPhase += vibratoStep;
+      }
+      step = static_cast<Phase>(static_cast<std::int32_t>(bent));
+    }
   }
 }
 
@@ -106,7 +122,7 @@ void ApplyDecay(std::span<float> samples, float startSeconds, float decaySeconds
 }
 
 void LowPass(std::span<float> samples, float cutoffHz) {
-  const float a = 1.0f - std::exp(-2.0f * PI * cutoffHz / RATE);
+  const float a = OnePole(cutoffHz);
   float state = 0.0f;
   for (float& sample : samples) {
     state += a * (sample - state);
@@ -115,7 +131,7 @@ void LowPass(std::span<float> samples, float cutoffHz) {
 }
 
 void HighPass(std::span<float> samples, float cutoffHz) {
-  const float a = 1.0f - std::exp(-2.0f * PI * cutoffHz / RATE);
+  const float a = OnePole(cutoffHz);
   float low = 0.0f;
   for (float& sample : samples) {
     low += a * (sample - low);
