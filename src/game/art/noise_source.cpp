@@ -8,7 +8,8 @@ float NoiseSource::Next() {
   state ^= state << 13;
   state ^= state >> 17;
   state ^= state << 5;
-  return static_cast<float>(static_cast<std::int32_t>(state)) * (1.0f / 2147483648.0f);
+  // The top 24 bits convert to float exactly, so the result never rounds up to 1.
+  return static_cast<float>(static_cast<std::int32_t>(state) >> 8) * (1.0f / 8388608.0f);
 }
 
 float NoiseSource::Between(float low, float high) {

@@ -1,5 +1,6 @@
 #include "game/art/sound_bank.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -97,7 +98,8 @@ Clip Spell1() {
                                         2349.32f, 2637.02f, 2959.96f, 3520.0f};
   for (int i = 0; i < 28; ++i) {
     const float onset = 1.4f * noise.Between(0.0f, 1.0f) * noise.Between(0.3f, 1.0f);  // denser early
-    const std::size_t pitch = static_cast<std::size_t>(noise.Between(0.0f, 8.999f));
+    const auto pick = static_cast<std::size_t>(noise.Between(0.0f, static_cast<float>(pitches.size())));
+    const std::size_t pitch = std::min(pick, pitches.size() - 1);  // rounding may reach the top
     AddTone(s, {.startHz = pitches[pitch],
                 .amplitude = noise.Between(0.3f, 0.7f),
                 .startSeconds = onset,

@@ -39,7 +39,8 @@ inline float Smooth(float t) {
   return t * t * (3.0f - 2.0f * t);
 }
 
-// One sine voice with an optional exponential pitch glide and vibrato.
+// One sine voice with an optional exponential pitch glide and vibrato; every frequency it
+// reaches stays below half the mixer's rate.
 struct Tone {
   float startHz = 440.0f;
   float endHz = 0.0f;            // glide target; 0 keeps startHz

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <numeric>
 #include <span>
 #include <vector>
@@ -21,15 +22,12 @@ using Clip = std::shared_ptr<const engine::AudioClip>;
 // Synthesis takes tens of milliseconds: do it once for the suite.
 class SoundBankTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { bank = new SoundBank(SynthesizeSoundBank()); }
-  static void TearDownTestSuite() {
-    delete bank;
-    bank = nullptr;
-  }
+  static void SetUpTestSuite() { bank = std::make_unique<SoundBank>(SynthesizeSoundBank()); }
+  static void TearDownTestSuite() { bank.reset(); }
   static const SoundBank& Bank() { return *bank; }
 
  private:
-  static inline SoundBank* bank = nullptr;
+  static inline std::unique_ptr<SoundBank> bank;
 };
 
 std::span<const float> Head(const Clip& clip, float seconds) {
