@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string_view>
 
-namespace support {
+namespace test_support {
 
 namespace {
 
@@ -55,4 +55,4 @@ bool WriteWav(const std::filesystem::path& path, const engine::AudioClip& clip) 
   return static_cast<bool>(file);
 }
 
-}  // namespace support
+}  // namespace test_support

@@ -6,7 +6,7 @@
 
 #include "engine/audio_clip.h"
 
-namespace support {
+namespace test_support {
 
 // The whole file: a 44-byte header, then the samples clamped to [-1, 1] and rounded.
 std::vector<std::uint8_t> EncodeWav(const engine::AudioClip& clip);
@@ -14,4 +14,4 @@ std::vector<std::uint8_t> EncodeWav(const engine::AudioClip& clip);
 // Creates missing parent folders; false when the file cannot be written.
 bool WriteWav(const std::filesystem::path& path, const engine::AudioClip& clip);
 
-}  // namespace support
+}  // namespace test_support

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace support {
+namespace test_support {
 namespace {
 
 std::uint32_t Read(const std::vector<std::uint8_t>& bytes, std::size_t at, int count) {
@@ -58,4 +58,4 @@ TEST(WavWriterTest, WritesTheEncodedBytesAndCreatesFolders) {
 }
 
 }  // namespace
-}  // namespace support
+}  // namespace test_support

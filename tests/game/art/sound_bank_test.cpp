@@ -138,7 +138,7 @@ TEST_F(SoundBankTest, WritesListeningCopies) {
   clips.push_back(Bank().music);
   for (const Clip& clip : clips) {
     const std::filesystem::path path = folder / (clip->name + ".wav");
-    ASSERT_TRUE(support::WriteWav(path, *clip)) << path;
+    ASSERT_TRUE(test_support::WriteWav(path, *clip)) << path;
     EXPECT_EQ(std::filesystem::file_size(path), 44 + 2 * clip->samples.size()) << path;
   }
 }
