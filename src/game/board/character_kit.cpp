@@ -4,6 +4,8 @@
 #include "engine/orientation.h"
 #include "engine/render_components.h"
 #include "engine/scene.h"
+#include "game/art/character_meshes.h"
+#include "game/art/effect_sprites.h"
 #include "game/board/character.h"
 #include "game/board/character_motion.h"
 
@@ -15,17 +17,22 @@ engine::GameObject& BuildCharacter(engine::Scene& s) {
 
   engine::GameObject& model = s.CreateObject("Model", &root);
   model.transform().localPosition = {0, CharacterKit::HOVER, 0};
-  model.AddComponent<engine::MeshRenderer>();
+  model.AddComponent<engine::MeshRenderer>().mesh = art::CharacterBodyMesh();
+  // One wing mesh serves both sides: the left one is mirrored.
   engine::GameObject& rightWing = s.CreateObject("Wing R", &model);
-  rightWing.AddComponent<engine::MeshRenderer>();
+  rightWing.transform().localPosition = art::CharacterArt::WING_ROOT;
+  rightWing.AddComponent<engine::MeshRenderer>().mesh = art::CharacterWingMesh();
   engine::GameObject& leftWing = s.CreateObject("Wing L", &model);
+  leftWing.transform().localPosition = art::CharacterArt::WING_ROOT * glm::vec3(-1, 1, 1);
   leftWing.transform().localScale = {-1, 1, 1};
-  leftWing.AddComponent<engine::MeshRenderer>();
+  leftWing.AddComponent<engine::MeshRenderer>().mesh = art::CharacterWingMesh();
 
   engine::GameObject& ring = s.CreateObject("Ring", &root);
   ring.transform().localPosition = {0, CharacterKit::RING_LIFT, 0};
   ring.transform().localRotation = engine::FromEuler({90, 0, 0});
-  ring.AddComponent<engine::SpriteRenderer>().size = {CharacterKit::RING_SIZE, CharacterKit::RING_SIZE};
+  auto& ringSprite = ring.AddComponent<engine::SpriteRenderer>();
+  ringSprite.sprite = art::RingSprite();
+  ringSprite.size = {CharacterKit::RING_SIZE, CharacterKit::RING_SIZE};
   ring.SetActive(false);
 
   root.AddComponent<Character>().ringExplosion = &ring;

@@ -3,10 +3,12 @@
 
 #include "engine/body.h"
 #include "engine/collider.h"
-#include "engine/colour.h"
 #include "engine/orientation.h"
 #include "engine/render_components.h"
 #include "engine/scene.h"
+#include "game/art/base_meshes.h"
+#include "game/art/effect_sprites.h"
+#include "game/art/palette.h"
 #include "game/board/base_path.h"
 #include "game/board/collision_detector.h"
 #include "game/board/connector.h"
@@ -41,11 +43,7 @@ void AddBox(GameObject& o, float across) {
   box.center = {0, PieceKit::BOX_CENTRE_Y, 0};
 }
 
-void AddMesh(GameObject& o, engine::MeshPtr mesh, engine::Color color = {}) {
-  auto& renderer = o.AddComponent<engine::MeshRenderer>();
-  renderer.mesh = std::move(mesh);
-  renderer.color = color;
-}
+void AddMesh(GameObject& o, engine::MeshPtr mesh) { o.AddComponent<engine::MeshRenderer>().mesh = std::move(mesh); }
 
 // A connector at a joint point, turned so its open-end marker points out of the cell.
 void AddConnector(Scene& s, GameObject& holder, GameObject& owner, const std::string& name, glm::vec3 position,
@@ -53,7 +51,7 @@ void AddConnector(Scene& s, GameObject& holder, GameObject& owner, const std::st
   GameObject& o = Child(s, holder, name, position, yaw);
   AddTrigger<engine::SphereCollider>(o).radius = PieceKit::CONNECTOR_RADIUS;
   GameObject& view = Child(s, o, "Open End");
-  AddMesh(view, nullptr);
+  AddMesh(view, art::OpenEndMarkerMesh());
   auto& connector = o.AddComponent<Connector>();
   connector.owner = &owner;
   connector.view = &view;
@@ -76,15 +74,15 @@ GameObject& BuildPiece(Scene& s, const std::string& name, unsigned openSides) {
   AddBox(root, PieceKit::TOUCH_BOX_SIZE);
 
   GameObject& model = Child(s, root, "Model");
-  AddMesh(model, nullptr);
+  AddMesh(model, art::RoadTileMesh(openSides));
   AddBox(model, PieceKit::MODEL_BOX_SIZE);
 
   GameObject& selector = Child(s, root, "Selector");
-  AddMesh(selector, nullptr);
+  AddMesh(selector, art::SelectorMesh());
   selector.SetActive(false);
 
   GameObject& invalid = Child(s, root, "Invalid");
-  AddMesh(invalid, nullptr);
+  AddMesh(invalid, art::InvalidMarkerMesh());
   invalid.SetActive(false);
 
   GameObject& connectors = Child(s, root, "Connectors");
@@ -100,8 +98,12 @@ GameObject& BuildPiece(Scene& s, const std::string& name, unsigned openSides) {
     Link(centre, AddWaypoint(s, waypoints, "Waypoint " + label, joint));
   }
 
-  GameObject& hilight = Child(s, root, "Center");
-  hilight.AddComponent<engine::SpriteRenderer>();
+  GameObject& hilight = Child(s, root, "Center", {0, PieceKit::FLASH_LIFT, 0});
+  hilight.transform().localRotation = engine::FromEuler({90, 0, 0});
+  auto& glow = hilight.AddComponent<engine::SpriteRenderer>();
+  glow.sprite = art::RingSprite();
+  glow.color = art::Palette::MAGIC_GLOW;
+  glow.size = {PieceKit::HILIGHT_SIZE, PieceKit::HILIGHT_SIZE};
   hilight.SetActive(false);
 
   auto& path = root.AddComponent<Path>();
@@ -126,8 +128,8 @@ GameObject& BuildBase(Scene& s, int kind) {
   GameObject& root = s.CreateObject("base-" + std::to_string(kind));
   root.AddComponent<engine::Body>();
 
-  GameObject& model = Child(s, root, "Model", PieceKit::BASE_PAD_CENTRE);
-  AddMesh(model, nullptr);
+  GameObject& model = Child(s, root, "Model", PieceKit::BASE_PAD_CENTRE, PieceKit::BASE_MODEL_YAW);
+  AddMesh(model, art::BaseMesh(kind));
 
   GameObject& connectors = Child(s, root, "Connectors");
   AddConnector(s, connectors, root, "Connector", PieceKit::BASE_EXIT, 0);
@@ -161,6 +163,7 @@ engine::Template PieceKit::RectFlash() {
             root.transform().localPosition = {0, FLASH_LIFT, 0};
             root.transform().localRotation = engine::FromEuler({90, 0, 0});
             auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+            sprite.sprite = art::RectFlashSprite();
             sprite.size = {CELL, CELL};
             root.AddComponent<RectEffect>().spriteRenderer = &sprite;
             return root;
@@ -170,7 +173,7 @@ engine::Template PieceKit::RectFlash() {
 engine::Template PieceKit::WorldMarker() {
   return {"WorldMarker", [](Scene& s) -> GameObject& {
             GameObject& root = s.CreateObject("WorldMarker");
-            AddMesh(root, nullptr);
+            AddMesh(root, art::WorldMarkerMesh());
             return root;
           }};
 }

@@ -30,9 +30,15 @@
 #include <glm/vec3.hpp>
 
 #include "engine/object_template.h"
+#include "game/art/board_meshes.h"
 
 struct PieceKit {
-  enum Side : unsigned { NORTH = 1, EAST = 2, SOUTH = 4, WEST = 8 };
+  // The road art's side bits, so a piece's open sides name its tile mesh too.
+  using Side = art::Side;
+  static constexpr Side NORTH = art::North;
+  static constexpr Side EAST = art::East;
+  static constexpr Side SOUTH = art::South;
+  static constexpr Side WEST = art::West;
   static constexpr unsigned ALL_SIDES = NORTH | EAST | SOUTH | WEST;
 
   // Open sides of the road shapes at yaw 0.
@@ -52,7 +58,9 @@ struct PieceKit {
   // A base's parts relative to its corner, facing +z.
   static constexpr glm::vec3 BASE_PAD_CENTRE{1.5f, 0, -1.5f};
   static constexpr glm::vec3 BASE_EXIT{1.5f, 0, 0};
-  static constexpr float FLASH_LIFT = 0.05f;  // just above the tile, so the flash never hides in it
+  static constexpr float BASE_MODEL_YAW = 90;  // the base art's ornaments go behind the pad, away from the road
+  static constexpr float FLASH_LIFT = 0.05f;   // just above the tile, so the flash never hides in it
+  static constexpr float HILIGHT_SIZE = 0.8f;  // the "Center" glow, before its scale of 2
 
   static engine::Template Straight();
   static engine::Template Corner();
