@@ -4,8 +4,24 @@
 
 #include "engine/engine.h"
 #include "engine/orientation.h"
+#include "game/board/character_kit.h"
 #include "game/board/path.h"
 #include "game/board/piece_kit.h"
+
+// The kit's templates, built once for the whole test run (their art is costly to build).
+struct Kit {
+  engine::Template straight = PieceKit::Straight();
+  engine::Template corner = PieceKit::Corner();
+  engine::Template tee = PieceKit::Tee();
+  engine::Template cross = PieceKit::Cross();
+  engine::Template base[3] = {PieceKit::Base(1), PieceKit::Base(2), PieceKit::Base(3)};
+  engine::Template character = CharacterKit::Character();
+
+  static const Kit& Get() {
+    static const Kit kit;
+    return kit;
+  }
+};
 
 struct GameFixture {
   explicit GameFixture(double step = 1.0 / 60) : e(Options(step)) { e.Tick(); }
@@ -39,5 +55,6 @@ struct GameFixture {
     return piece;
   }
 
+  const Kit& kit = Kit::Get();
   engine::Engine e;
 };

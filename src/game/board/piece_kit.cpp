@@ -1,6 +1,5 @@
 #include "game/board/piece_kit.h"
 
-
 #include "engine/body.h"
 #include "engine/collider.h"
 #include "engine/orientation.h"
@@ -21,6 +20,22 @@ namespace {
 
 using engine::GameObject;
 using engine::Scene;
+
+// Art is built once per template and shared by its copies.
+struct PieceLook {
+  explicit PieceLook(unsigned openSides) : tile(art::RoadTileMesh(openSides)) {}
+  engine::MeshPtr tile;
+  engine::MeshPtr selector = art::SelectorMesh();
+  engine::MeshPtr invalid = art::InvalidMarkerMesh();
+  engine::MeshPtr openEnd = art::OpenEndMarkerMesh();
+  engine::SpritePtr glow = art::RingSprite();
+  engine::Template flash = PieceKit::RectFlash();
+};
+
+struct BaseLook {
+  engine::MeshPtr pad;
+  engine::MeshPtr openEnd = art::OpenEndMarkerMesh();
+};
 
 GameObject& Child(Scene& s, GameObject& parent, const std::string& name, glm::vec3 position = {0, 0, 0},
                   float yaw = 0) {
@@ -47,11 +62,11 @@ void AddMesh(GameObject& o, engine::MeshPtr mesh) { o.AddComponent<engine::MeshR
 
 // A connector at a joint point, turned so its open-end marker points out of the cell.
 void AddConnector(Scene& s, GameObject& holder, GameObject& owner, const std::string& name, glm::vec3 position,
-                  float yaw) {
+                  float yaw, const engine::MeshPtr& marker) {
   GameObject& o = Child(s, holder, name, position, yaw);
   AddTrigger<engine::SphereCollider>(o).radius = PieceKit::CONNECTOR_RADIUS;
   GameObject& view = Child(s, o, "Open End");
-  AddMesh(view, art::OpenEndMarkerMesh());
+  AddMesh(view, marker);
   auto& connector = o.AddComponent<Connector>();
   connector.owner = &owner;
   connector.view = &view;
@@ -68,21 +83,21 @@ void Link(Waypoint& a, Waypoint& b) {
   b.connectedTo.emplace_back(&a);
 }
 
-GameObject& BuildPiece(Scene& s, const std::string& name, unsigned openSides) {
+GameObject& BuildPiece(Scene& s, const std::string& name, unsigned openSides, const PieceLook& look) {
   GameObject& root = s.CreateObject(name);
   root.AddComponent<engine::Body>();
   AddBox(root, PieceKit::TOUCH_BOX_SIZE);
 
   GameObject& model = Child(s, root, "Model");
-  AddMesh(model, art::RoadTileMesh(openSides));
+  AddMesh(model, look.tile);
   AddBox(model, PieceKit::MODEL_BOX_SIZE);
 
   GameObject& selector = Child(s, root, "Selector");
-  AddMesh(selector, art::SelectorMesh());
+  AddMesh(selector, look.selector);
   selector.SetActive(false);
 
   GameObject& invalid = Child(s, root, "Invalid");
-  AddMesh(invalid, art::InvalidMarkerMesh());
+  AddMesh(invalid, look.invalid);
   invalid.SetActive(false);
 
   GameObject& connectors = Child(s, root, "Connectors");
@@ -94,14 +109,14 @@ GameObject& BuildPiece(Scene& s, const std::string& name, unsigned openSides) {
     if (!(openSides & side)) continue;
     std::string label(1, "NESW"[i]);
     glm::vec3 joint = PieceKit::SideDirection(side) * PieceKit::JOINT_DISTANCE;
-    AddConnector(s, connectors, root, "Connector " + label, joint, 90.0f * static_cast<float>(i));
+    AddConnector(s, connectors, root, "Connector " + label, joint, 90.0f * static_cast<float>(i), look.openEnd);
     Link(centre, AddWaypoint(s, waypoints, "Waypoint " + label, joint));
   }
 
   GameObject& hilight = Child(s, root, "Center", {0, PieceKit::FLASH_LIFT, 0});
   hilight.transform().localRotation = engine::FromEuler({90, 0, 0});
   auto& glow = hilight.AddComponent<engine::SpriteRenderer>();
-  glow.sprite = art::RingSprite();
+  glow.sprite = look.glow;
   glow.color = art::Palette::MAGIC_GLOW;
   glow.size = {PieceKit::HILIGHT_SIZE, PieceKit::HILIGHT_SIZE};
   hilight.SetActive(false);
@@ -111,7 +126,7 @@ GameObject& BuildPiece(Scene& s, const std::string& name, unsigned openSides) {
   path.selector = &selector;
   path.invalidView = &invalid;
   path.connectors = &connectors;
-  path.templateRectEffect = PieceKit::RectFlash();
+  path.templateRectEffect = look.flash;
   model.AddComponent<CollisionDetector>().owner = &path;
 
   auto& popper = root.AddComponent<Popper>();
@@ -124,15 +139,15 @@ GameObject& BuildPiece(Scene& s, const std::string& name, unsigned openSides) {
   return root;
 }
 
-GameObject& BuildBase(Scene& s, int kind) {
+GameObject& BuildBase(Scene& s, int kind, const BaseLook& look) {
   GameObject& root = s.CreateObject("base-" + std::to_string(kind));
   root.AddComponent<engine::Body>();
 
   GameObject& model = Child(s, root, "Model", PieceKit::BASE_PAD_CENTRE, PieceKit::BASE_MODEL_YAW);
-  AddMesh(model, art::BaseMesh(kind));
+  AddMesh(model, look.pad);
 
   GameObject& connectors = Child(s, root, "Connectors");
-  AddConnector(s, connectors, root, "Connector", PieceKit::BASE_EXIT, 0);
+  AddConnector(s, connectors, root, "Connector", PieceKit::BASE_EXIT, 0, look.openEnd);
 
   GameObject& waypoints = Child(s, root, "Waypoints");
   Waypoint& centre = AddWaypoint(s, waypoints, "Waypoint Center", PieceKit::BASE_PAD_CENTRE);
@@ -144,7 +159,8 @@ GameObject& BuildBase(Scene& s, int kind) {
 }  // namespace
 
 engine::Template PieceKit::Piece(const std::string& name, unsigned openSides) {
-  return {name, [name, openSides](Scene& s) -> GameObject& { return BuildPiece(s, name, openSides); }};
+  PieceLook look(openSides);
+  return {name, [name, openSides, look](Scene& s) -> GameObject& { return BuildPiece(s, name, openSides, look); }};
 }
 
 engine::Template PieceKit::Straight() { return Piece("Straight", STRAIGHT); }
@@ -153,17 +169,18 @@ engine::Template PieceKit::Tee() { return Piece("Tee", TEE); }
 engine::Template PieceKit::Cross() { return Piece("Cross", CROSS); }
 
 engine::Template PieceKit::Base(int kind) {
-  return {"base-" + std::to_string(kind), [kind](Scene& s) -> GameObject& { return BuildBase(s, kind); }};
+  BaseLook look{art::BaseMesh(kind)};
+  return {"base-" + std::to_string(kind), [kind, look](Scene& s) -> GameObject& { return BuildBase(s, kind, look); }};
 }
 
 // Lies flat just above the ground; FloatUp copies keep this rotation in the world.
 engine::Template PieceKit::RectFlash() {
-  return {"RectEffect", [](Scene& s) -> GameObject& {
+  return {"RectEffect", [flash = art::RectFlashSprite()](Scene& s) -> GameObject& {
             GameObject& root = s.CreateObject("RectEffect");
             root.transform().localPosition = {0, FLASH_LIFT, 0};
             root.transform().localRotation = engine::FromEuler({90, 0, 0});
             auto& sprite = root.AddComponent<engine::SpriteRenderer>();
-            sprite.sprite = art::RectFlashSprite();
+            sprite.sprite = flash;
             sprite.size = {CELL, CELL};
             root.AddComponent<RectEffect>().spriteRenderer = &sprite;
             return root;
@@ -171,9 +188,9 @@ engine::Template PieceKit::RectFlash() {
 }
 
 engine::Template PieceKit::WorldMarker() {
-  return {"WorldMarker", [](Scene& s) -> GameObject& {
+  return {"WorldMarker", [mesh = art::WorldMarkerMesh()](Scene& s) -> GameObject& {
             GameObject& root = s.CreateObject("WorldMarker");
-            AddMesh(root, art::WorldMarkerMesh());
+            AddMesh(root, mesh);
             return root;
           }};
 }

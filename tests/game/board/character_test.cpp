@@ -20,7 +20,7 @@ using engine::GameObject;
 
 struct WalkFixture : GameFixture {
   explicit WalkFixture(double step = 1.0 / 60) : GameFixture(step) {
-    GameObject& root = Spawn(CharacterKit::Character(), {0, 0, 0});
+    GameObject& root = Spawn(kit.character, {0, 0, 0});
     character = root.GetComponent<Character>();
     animator = root.GetComponent<engine::Animator>();
   }

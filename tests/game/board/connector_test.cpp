@@ -43,8 +43,8 @@ std::string Id(const GameObject& o) { return std::to_string(o.GetInstanceID()); 
 
 TEST(Connector, TwoPiecesThatMeetAndPartWriteTheirLinesAndToggleTheirViews) {
   ConnectorFixture f;
-  GameObject& a = f.Lay(PieceKit::Straight(), {1.5f, 0, 1.5f});
-  GameObject& b = f.Lay(PieceKit::Straight(), {1.5f, 0, 10.5f});
+  GameObject& a = f.Lay(f.kit.straight, {1.5f, 0, 1.5f});
+  GameObject& b = f.Lay(f.kit.straight, {1.5f, 0, 10.5f});
   f.Tick();
   EXPECT_TRUE(f.Lines().empty());
   ASSERT_LT(a.GetInstanceID(), 0) << "pieces made at run time carry negative ids";
@@ -75,10 +75,10 @@ TEST(Connector, TwoPiecesThatMeetAndPartWriteTheirLinesAndToggleTheirViews) {
 
 TEST(Connector, HoldsEveryTouchingConnectorInOrderAndDuplicatesAsReported) {
   ConnectorFixture f;
-  GameObject& a = f.Lay(PieceKit::Straight(), {1.5f, 0, 1.5f});
-  GameObject& b = f.Lay(PieceKit::Straight(), {1.5f, 0, 4.5f});
+  GameObject& a = f.Lay(f.kit.straight, {1.5f, 0, 1.5f});
+  GameObject& b = f.Lay(f.kit.straight, {1.5f, 0, 4.5f});
   f.Tick();
-  GameObject& c = f.Lay(PieceKit::Cross(), {1.5f, 0, 4.5f});  // dropped onto b's cell
+  GameObject& c = f.Lay(f.kit.cross, {1.5f, 0, 4.5f});  // dropped onto b's cell
   f.Tick();
   Connector& aNorth = f.At(a, "Connector N");
   ASSERT_EQ(aNorth.connectedTo.size(), 2u);
@@ -104,7 +104,7 @@ TEST(Connector, HoldsEveryTouchingConnectorInOrderAndDuplicatesAsReported) {
 
 TEST(Connector, OtherKindsOfColliderChangeNothingAndWriteNothing) {
   ConnectorFixture f;
-  GameObject& a = f.Lay(PieceKit::Straight(), {1.5f, 0, 1.5f});
+  GameObject& a = f.Lay(f.kit.straight, {1.5f, 0, 1.5f});
   GameObject& plain = f.scene().CreateObject("Plain");
   plain.AddComponent<engine::SphereCollider>().isTrigger = true;
   plain.transform().SetPosition({1.5f, 0, 3});
@@ -116,16 +116,16 @@ TEST(Connector, OtherKindsOfColliderChangeNothingAndWriteNothing) {
   EXPECT_TRUE(f.Lines().empty());
 
   aNorth.view = nullptr;  // a connector without a view keeps its list, shows nothing
-  f.Lay(PieceKit::Straight(), {1.5f, 0, 4.5f});
+  f.Lay(f.kit.straight, {1.5f, 0, 4.5f});
   f.Tick();
   EXPECT_EQ(aNorth.connectedTo.size(), 1u);
 }
 
 TEST(CollisionDetector, PieceOverlappingTwoModelsStaysInvalidUntilBothHaveLeft) {
   GameFixture f;
-  GameObject& a = f.Lay(PieceKit::Straight(), {1.5f, 0, 1.5f});
-  GameObject& b = f.Lay(PieceKit::Corner(), {1.5f, 0, 1.5f});
-  GameObject& c = f.Lay(PieceKit::Tee(), {1.5f, 0, 1.5f});
+  GameObject& a = f.Lay(f.kit.straight, {1.5f, 0, 1.5f});
+  GameObject& b = f.Lay(f.kit.corner, {1.5f, 0, 1.5f});
+  GameObject& c = f.Lay(f.kit.tee, {1.5f, 0, 1.5f});
   f.Tick();
   GameObject& view = *a.GetComponent<Path>()->invalidView;
   EXPECT_TRUE(view.ActiveSelf());

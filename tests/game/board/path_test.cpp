@@ -27,7 +27,7 @@ struct PieceFixture : GameFixture {
   explicit PieceFixture(double step = 1.0 / 60) : GameFixture(step) {
     floatingNode = &scene().CreateObject("Floating Paths");
     board = &scene().CreateObject("Board Paths");
-    piece = &Spawn(PieceKit::Straight(), home, 30, floatingNode);
+    piece = &Spawn(kit.straight, home, 30, floatingNode);
     path = piece->GetComponent<Path>();
   }
   glm::vec3 home{12, 2.5f, -3};

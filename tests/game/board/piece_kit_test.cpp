@@ -59,13 +59,13 @@ TEST(PieceKit, TurnedSidesStepRoundClockwise) {
 
 struct Shape {
   const char* name;
-  engine::Template (*make)();
+  engine::Template Kit::*piece;
   unsigned sides;
 };
-const Shape SHAPES[] = {{"Straight", PieceKit::Straight, PieceKit::STRAIGHT},
-                        {"Corner", PieceKit::Corner, PieceKit::CORNER},
-                        {"Tee", PieceKit::Tee, PieceKit::TEE},
-                        {"Cross", PieceKit::Cross, PieceKit::CROSS}};
+const Shape SHAPES[] = {{"Straight", &Kit::straight, PieceKit::STRAIGHT},
+                        {"Corner", &Kit::corner, PieceKit::CORNER},
+                        {"Tee", &Kit::tee, PieceKit::TEE},
+                        {"Cross", &Kit::cross, PieceKit::CROSS}};
 
 // Every shape at every yaw, surrounded by four-way pieces in the eight cells around it and in
 // the four cells two steps away: it links exactly through its turned open sides.
@@ -75,17 +75,17 @@ TEST(PieceKit, PiecesLinkExactlyThroughFacingOpenEndsAtEveryYaw) {
     for (int turns = 0; turns < 4; ++turns) {
       SCOPED_TRACE(std::string(shape.name) + " yaw " + std::to_string(90 * turns));
       GameFixture f;
-      GameObject& piece = f.Lay(shape.make(), centre, 90.0f * static_cast<float>(turns));
+      GameObject& piece = f.Lay(f.kit.*shape.piece, centre, 90.0f * static_cast<float>(turns));
       EXPECT_EQ(piece.name, shape.name);
       unsigned open = PieceKit::TurnedSides(shape.sides, turns);
 
       std::vector<GameObject*> sideNeighbours, others;
       for (PieceKit::Side side : SIDES) {
         glm::vec3 d = PieceKit::SideDirection(side);
-        sideNeighbours.push_back(&f.Lay(PieceKit::Cross(), centre + d * PieceKit::CELL));
-        others.push_back(&f.Lay(PieceKit::Cross(), centre + d * 2.0f * PieceKit::CELL));
+        sideNeighbours.push_back(&f.Lay(f.kit.cross, centre + d * PieceKit::CELL));
+        others.push_back(&f.Lay(f.kit.cross, centre + d * 2.0f * PieceKit::CELL));
         glm::vec3 diagonal = d + PieceKit::SideDirection(static_cast<PieceKit::Side>(PieceKit::TurnedSides(side, 1)));
-        others.push_back(&f.Lay(PieceKit::Cross(), centre + diagonal * PieceKit::CELL));
+        others.push_back(&f.Lay(f.kit.cross, centre + diagonal * PieceKit::CELL));
       }
       f.Tick();
 
@@ -116,7 +116,7 @@ TEST(PieceKit, PiecesLinkExactlyThroughFacingOpenEndsAtEveryYaw) {
 
 TEST(PieceKit, PieceLayoutServesThePathAndTheRoute) {
   GameFixture f;
-  GameObject& piece = f.Lay(PieceKit::Tee(), {0, 0, 0});
+  GameObject& piece = f.Lay(f.kit.tee, {0, 0, 0});
   Path* path = piece.GetComponent<Path>();
   ASSERT_NE(path, nullptr);
   EXPECT_EQ(path->model->name, "Model");
@@ -144,10 +144,10 @@ TEST(PieceKit, PieceLayoutServesThePathAndTheRoute) {
 
 TEST(PieceKit, ModelsOverlapInOneCellButNotAcrossNeighbours) {
   GameFixture f;
-  GameObject& a = f.Lay(PieceKit::Straight(), {1.5f, 0, 1.5f});
-  GameObject& sameCell = f.Lay(PieceKit::Corner(), {1.5f, 0, 1.5f}, 90);
-  GameObject& east = f.Lay(PieceKit::Straight(), {4.5f, 0, 1.5f});
-  GameObject& north = f.Lay(PieceKit::Straight(), {1.5f, 0, 4.5f}, 90);
+  GameObject& a = f.Lay(f.kit.straight, {1.5f, 0, 1.5f});
+  GameObject& sameCell = f.Lay(f.kit.corner, {1.5f, 0, 1.5f}, 90);
+  GameObject& east = f.Lay(f.kit.straight, {4.5f, 0, 1.5f});
+  GameObject& north = f.Lay(f.kit.straight, {1.5f, 0, 4.5f}, 90);
   f.Tick();
   EXPECT_TRUE(a.GetComponent<Path>()->invalidView->ActiveSelf());
   EXPECT_TRUE(sameCell.GetComponent<Path>()->invalidView->ActiveSelf());
@@ -176,7 +176,7 @@ TEST(PieceKit, BasesFeedTheCellAheadRightOfTheirCornerAtEveryYaw) {
                      std::to_string(xy[0]) + "," + std::to_string(xy[1]));
         GameFixture f;
         glm::vec3 corner{3.0f * float(xy[0]), 0, 3.0f * float(xy[1])};
-        GameObject& base = f.Spawn(PieceKit::Base(kind), corner, c.yaw);
+        GameObject& base = f.Spawn(f.kit.base[kind - 1], corner, c.yaw);
         EXPECT_EQ(base.name, "base-" + std::to_string(kind));
 
         // A four-way piece in each cell around the corner but the pad's own (levels keep the
@@ -187,7 +187,7 @@ TEST(PieceKit, BasesFeedTheCellAheadRightOfTheirCornerAtEveryYaw) {
         for (float dx : {-1.5f, 1.5f}) {
           for (float dz : {-1.5f, 1.5f}) {
             if (Near({dx, 0, dz}, padOffset)) continue;
-            GameObject& cross = f.Lay(PieceKit::Cross(), corner + glm::vec3(dx, 0, dz));
+            GameObject& cross = f.Lay(f.kit.cross, corner + glm::vec3(dx, 0, dz));
             if (Near({dx, 0, dz}, c.fedOffset)) {
               fed = &cross;
             } else {

@@ -46,11 +46,11 @@ struct RouteFixture : GameFixture {
 // Real bases and pieces: start -> two straights -> end, up the column x = -1.5.
 TEST(Route, StraightChainHoldsEveryJointTwiceUntilCleanedUp) {
   RouteFixture f;
-  GameObject& start = f.Spawn(PieceKit::Base(1), {-3, 0, -6});  // feeds (-1.5, -4.5) from the south
+  GameObject& start = f.Spawn(f.kit.base[0], {-3, 0, -6});  // feeds (-1.5, -4.5) from the south
   start.name = "start";
-  GameObject& a = f.Piece(PieceKit::Straight(), {-1.5f, 0, -4.5f}, 0, "a");
-  GameObject& b = f.Piece(PieceKit::Straight(), {-1.5f, 0, -1.5f}, 180, "b");
-  GameObject& end = f.Spawn(PieceKit::Base(2), {0, 0, 0}, 180);  // feeds (-1.5, -1.5) from the north
+  GameObject& a = f.Piece(f.kit.straight, {-1.5f, 0, -4.5f}, 0, "a");
+  GameObject& b = f.Piece(f.kit.straight, {-1.5f, 0, -1.5f}, 180, "b");
+  GameObject& end = f.Spawn(f.kit.base[1], {0, 0, 0}, 180);  // feeds (-1.5, -1.5) from the north
   end.name = "end";
   f.Tick();
 
@@ -91,16 +91,16 @@ TEST(Route, StraightChainHoldsEveryJointTwiceUntilCleanedUp) {
 
 TEST(Route, BentChainTurnsThroughCorners) {
   RouteFixture f;
-  GameObject& start = f.Spawn(PieceKit::Base(3), {-3, 0, -6});
+  GameObject& start = f.Spawn(f.kit.base[2], {-3, 0, -6});
   start.name = "start";
   // Waypoints keep the side names of yaw 0: c1's N and E face east and south once turned.
-  f.Piece(PieceKit::Corner(), {-1.5f, 0, -4.5f}, 90, "c1");    // open south and east
-  f.Piece(PieceKit::Straight(), {1.5f, 0, -4.5f}, 90, "s1");   // west and east
-  f.Piece(PieceKit::Corner(), {4.5f, 0, -4.5f}, 270, "c2");    // west and north
-  f.Piece(PieceKit::Straight(), {4.5f, 0, -1.5f}, 0, "s2");    // south and north
-  GameObject& end = f.Spawn(PieceKit::Base(1), {6, 0, 0}, 180);  // feeds (4.5, -1.5) from the north
+  f.Piece(f.kit.corner, {-1.5f, 0, -4.5f}, 90, "c1");    // open south and east
+  f.Piece(f.kit.straight, {1.5f, 0, -4.5f}, 90, "s1");   // west and east
+  f.Piece(f.kit.corner, {4.5f, 0, -4.5f}, 270, "c2");    // west and north
+  f.Piece(f.kit.straight, {4.5f, 0, -1.5f}, 0, "s2");    // south and north
+  GameObject& end = f.Spawn(f.kit.base[0], {6, 0, 0}, 180);  // feeds (4.5, -1.5) from the north
   end.name = "end";
-  f.Piece(PieceKit::Cross(), {-1.5f, 0, -1.5f}, 0, "stray");   // touches nothing open on the road
+  f.Piece(f.kit.cross, {-1.5f, 0, -1.5f}, 0, "stray");   // touches nothing open on the road
   f.Tick();
 
   Character& walker = f.scene().CreateObject("Character").AddComponent<Character>();
@@ -112,9 +112,9 @@ TEST(Route, BentChainTurnsThroughCorners) {
 
 TEST(Route, GapLeavesOnlyTheEnd) {
   RouteFixture f;
-  GameObject& start = f.Spawn(PieceKit::Base(1), {-3, 0, -6});
-  f.Lay(PieceKit::Straight(), {-1.5f, 0, -4.5f});
-  GameObject& end = f.Spawn(PieceKit::Base(1), {0, 0, 3}, 180);  // one cell short
+  GameObject& start = f.Spawn(f.kit.base[0], {-3, 0, -6});
+  f.Lay(f.kit.straight, {-1.5f, 0, -4.5f});
+  GameObject& end = f.Spawn(f.kit.base[0], {0, 0, 3}, 180);  // one cell short
   f.Tick();
   std::vector<Waypoint*> route = f.Route(start, end);
   ASSERT_EQ(route.size(), 1u);
