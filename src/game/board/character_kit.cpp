@@ -53,5 +53,6 @@ engine::GameObject& BuildCharacter(engine::Scene& s, const CharacterLook& look) 
 }  // namespace
 
 engine::Template CharacterKit::Character() {
-  return {"Character", [look = CharacterLook{}](engine::Scene& s) -> engine::GameObject& { return BuildCharacter(s, look); }};
+  return {"Character",
+          [look = CharacterLook{}](engine::Scene& s) -> engine::GameObject& { return BuildCharacter(s, look); }};
 }

@@ -1,8 +1,10 @@
 // Templates of the board's parts: the road pieces, the three bases, the flash effect and the
-// world marker. Every part is built by one builder with its shape as a parameter.
+// world marker. Every part is built by one builder with its shape as a parameter. A template
+// builds its art when it is made: make each once and copy it as often as needed.
 //
-//   scene.Instantiate(PieceKit::Corner(), &nodeFloatingPaths, home, engine::Yaw(90));
-//   scene.Instantiate(PieceKit::Base(1), &nodeWorldBases, {3 * x, 0, 3 * y}, engine::Yaw(rot));
+//   engine::Template corner = PieceKit::Corner();
+//   scene.Instantiate(corner, &nodeFloatingPaths, home, engine::Yaw(90));
+//   scene.Instantiate(templateBase1, &nodeWorldBases, {3 * x, 0, 3 * y}, engine::Yaw(rot));
 //   PieceKit::TurnedSides(PieceKit::CORNER, 1)   // EAST | SOUTH: the corner turned by 90
 //
 // Geometry (cell = 3 units; a piece's origin is its cell centre at y = 0; yaw 0 = as listed):
@@ -23,7 +25,8 @@
 //   waypoint stands on the pad, and its one connector and exit waypoint sit at (1.5, 0, 0),
 //   the joint point of the pad's front edge. So a base feeds the cell ahead-right of its
 //   corner (centre (1.5, 0, 1.5)) through that cell's SOUTH side, turned with the base's
-//   yaw. The character waits at the corner, one half cell beside the exit.
+//   yaw. The character waits at the corner, one half cell beside the exit. Keep the pad off
+//   the board: a piece dropped on it would meet the exit too.
 #pragma once
 #include <string>
 
@@ -58,8 +61,8 @@ struct PieceKit {
   // A base's parts relative to its corner, facing +z.
   static constexpr glm::vec3 BASE_PAD_CENTRE{1.5f, 0, -1.5f};
   static constexpr glm::vec3 BASE_EXIT{1.5f, 0, 0};
-  static constexpr float BASE_MODEL_YAW = 90;  // the base art's ornaments go behind the pad, away from the road
-  static constexpr float FLASH_LIFT = 0.05f;   // just above the tile, so the flash never hides in it
+  static constexpr float BASE_MODEL_YAW = 90;  // the art's ornaments go to the back, off the road
+  static constexpr float FLASH_LIFT = 0.05f;   // just above the tile, never hidden in it
   static constexpr float HILIGHT_SIZE = 0.8f;  // the "Center" glow, before its scale of 2
 
   static engine::Template Straight();

@@ -12,7 +12,7 @@
 #include "game/board/character_motion.h"
 #include "game/board/character_test_access.h"
 #include "game/board/waypoint.h"
-#include "game/game_fixture.h"
+#include "game/board/game_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/board/connector.h"
 #include "game/board/piece_kit.h"
 #include "game/diagnostics/gui_debugger.h"
-#include "game/game_fixture.h"
+#include "game/board/game_fixture.h"
 
 namespace {
 

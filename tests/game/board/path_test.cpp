@@ -9,7 +9,7 @@
 #include "game/board/piece_kit.h"
 #include "game/board/world.h"
 #include "game/effects/rect_effect.h"
-#include "game/game_fixture.h"
+#include "game/board/game_fixture.h"
 
 struct PathTestAccess {
   static float SpeedFactor(const Path& p) { return p.floatSpeedFactor; }

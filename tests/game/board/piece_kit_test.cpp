@@ -10,7 +10,7 @@
 #include "game/board/piece_kit.h"
 #include "game/board/waypoint.h"
 #include "game/effects/popper.h"
-#include "game/game_fixture.h"
+#include "game/board/game_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui_components.h"
 #include "game/diagnostics/gui_debugger.h"
-#include "game/game_fixture.h"
+#include "game/board/game_fixture.h"
 
 namespace {
 

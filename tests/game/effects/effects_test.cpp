@@ -6,7 +6,7 @@
 #include "game/board/piece_kit.h"
 #include "game/effects/popper.h"
 #include "game/effects/rect_effect.h"
-#include "game/game_fixture.h"
+#include "game/board/game_fixture.h"
 
 namespace {
 

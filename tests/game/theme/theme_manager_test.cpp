@@ -8,7 +8,7 @@
 #include "game/board/connector.h"
 #include "game/board/piece_kit.h"
 #include "game/board/waypoint.h"
-#include "game/game_fixture.h"
+#include "game/board/game_fixture.h"
 #include "game/theme/theme_manager.h"
 
 struct ThemeManagerTestAccess {
