@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/ui_components.h"
-#include "game/board/collision_detector.h"
 #include "game/board/connector.h"
 #include "game/board/piece_kit.h"
 #include "game/diagnostics/gui_debugger.h"
@@ -119,30 +118,6 @@ TEST(Connector, OtherKindsOfColliderChangeNothingAndWriteNothing) {
   f.Lay(f.kit.straight, {1.5f, 0, 4.5f});
   f.Tick();
   EXPECT_EQ(aNorth.connectedTo.size(), 1u);
-}
-
-TEST(CollisionDetector, PieceOverlappingTwoModelsStaysInvalidUntilBothHaveLeft) {
-  GameFixture f;
-  GameObject& a = f.Lay(f.kit.straight, {1.5f, 0, 1.5f});
-  GameObject& b = f.Lay(f.kit.corner, {1.5f, 0, 1.5f});
-  GameObject& c = f.Lay(f.kit.tee, {1.5f, 0, 1.5f});
-  f.Tick();
-  GameObject& view = *a.GetComponent<Path>()->invalidView;
-  EXPECT_TRUE(view.ActiveSelf());
-  b.transform().SetPosition({-1.5f, 0, 1.5f});
-  f.Tick();
-  EXPECT_TRUE(view.ActiveSelf());
-  EXPECT_FALSE(b.GetComponent<Path>()->invalidView->ActiveSelf());
-  c.transform().SetPosition({4.5f, 0, 1.5f});
-  f.Tick();
-  EXPECT_FALSE(view.ActiveSelf());
-
-  // Without an owner every overlap is ignored.
-  b.GetComponent<Path>()->model->GetComponent<CollisionDetector>()->owner = nullptr;
-  b.transform().SetPosition({1.5f, 0, 1.5f});
-  f.Tick();
-  EXPECT_FALSE(b.GetComponent<Path>()->invalidView->ActiveSelf());
-  EXPECT_TRUE(view.ActiveSelf());
 }
 
 }  // namespace

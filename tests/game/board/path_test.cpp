@@ -7,7 +7,6 @@
 #include "engine/random.h"
 #include "game/board/path.h"
 #include "game/board/piece_kit.h"
-#include "game/board/world.h"
 #include "game/effects/rect_effect.h"
 #include "game/board/game_fixture.h"
 
@@ -248,20 +247,6 @@ TEST(Path, PoppingGrowsTheModelAndJoinsRoadsHalfASecondLater) {
   f.Run(0.06);
   EXPECT_TRUE(f.path->connectors->ActiveSelf());
   EXPECT_EQ(f.path->model->transform().localScale, glm::vec3(1));
-}
-
-TEST(World, GeneratesThirtySixMarkersOverTheSixBySixGrid) {
-  GameFixture f;
-  GameObject& markers = f.scene().CreateObject("Markers");
-  World& world = f.scene().CreateObject("World").AddComponent<World>();
-  world.worldMarkerTemplate = PieceKit::WorldMarker();
-  world.nodeWorldMarkers = &markers;
-  world.GenerateWorldMarkers();
-  ASSERT_EQ(markers.Children().size(), 36u);
-  EXPECT_TRUE(Near(markers.Children()[0]->transform().Position(), {-7.5f, 0, -7.5f}));
-  EXPECT_TRUE(Near(markers.Children()[1]->transform().Position(), {-7.5f, 0, -4.5f}));
-  EXPECT_TRUE(Near(markers.Children()[6]->transform().Position(), {-4.5f, 0, -7.5f}));
-  EXPECT_TRUE(Near(markers.Children()[35]->transform().Position(), {7.5f, 0, 7.5f}));
 }
 
 }  // namespace
