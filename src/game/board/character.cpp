@@ -92,13 +92,13 @@ engine::Routine Character::FinishSequence() {
   engine::Camera* camera = engine::Camera::Main(gameObject().scene());
   lookAtTarget = camera ? &camera->gameObject() : nullptr;
   StartCurlingAnimation();
-  co_await engine::WaitForSeconds(1);
+  co_await engine::WaitForSeconds{1};
   CastSpellAnimation();
-  co_await engine::WaitForSeconds(0.2f);
+  co_await engine::WaitForSeconds{0.2f};
   StartRoutine(RingExplodeSequence());
   // A copy: the callback may hand this character a new one.
   if (Callback callback = finishCallback) callback();
-  co_await engine::WaitForSeconds(0.5f);
+  co_await engine::WaitForSeconds{0.5f};
   StopCurlingAnimation();
 }
 
@@ -116,7 +116,7 @@ engine::Routine Character::RingExplodeSequence() {
     c.a -= RING_ALPHA_STEP;
     if (sprite) sprite->color = c;
     if (ringExplosion) ringExplosion->transform().localScale = glm::vec3(scale);
-    co_await engine::WaitForSeconds(RING_STEP_DELAY);
+    co_await engine::WaitForSeconds{RING_STEP_DELAY};
   }
   co_await engine::WaitForFrame();
 }

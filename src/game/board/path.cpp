@@ -43,7 +43,7 @@ void Path::StartPopping() { StartRoutine(PoppingSequence()); }
 
 engine::Routine Path::PoppingSequence() {
   if (Popper* popper = GetComponent<Popper>()) popper->Pop();
-  co_await engine::WaitForSeconds(CONNECT_DELAY);
+  co_await engine::WaitForSeconds{CONNECT_DELAY};
   SetActiveIf(connectors, true);
 }
 

@@ -14,7 +14,7 @@ engine::Routine Popper::PopSequence() {
   while (current < scaleOver) {
     current = std::min(scaleStart + (engine().clock().time - t0) / timeFromStartToOver * gap, scaleOver);
     SetTargetScale(current);
-    co_await engine::WaitForSeconds(ANIM_DELAY);
+    co_await engine::WaitForSeconds{ANIM_DELAY};
   }
 
   gap = scaleFinish - scaleOver;
@@ -24,7 +24,7 @@ engine::Routine Popper::PopSequence() {
   while (current > scaleFinish) {
     current = std::max(scaleOver + (engine().clock().time - t0) / timeFromOverToFinish * gap, scaleFinish);
     SetTargetScale(current);
-    co_await engine::WaitForSeconds(ANIM_DELAY);
+    co_await engine::WaitForSeconds{ANIM_DELAY};
   }
 }
 
