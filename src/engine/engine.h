@@ -3,8 +3,8 @@
 // Tick() once per frame.
 //
 //   engine::Engine e(std::move(services));
-//   e.RegisterScene("Lobby", BuildLobby);
-//   e.LoadScene("Lobby");           // takes effect in step 2 of the next frame
+//   e.RegisterScene("Menu", BuildMenu);
+//   e.LoadScene("Menu");            // takes effect in step 2 of the next frame
 //   while (running) e.Tick();
 //
 // Frame order (one Tick), which many behaviours rely on:
