@@ -34,6 +34,8 @@ HeadlessDriver::HeadlessDriver(HeadlessOptions options) : step_(options.step) {
   engine_->AddInputStage(*touch_);
 }
 
+HeadlessDriver::~HeadlessDriver() { engine_.reset(); }
+
 void HeadlessDriver::LoadScene(const std::string& name) {
   engine_->LoadScene(name);
   engine_->Tick();

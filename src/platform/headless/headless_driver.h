@@ -38,6 +38,8 @@ class HeadlessDriver {
   static constexpr int SECOND_FINGER = 1;
 
   explicit HeadlessDriver(HeadlessOptions options = {});
+  // The scene goes first, while the touch package it unsubscribes from still exists.
+  ~HeadlessDriver();
 
   engine::Engine& engine() { return *engine_; }
   touch::TouchInput& touch() { return *touch_; }
