@@ -1,0 +1,31 @@
+// One level file: where the bases stand, the world's starting yaw and the floating pieces the
+// level hides. Keys are the field names; a missing key keeps the field's default.
+//   Data::Level level;
+//   if (Data::Level::Parse(R"({"lv": 3, "rot": 90, "blackList": ["Cross1"]})", level)) ...
+//   level.Details();   // "Level: 3\nStartPoint:  > 0 At 0,0\nEndPoint:  > 0 At 0,0"
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/level/base.h"
+
+namespace Data {
+
+struct Level {
+  std::int32_t lv = 0;   // shown in the caption only; the file is chosen by the level number
+  std::int32_t rot = 0;  // the world's starting yaw, replacing the scene's
+  Base startPoint;
+  Base endPoint;
+  Base middlePoint;                   // built only when enabled
+  std::vector<std::string> blackList;  // names of floating pieces this level hides
+
+  // False when the text is not one JSON object; `out` is then left as it was.
+  static bool Parse(std::string_view text, Level& out);
+
+  // Three lines, or four with an enabled middle point; no line feed at the end.
+  std::string Details() const;
+};
+
+}  // namespace Data

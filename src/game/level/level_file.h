@@ -1,0 +1,21 @@
+// The level file of a level number, read from the game's text resources.
+//   LevelFile file = LevelFile::Read(engine.resources(), 12);   // path "Levels/lv12"
+//   if (!file.problem.empty()) log.Error(file.path + ": " + file.problem);
+//   else Build(file.level);
+#pragma once
+#include <string>
+
+#include "engine/resources.h"
+#include "game/level/level.h"
+
+struct LevelFile {
+  static constexpr const char* PATH_PREFIX = "Levels/lv";
+
+  // "Levels/lv" and the number in decimal, without leading zeros.
+  static std::string PathOf(int levelNum);
+  static LevelFile Read(const engine::Resources& resources, int levelNum);
+
+  std::string path;
+  Data::Level level;     // defaults when the file could not be read
+  std::string problem;  // why the file could not be read; empty when it was
+};

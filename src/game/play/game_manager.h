@@ -1,0 +1,162 @@
+// The controller of a level scene. It loads the level file of `levelNum`, keeps world mode (no
+// piece selected) and path mode (one piece selected), turns the world and the selected piece,
+// turns finger events into gestures and checks for a solved road after every drop and every
+// piece turn, writing each step of the check to the debug overlay.
+//
+//   GameManager::levelNum = 7;              // before the level scene loads
+//   manager.RotatePathRight();              // a path-mode control
+//   manager.HandleFingerSwipe({300, 0});    // the scene's swipe detection: turns the world left
+//
+// Every handler tests its guards first, in a fixed order. `interactable` is the input lock:
+// each turn clears it for its duration, so turns never overlap. Timed routines start at once
+// and run to their first wait inside the call that starts them.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/geometry.h"
+#include "engine/object_template.h"
+#include "engine/ref.h"
+#include "engine/render_components.h"
+#include "engine/routine.h"
+#include "engine/ui_components.h"
+#include "game/board/character.h"
+#include "game/board/connector.h"
+#include "game/board/path.h"
+#include "game/effects/fader.h"
+#include "game/level/base.h"
+#include "game/play/game_camera.h"
+#include "game/theme/theme_manager.h"
+#include "input/event_list.h"
+#include "input/finger.h"
+
+class GameManager : public engine::Component {
+ public:
+  // Seconds between two steps of the world turn and the symbol blink.
+  static constexpr float ANIM_DELAY = 0.01f;
+  // Seconds one world quarter-turn lasts, and each half of the symbol blink.
+  static constexpr float WORLD_ROT_TIME = 0.3f;
+  // Preferences key of the tutorial flag: 1 once the player has finished the tutorial.
+  static constexpr const char* KEY_TUTORIAL_DONE = "key_tutorial_done";
+  // The level the level scene plays; written before the scene loads, kept across loads.
+  static inline std::int32_t levelNum = 1;
+
+  std::string_view TypeName() const override { return "GameManager"; }
+
+  // Touches on pieces and turns are accepted only while set.
+  bool interactable = false;
+
+  // Set in the scene.
+  engine::Ref<GameCamera> gameCamera;
+  engine::Ref<ThemeManager> themeManager;
+  engine::Ref<engine::GameObject> guiPathMode;   // shown while a piece is selected
+  engine::Ref<engine::GameObject> guiWorldMode;  // shown while none is
+  engine::Ref<engine::GameObject> guiWin;        // the win panel
+  engine::Ref<engine::GameObject> guiMaster;     // the whole in-play interface
+  engine::Ref<engine::Text> textLevel;           // the level caption
+  engine::Ref<Fader> fader;
+  engine::Ref<Character> character;
+  engine::Ref<engine::GameObject> world;              // turns; holds the placed pieces and bases
+  engine::Ref<engine::GameObject> nodeFloatingPaths;  // one piece per direct child
+  engine::Ref<engine::GameObject> nodeWorldPaths;
+  engine::Ref<engine::GameObject> nodeWorldBases;
+  engine::Template templateBase1;
+  engine::Template templateBase2;
+  engine::Template templateBase3;
+  std::vector<engine::Ref<engine::SpriteRenderer>> symbols;  // glimmer on every world turn
+  engine::Ref<engine::GameObject> tutorialSwipe;       // carries an Animator
+  engine::Ref<engine::GameObject> tutorialSwipeImage;
+  engine::Ref<engine::GameObject> tutorialDrag;        // carries an Animator
+  engine::Ref<engine::GameObject> tutorialPath;        // the highlight where the first piece goes
+
+  // Nothing in world mode.
+  engine::Ref<Path> selectedPath;
+  // Filled by the level loading.
+  engine::Ref<engine::GameObject> startPoint;
+  engine::Ref<engine::GameObject> endPoint;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void LateUpdate() override;
+
+  void SwitchToWorldMode();
+  void SwitchToPathMode(Path& path);
+  void PopPaths();
+  void RemoveSelectedPath();
+  void HandleFingerSwipe(glm::vec2 delta);
+  void RotateWorldLeft();
+  void RotateWorldRight();
+  void RotatePathLeft();
+  void RotatePathRight();
+
+ private:
+  friend struct GameManagerTestAccess;
+
+  // Where a level file that cannot be played sends the player.
+  static constexpr const char* SCENE_ON_BAD_LEVEL = "LevelSelector";
+  static constexpr const char* TRIGGER_SLIDE_OUT = "SlideOut";
+  static constexpr float FADE_OUT_SPEED = 0.2f;
+  static constexpr float POP_START_DELAY = 0.5f;
+  static constexpr float POP_DELAY = 0.2f;
+  static constexpr float TUTORIAL_STEP_DELAY = 1;
+  static constexpr float CHECK_DELAY = 0.1f;
+  static constexpr float QUARTER_TURN = 90;
+  static constexpr float PATH_STEP_ANGLE = 10;
+  static constexpr float PATH_STEP_DELAY = 0.02f;
+  static constexpr float SYMBOL_BLINK_ALPHA = 0.25f;
+  static constexpr float SYMBOL_ALPHA_LIMIT = 0.5f;
+  static constexpr int BASE_SPACING = 3;
+
+  // Level loading. False when the level file cannot be played: it has then logged why and
+  // asked for the level selector, and built nothing.
+  bool LoadLevelFromFile();
+  engine::GameObject* CreateBase(const Data::Base& baseData);
+  const engine::Template* BaseTemplateByName(const std::string& name) const;
+
+  engine::Routine SetUpTutorialsIfNeeded();
+  engine::Routine PopPathsSequence();
+  void SwitchSwipeTutorialToDrag();
+  void FinishDragTutorial();
+
+  void HandleFingerDown(touch::Finger& finger);
+  void HandleFingerUpdate(touch::Finger& finger);
+  void HandleFingerUp(touch::Finger& finger);
+  void PinchStep();
+
+  engine::Routine RoateWorldLeftSequnce();
+  engine::Routine RoateWorldRightSequnce();
+  engine::Routine RotateWorldSequence(float direction);
+  engine::Routine BlinkSymbols();
+  void SetSymbolsAlpha(float alpha);
+  engine::Routine RotatePathLeftSequnce();
+  engine::Routine RotatePathRightSequnce();
+  engine::Routine RotatePathSequence(float stepDegrees);
+
+  engine::Routine CheckIfWinDelayed();
+  void CheckIfWin();
+  std::vector<Connector*> GetConnectors(engine::GameObject& go) const;
+  // The road is complete: the check labelled the end base.
+  void OnLevelSolved();
+
+  bool onTutorialSwipe = false;
+  bool onTutorialDrag = false;
+  engine::Plane plane;
+  bool pinching = false;
+  float lastPinchingDistance = 0;
+  bool isWinning = false;
+  bool isGoingToNextLevel = false;
+  float startTime = 0;
+  std::int32_t rotateWorldCount = 0;
+  std::int32_t rotatePathCount = 0;
+  std::int32_t pickUpPathCount = 0;
+
+  touch::EventToken fingerDownToken = 0;
+  touch::EventToken fingerUpdateToken = 0;
+  touch::EventToken fingerUpToken = 0;
+};

@@ -1,0 +1,44 @@
+#include "game/play/world_swipe_detector.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/physics.h"
+#include "engine/scene.h"
+#include "game/board/path.h"
+#include "input/touch_input.h"
+
+void WorldSwipeDetector::OnEnable() {
+  touch::TouchInput* input = touch::TouchInput::Find(engine());
+  if (!input) return;
+  previousSettings = input->swipeSettings;
+  input->swipeSettings = {.minimumDistance = MINIMUM_DISTANCE,
+                          .maximumDuration = MAXIMUM_DURATION,
+                          .ignoreStartedOverGui = true,
+                          .ignoreIf = [this](const touch::Finger& f) { return StartedOnPiece(f); }};
+  fingerDownToken = input->onFingerDown.Add([this](touch::Finger& f) { RememberStart(f); });
+  swipeToken = input->onSwipe.Add([this](const touch::Finger&, glm::vec2 delta) {
+    if (GameManager* manager = gameManager.Get()) manager->HandleFingerSwipe(delta);
+  });
+}
+
+void WorldSwipeDetector::OnDisable() {
+  touch::TouchInput* input = touch::TouchInput::Find(engine());
+  if (!input) return;
+  input->onFingerDown.Remove(fingerDownToken);
+  input->onSwipe.Remove(swipeToken);
+  input->swipeSettings = previousSettings;
+  fingersStartedOnPiece.clear();
+}
+
+void WorldSwipeDetector::RememberStart(const touch::Finger& finger) {
+  std::erase(fingersStartedOnPiece, finger.index);
+  engine::RaycastHit hit;
+  if (!engine().physics().Raycast(gameObject().scene(), finger.GetRay(engine()), hit)) return;
+  if (hit.object && hit.object->GetComponent<Path>()) fingersStartedOnPiece.push_back(finger.index);
+}
+
+bool WorldSwipeDetector::StartedOnPiece(const touch::Finger& finger) const {
+  return std::find(fingersStartedOnPiece.begin(), fingersStartedOnPiece.end(), finger.index) !=
+         fingersStartedOnPiece.end();
+}

@@ -1,0 +1,365 @@
+#include "game/scenes/level_scene.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/animator.h"
+#include "engine/camera.h"
+#include "engine/orientation.h"
+#include "engine/render_components.h"
+#include "engine/ui_components.h"
+#include "game/art/board_meshes.h"
+#include "game/art/effect_sprites.h"
+#include "game/art/mesh_builder.h"
+#include "game/art/palette.h"
+#include "game/art/ui_sprites.h"
+#include "game/board/character_kit.h"
+#include "game/board/world.h"
+#include "game/diagnostics/gui_debugger.h"
+#include "game/effects/fader.h"
+#include "game/level/level_file.h"
+#include "game/play/game_camera.h"
+#include "game/play/game_manager.h"
+#include "game/play/world_swipe_detector.h"
+#include "game/scenes/level_scene_layout.h"
+#include "game/scenes/slide_out_panel.h"
+#include "game/theme/theme_manager.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using Layout = LevelSceneLayout;
+
+// The board's ground: a slab under the 4 x 4 cells whose top lies just below the tiles.
+constexpr float GROUND_TOP = -(art::BoardArt::TILE_THICKNESS + 0.01f);
+constexpr float GROUND_THICKNESS = 0.3f;
+constexpr float GROUND_SIZE = 4 * PieceKit::CELL + 0.2f;
+constexpr float ON_GROUND = GROUND_TOP + 0.01f;  // flat marks just above the slab
+constexpr float GRID_FIRST = -1.5f * PieceKit::CELL;
+constexpr float SYMBOL_CORNER = 2 * PieceKit::CELL;
+constexpr float SYMBOL_SIZE = 2;
+constexpr float HILIGHT_ALPHA = 0.5f;
+
+constexpr engine::Color INK = art::Palette::BARK_DARK;
+constexpr engine::Color BUTTON_COLOUR = art::Palette::SELECTOR;
+constexpr engine::Color PANEL_COLOUR{1, 1, 1, 0.88f};
+constexpr engine::Color FADER_COLOUR{0, 0, 0, 1};  // the scene starts covered
+
+// Templates of one scene load: the art is built once here and shared by every copy.
+struct LevelKit {
+  engine::Template base[3] = {PieceKit::Base(1), PieceKit::Base(2), PieceKit::Base(3)};
+  engine::Template character = CharacterKit::Character();
+  std::vector<std::pair<unsigned, engine::Template>> shapes;
+
+  const engine::Template& Shape(unsigned openSides) {
+    for (const auto& [sides, shape] : shapes) {
+      if (sides == openSides) return shape;
+    }
+    return shapes.emplace_back(openSides, PieceKit::Piece("Piece", openSides)).second;
+  }
+};
+
+GameObject& Child(Scene& s, GameObject& parent, const char* name, glm::vec3 localPosition = glm::vec3(0)) {
+  GameObject& o = s.CreateObject(name, &parent);
+  o.transform().localPosition = localPosition;
+  return o;
+}
+
+// --- World ---
+
+engine::MeshPtr GroundMesh() {
+  art::MeshBuilder b;
+  b.Box({0, GROUND_TOP - GROUND_THICKNESS / 2, 0}, {GROUND_SIZE, GROUND_THICKNESS, GROUND_SIZE}, art::Palette::SOIL,
+        art::Palette::GRASS_DARK);
+  return b.Build("Board Ground");
+}
+
+engine::MeshPtr HilightMesh() {
+  const float h = art::BoardArt::TILE_HALF;
+  art::MeshBuilder b;
+  b.QuadFacing({-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}, {0, 1, 0}, art::Palette::WHITE);
+  return b.Build("Tutorial Hilight");
+}
+
+void BuildGround(Scene& s, GameObject& world) {
+  Child(s, world, "Ground").AddComponent<engine::MeshRenderer>().mesh = GroundMesh();
+  GameObject& markers = Child(s, world, "CellMarkers");
+  const engine::MeshPtr marker = art::WorldMarkerMesh();
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      const glm::vec3 cell(GRID_FIRST + PieceKit::CELL * static_cast<float>(i), ON_GROUND,
+                           GRID_FIRST + PieceKit::CELL * static_cast<float>(j));
+      Child(s, markers, "CellMarker", cell).AddComponent<engine::MeshRenderer>().mesh = marker;
+    }
+  }
+}
+
+// Runes lying flat at the board's four corners; they stay invisible until a turn makes them glimmer.
+std::vector<engine::Ref<engine::SpriteRenderer>> BuildSymbols(Scene& s, GameObject& world) {
+  GameObject& node = Child(s, world, "Symbols");
+  const glm::vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  std::vector<engine::Ref<engine::SpriteRenderer>> symbols;
+  for (int i = 0; i < 4; ++i) {
+    const std::string name = "Symbol" + std::to_string(i + 1);
+    GameObject& o = Child(s, node, name.c_str(),
+                          {corners[i].x * SYMBOL_CORNER, ON_GROUND + 0.01f, corners[i].y * SYMBOL_CORNER});
+    o.transform().localRotation = engine::FromEuler({90, 0, 0});
+    auto& sprite = o.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = art::RunicSymbolSprite(i);
+    sprite.color = art::Palette::MAGIC_GLOW.WithAlpha(0);
+    sprite.size = {SYMBOL_SIZE, SYMBOL_SIZE};
+    sprite.sortingOrder = 1;
+    symbols.emplace_back(sprite);
+  }
+  return symbols;
+}
+
+GameObject& BuildTutorialPath(Scene& s, GameObject& world) {
+  GameObject& o = Child(s, world, LevelScene::TUTORIAL_PATH, LevelScene::TUTORIAL_CELL + glm::vec3(0, ON_GROUND, 0));
+  auto& renderer = o.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = HilightMesh();
+  renderer.color = art::Palette::MAGIC_GLOW.WithAlpha(HILIGHT_ALPHA);
+  o.SetActive(false);
+  return o;
+}
+
+void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const std::vector<std::string>& blackList) {
+  const auto hidden = [&](const char* name) {
+    return std::find(blackList.begin(), blackList.end(), name) != blackList.end();
+  };
+  const int offered = static_cast<int>(std::count_if(std::begin(LevelScene::FLOATING_PIECES),
+                                                     std::end(LevelScene::FLOATING_PIECES),
+                                                     [&](const auto& piece) { return !hidden(piece.name); }));
+  int slot = 0;
+  for (const LevelScene::FloatingPiece& piece : LevelScene::FLOATING_PIECES) {
+    const glm::vec3 home = hidden(piece.name) ? Layout::ParkedHome() : Layout::FloatingHome(slot++, offered);
+    GameObject& o = s.Instantiate(kit.Shape(piece.openSides), &node, home, engine::Yaw(0));
+    o.name = piece.name;
+    o.transform().localScale = glm::vec3(Layout::FLOATING_SCALE);
+  }
+}
+
+// --- Interface ---
+
+engine::RectTransform& Rect(GameObject& o, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+  auto& rect = o.AddComponent<engine::RectTransform>();
+  rect.anchorMin = rect.anchorMax = anchor;
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  return rect;
+}
+
+GameObject& FullScreen(Scene& s, GameObject& parent, const char* name) {
+  GameObject& o = s.CreateObject(name, &parent);
+  auto& rect = o.AddComponent<engine::RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  return o;
+}
+
+engine::Text& Label(Scene& s, GameObject& parent, const char* name, const std::string& text, glm::vec2 anchor,
+                    glm::vec2 position, glm::vec2 size, float fontSize) {
+  GameObject& o = s.CreateObject(name, &parent);
+  Rect(o, anchor, position, size);
+  auto& label = o.AddComponent<engine::Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = INK;
+  return label;
+}
+
+GameObject& IconButton(Scene& s, GameObject& parent, const char* name, art::Icon icon, glm::vec2 anchor,
+                       glm::vec2 position, float size, std::function<void()> onClick) {
+  GameObject& o = s.CreateObject(name, &parent);
+  Rect(o, anchor, position, {size, size});
+  auto& face = o.AddComponent<engine::Image>();
+  face.sprite = art::CircleSprite();
+  face.color = BUTTON_COLOUR;
+  o.AddComponent<engine::Button>().onClick = std::move(onClick);
+  GameObject& glyph = s.CreateObject("Icon", &o);
+  Rect(glyph, {0.5f, 0.5f}, {0, 0}, {Layout::ICON_SIZE, Layout::ICON_SIZE});
+  auto& image = glyph.AddComponent<engine::Image>();
+  image.sprite = art::IconSprite(icon);
+  image.color = INK;
+  image.raycastTarget = false;
+  return o;
+}
+
+std::function<void()> Call(const engine::Ref<GameManager>& manager, void (GameManager::*operation)()) {
+  return [manager, operation] {
+    if (GameManager* m = manager.Get()) (m->*operation)();
+  };
+}
+
+// A hint panel near the top that slides away on its Animator's "SlideOut". It lets touches
+// through, so a swipe may start on it.
+GameObject& HintPanel(Scene& s, GameObject& canvas, const char* name, const char* text) {
+  GameObject& o = s.CreateObject(name, &canvas);
+  engine::RectTransform& rect = Rect(o, {0.5f, 1}, {0, -Layout::TUTORIAL_TOP}, Layout::TUTORIAL_SIZE);
+  rect.pivot = {0.5f, 1};
+  auto& panel = o.AddComponent<engine::Image>();
+  panel.sprite = art::PanelSprite();
+  panel.color = PANEL_COLOUR;
+  panel.raycastTarget = false;
+  o.AddComponent<engine::Animator>();
+  o.AddComponent<SlideOutPanel>();
+  const std::string textName = std::string("Text") + name;
+  Label(s, o, textName.c_str(), text, {0.5f, 0.5f}, {0, 30}, {Layout::TUTORIAL_SIZE.x - 60, 80}, Layout::TEXT_FONT);
+  o.SetActive(false);
+  return o;
+}
+
+struct Interface {
+  GameObject* master;
+  GameObject* pathMode;
+  GameObject* worldMode;
+  GameObject* win;
+  GameObject* tutorialSwipe;
+  GameObject* tutorialSwipeImage;
+  GameObject* tutorialDrag;
+  engine::Text* caption;
+  Fader* fader;
+};
+
+Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
+  Interface ui{};
+  GameObject& canvas = s.CreateObject(LevelScene::CANVAS);
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::RectTransform>();
+  const glm::vec2 top{0.5f, 1};
+  const glm::vec2 bottom{0.5f, 0};
+  const float row = Layout::BUTTON_ROW_Y;
+  const float spacing = Layout::BUTTON_SPACING;
+  const float size = Layout::BUTTON_SIZE;
+
+  GameObject& master = FullScreen(s, canvas, LevelScene::GUI_MASTER);
+  ui.master = &master;
+  ui.caption = &Label(s, master, LevelScene::TEXT_LEVEL, "", top, {0, Layout::CAPTION_Y}, Layout::CAPTION_SIZE,
+                      Layout::CAPTION_FONT);
+  const float pauseInset = Layout::EDGE_MARGIN + Layout::PAUSE_SIZE / 2;
+  IconButton(s, master, LevelScene::BUTTON_PAUSE, art::Icon::Pause, {1, 1}, {-pauseInset, -pauseInset},
+             Layout::PAUSE_SIZE, {});
+
+  GameObject& pathMode = FullScreen(s, master, LevelScene::GUI_PATH_MODE);
+  IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
+             Call(manager, &GameManager::RotatePathLeft));
+  IconButton(s, pathMode, LevelScene::BUTTON_REMOVE_PATH, art::Icon::SendBack, bottom, {0, row}, size,
+             Call(manager, &GameManager::RemoveSelectedPath));
+  IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
+             Call(manager, &GameManager::RotatePathRight));
+  pathMode.SetActive(false);
+  ui.pathMode = &pathMode;
+
+  GameObject& worldMode = FullScreen(s, master, LevelScene::GUI_WORLD_MODE);
+  IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
+             Call(manager, &GameManager::RotateWorldLeft));
+  IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
+             Call(manager, &GameManager::RotateWorldRight));
+  Label(s, worldMode, LevelScene::TEXT_WORLD_HINT, "Drag a piece onto the board, swipe to turn it", bottom,
+        {0, Layout::HINT_Y}, {1000, 70}, Layout::TEXT_FONT * 0.8f);
+  ui.worldMode = &worldMode;
+
+  ui.tutorialSwipe = &HintPanel(s, canvas, LevelScene::TUTORIAL_SWIPE, "Swipe left or right to turn the board");
+  GameObject& swipeImage = s.CreateObject(LevelScene::TUTORIAL_SWIPE_IMAGE, ui.tutorialSwipe);
+  Rect(swipeImage, {0.5f, 0.5f}, {0, -45}, {Layout::ICON_SIZE, Layout::ICON_SIZE * 0.75f});
+  auto& arrow = swipeImage.AddComponent<engine::Image>();
+  arrow.sprite = art::IconSprite(art::Icon::Next);
+  arrow.color = art::Palette::MAGIC;
+  arrow.raycastTarget = false;
+  swipeImage.SetActive(false);
+  ui.tutorialSwipeImage = &swipeImage;
+  ui.tutorialDrag = &HintPanel(s, canvas, LevelScene::TUTORIAL_DRAG, "Drag the piece onto the glowing cell");
+
+  GameObject& win = s.CreateObject(LevelScene::GUI_WIN, &canvas);
+  Rect(win, {0.5f, 0.5f}, {0, 0}, Layout::WIN_PANEL_SIZE);
+  auto& winPanel = win.AddComponent<engine::Image>();
+  winPanel.sprite = art::PanelSprite();
+  winPanel.color = PANEL_COLOUR;
+  Label(s, win, "TextWin", "The forest wakes!", {0.5f, 0.5f}, {0, 130}, {680, 110}, Layout::CAPTION_FONT);
+  IconButton(s, win, LevelScene::BUTTON_NEXT_LEVEL, art::Icon::Next, {0.5f, 0.5f}, {0, -110}, size, {});
+  win.SetActive(false);
+  ui.win = &win;
+
+  // The check's lines pile up here; the text stays hidden from players.
+  GameObject& debugger = FullScreen(s, canvas, LevelScene::GUI_DEBUGGER);
+  auto& overlay = debugger.AddComponent<GuiDebugger>();
+  engine::Text& debugText = Label(s, debugger, "TextDebug", "", {0, 0.5f}, {300, 0}, {560, 900}, Layout::DEBUG_FONT);
+  debugText.align = engine::Text::Align::Left;
+  debugText.gameObject().SetActive(false);
+  overlay.text = &debugText;
+
+  GameObject& fader = FullScreen(s, canvas, LevelScene::FADER);
+  auto& cover = fader.AddComponent<engine::Image>();
+  cover.color = FADER_COLOUR;
+  cover.raycastTarget = false;
+  ui.fader = &fader.AddComponent<Fader>();
+  return ui;
+}
+
+}  // namespace
+
+void LevelScene::Register(engine::Engine& engine) { engine.RegisterScene(NAME, Build); }
+
+void LevelScene::Build(Scene& s) {
+  // The level file decides which floating pieces need a home on screen.
+  const LevelFile file = LevelFile::Read(s.engine().resources(), std::max(1, GameManager::levelNum));
+  LevelKit kit;
+
+  // The controller first: its swipe detector must hear a finger go down before it does.
+  GameObject& controller = s.CreateObject(GAME_MANAGER);
+  auto& swipes = controller.AddComponent<WorldSwipeDetector>();
+  auto& manager = controller.AddComponent<GameManager>();
+  swipes.gameManager = &manager;
+
+  GameObject& rig = s.CreateObject(CAMERA_RIG);
+  GameObject& cameraObject = s.CreateObject(MAIN_CAMERA, &rig);
+  cameraObject.transform().SetPosition(Layout::CAMERA_POSITION);
+  cameraObject.transform().SetRotation(engine::FromEuler(Layout::CAMERA_EULER));
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.backgroundColor = art::Palette::BACKGROUND;
+  auto& gameCamera = rig.AddComponent<GameCamera>();
+  gameCamera.target = &camera;
+
+  GameObject& board = s.CreateObject(BOARD);
+  GameObject& world = Child(s, board, WORLD);
+  GameObject& worldPaths = Child(s, world, WORLD_PATHS);
+  GameObject& worldBases = Child(s, world, WORLD_BASES);
+  world.AddComponent<World>().nodePaths = &worldPaths;
+  BuildGround(s, world);
+  manager.symbols = BuildSymbols(s, world);
+  GameObject& tutorialPath = BuildTutorialPath(s, world);
+  GameObject& character = s.Instantiate(kit.character, &world, glm::vec3(0), engine::Yaw(0));
+  character.name = CHARACTER;
+  // Beside the world, not in it: the floating pieces keep their places while the board turns.
+  GameObject& floating = Child(s, board, FLOATING_PATHS);
+  BuildFloatingPieces(s, floating, kit, file.level.blackList);
+
+  auto& theme = s.CreateObject(THEME_MANAGER).AddComponent<ThemeManager>();
+  const Interface ui = BuildInterface(s, &manager);
+
+  manager.gameCamera = &gameCamera;
+  manager.themeManager = &theme;
+  manager.guiPathMode = ui.pathMode;
+  manager.guiWorldMode = ui.worldMode;
+  manager.guiWin = ui.win;
+  manager.guiMaster = ui.master;
+  manager.textLevel = ui.caption;
+  manager.fader = ui.fader;
+  manager.character = character.GetComponent<Character>();
+  manager.world = &world;
+  manager.nodeFloatingPaths = &floating;
+  manager.nodeWorldPaths = &worldPaths;
+  manager.nodeWorldBases = &worldBases;
+  manager.templateBase1 = kit.base[0];
+  manager.templateBase2 = kit.base[1];
+  manager.templateBase3 = kit.base[2];
+  manager.tutorialSwipe = ui.tutorialSwipe;
+  manager.tutorialSwipeImage = ui.tutorialSwipeImage;
+  manager.tutorialDrag = ui.tutorialDrag;
+  manager.tutorialPath = &tutorialPath;
+}
