@@ -1,0 +1,232 @@
+#include "level_checker.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "game/level/level_file.h"
+#include "level_session.h"
+
+namespace tools {
+
+namespace {
+
+const std::set<std::string> LEVEL_KEYS = {"lv", "rot", "startPoint", "endPoint", "middlePoint", "blackList"};
+const std::set<std::string> BASE_KEYS = {"enabled", "name", "rot", "x", "y"};
+const std::set<std::string> BASE_TEMPLATES = {"base-1", "base-2", "base-3"};
+constexpr std::array<const char*, 4> SHAPE_ORDER = {"Straight", "Corner", "Tee", "Cross"};
+
+// The game reads level files leniently; a misspelt key or a wrong type would silently fall
+// back to a default, so the checker reads them strictly first.
+std::string StrictProblem(std::string_view text) {
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_object()) return "not a JSON object";
+  for (const auto& [key, value] : doc.items()) {
+    if (!LEVEL_KEYS.count(key)) return "unknown key \"" + key + "\"";
+    if ((key == "lv" || key == "rot") && !value.is_number_integer()) return "\"" + key + "\" is not an integer";
+    if (key == "blackList") {
+      if (!value.is_array()) return "\"blackList\" is not a list";
+      for (const auto& entry : value) {
+        if (!entry.is_string()) return "\"blackList\" holds a non-text entry";
+      }
+    }
+    if (key == "startPoint" || key == "endPoint" || key == "middlePoint") {
+      if (!value.is_object()) return "\"" + key + "\" is not an object";
+      for (const auto& [field, v] : value.items()) {
+        if (!BASE_KEYS.count(field)) return "unknown key \"" + key + "." + field + "\"";
+        bool typed = field == "enabled" ? v.is_boolean() : field == "name" ? v.is_string() : v.is_number_integer();
+        if (!typed) return "\"" + key + "." + field + "\" has the wrong type";
+      }
+    }
+  }
+  for (const char* needed : {"lv", "startPoint", "endPoint"}) {
+    if (!doc.contains(needed)) return std::string("no \"") + needed + "\"";
+  }
+  return "";
+}
+
+bool QuarterTurn(int degrees) { return degrees % 90 == 0; }
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+std::string BaseProblem(const char* label, const Data::Base& base) {
+  std::string who = std::string(label) + " base";
+  if (!BASE_TEMPLATES.count(Lower(base.name))) return who + " template name \"" + base.name + "\" is unknown";
+  if (!QuarterTurn(base.rot)) return who + " yaw " + std::to_string(base.rot) + " is not a quarter turn";
+  BaseFeed feed = LevelSolver::FeedOf(base.x, base.y, base.rot);
+  if (!feed.cell.OnBoard()) return who + " feeds no board cell";
+  if (feed.pad.OnBoard()) return who + " stands on the board";
+  return "";
+}
+
+std::string DataProblem(const Data::Level& level, int levelNum) {
+  if (level.lv != levelNum) return "caption shows LV. " + std::to_string(level.lv);
+  if (!QuarterTurn(level.rot)) return "world yaw " + std::to_string(level.rot) + " is not a quarter turn";
+  std::vector<std::pair<const char*, const Data::Base*>> bases = {{"start", &level.startPoint},
+                                                                  {"end", &level.endPoint}};
+  if (level.middlePoint.enabled) bases.push_back({"middle", &level.middlePoint});
+  for (const auto& [label, base] : bases) {
+    std::string problem = BaseProblem(label, *base);
+    if (!problem.empty()) return problem;
+  }
+  for (std::size_t i = 0; i < bases.size(); ++i) {
+    for (std::size_t j = i + 1; j < bases.size(); ++j) {
+      BaseFeed a = LevelSolver::FeedOf(bases[i].second->x, bases[i].second->y, bases[i].second->rot);
+      BaseFeed b = LevelSolver::FeedOf(bases[j].second->x, bases[j].second->y, bases[j].second->rot);
+      if (a.pad == b.pad) return std::string(bases[i].first) + " and " + bases[j].first + " bases share a pad";
+      if (a.cell == b.cell && a.side == b.side) {
+        return std::string(bases[i].first) + " and " + bases[j].first + " bases share an exit";
+      }
+    }
+  }
+  return "";
+}
+
+std::string BlackListProblem(const Data::Level& level, GameManager& manager) {
+  std::set<std::string> names;
+  for (engine::GameObject* child : manager.nodeFloatingPaths->Children()) names.insert(child->name);
+  for (const std::string& entry : level.blackList) {
+    if (!names.count(entry)) return "blackList names no piece: \"" + entry + "\"";
+  }
+  return "";
+}
+
+std::string TurnText(int quarterTurns) {
+  switch (quarterTurns) {
+    case 1: return " R";
+    case -1: return " L";
+    case 2: return " RR";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+LevelChecker::LevelChecker() : driver_(std::make_unique<platform::HeadlessDriver>(LevelSession::Options())) {
+  LevelSession::Prepare(*driver_);
+}
+
+LevelReport LevelChecker::Check(int levelNum) {
+  LevelReport report;
+  report.level = levelNum;
+  const engine::Resources& resources = driver_->engine().resources();
+  LevelFile file = LevelFile::Read(resources, levelNum);
+  if (!file.problem.empty()) {
+    report.problem = file.path + ": " + file.problem;
+    return report;
+  }
+  report.problem = StrictProblem(*resources.LoadText(file.path));
+  if (report.problem.empty()) report.problem = DataProblem(file.level, levelNum);
+  if (!report.problem.empty()) return report;
+  report.yaw = file.level.rot;
+  report.middleBase = file.level.middlePoint.enabled;
+
+  LevelSession session(*driver_, levelNum, file.level);
+  if (!session.Loaded()) {
+    report.problem = "the level scene did not start";
+    return report;
+  }
+  report.problem = BlackListProblem(file.level, session.manager());
+  if (!report.problem.empty()) return report;
+  report.model = session.Model();
+  for (const OfferedPiece& piece : session.Offered()) {
+    if (piece.shape == "Unknown") {
+      report.problem = "piece " + piece.name + " has no known shape";
+      return report;
+    }
+  }
+  report.result = LevelSolver::Solve(report.model);
+  if (report.result.solvedAtStart) {
+    report.problem = "already solved before any move";
+    return report;
+  }
+  if (!report.result.solvable) {
+    report.problem = "no solution with the offered pieces";
+    return report;
+  }
+  if (session.RunWinCheck()) {
+    report.problem = "the game's win check finds the level solved before any move";
+    return report;
+  }
+  if (!session.WinCheckRan()) {
+    report.problem = "the game's win check did not run";
+    return report;
+  }
+  for (const Placement& p : report.result.solution.placements) {
+    session.Lay(session.Offered()[static_cast<std::size_t>(p.piece)], p.cell, p.quarterTurns);
+  }
+  if (!session.RunWinCheck()) {
+    report.problem = "the game's win check does not reach the end base on the solver's road";
+  } else if (!session.RouteJoinsBases()) {
+    report.problem = "the game's route search does not reach the end base on the solver's road";
+  }
+  return report;
+}
+
+std::vector<LevelReport> LevelChecker::CheckAll() {
+  std::vector<LevelReport> reports;
+  for (int n = 1; n <= LEVEL_COUNT; ++n) reports.push_back(Check(n));
+  return reports;
+}
+
+std::string LevelChecker::OfferedText(const SolverLevel& model) {
+  std::string text;
+  for (const char* shape : SHAPE_ORDER) {
+    long count = std::count_if(model.pieces.begin(), model.pieces.end(),
+                               [&](const SolverPiece& p) { return LevelSession::ShapeOf(p.sides) == shape; });
+    if (count == 0) continue;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(count) + " " + shape;
+  }
+  return text;
+}
+
+std::string LevelChecker::SolutionText(const SolverLevel& model, const Solution& solution) {
+  std::string text;
+  for (const Placement& p : solution.placements) {
+    if (!text.empty()) text += ", ";
+    text += model.pieces[static_cast<std::size_t>(p.piece)].name + " (" + std::to_string(p.cell.column) + "," +
+            std::to_string(p.cell.row) + ")" + TurnText(p.quarterTurns);
+  }
+  return text;
+}
+
+std::string LevelChecker::Document(const std::vector<LevelReport>& reports) {
+  std::string page =
+      "# Levels\n"
+      "\n"
+      "Written by the level checker (`mossgate_levelcheck > docs/levels.md`); a test keeps this page\n"
+      "in step with the level files. Every level passed: its file is sound, it is not solved before\n"
+      "the first move, and the road below, laid with the real pieces in the real level scene, passed\n"
+      "the game's win check and route search.\n"
+      "\n"
+      "- Cells are (column, row) of the board before the level turns it: column 0 lies at x = -4.5,\n"
+      "  row 0 at z = -4.5, both growing by 3 per cell.\n"
+      "- Turns are counted from the way a piece lands when it is first touched, at the level's\n"
+      "  starting world yaw: R one quarter turn right, L one left, RR two. Fewest turns is the least\n"
+      "  over all solutions, which may need more pieces than the fewest.\n"
+      "- Routes counts the roads of cells from start to end that the offered pieces can lay.\n"
+      "\n"
+      "| Level | World yaw | Middle base | Offered | Fewest pieces | Fewest turns | Routes | One solution |\n"
+      "|---:|---:|:---:|---|---:|---:|---:|---|\n";
+  for (const LevelReport& r : reports) {
+    std::string row = "| " + std::to_string(r.level) + " | " + std::to_string(r.yaw) + " | " +
+                      (r.middleBase ? "yes" : "-") + " | " + OfferedText(r.model) + " | ";
+    if (r.Ok()) {
+      row += std::to_string(r.result.fewestPieces) + " | " + std::to_string(r.result.fewestTurns) + " | " +
+             std::to_string(r.result.routes) + " | " + SolutionText(r.model, r.result.solution) + " |";
+    } else {
+      row += "- | - | - | FAILS: " + r.problem + " |";
+    }
+    page += row + "\n";
+  }
+  return page;
+}
+
+}  // namespace tools

@@ -1,0 +1,50 @@
+// The level checker: every level file is read, checked for sound data, loaded in the real
+// level scene and solved with the pieces it offers; the solver's road is then laid with the
+// real pieces, and the game's own win check and route search must reach the end base.
+//
+//   tools::LevelChecker checker;
+//   std::vector<tools::LevelReport> reports = checker.CheckAll();
+//   for (const auto& r : reports) if (!r.Ok()) std::cerr << "lv" << r.level << ": " << r.problem;
+//   std::cout << tools::LevelChecker::Document(reports);   // what docs/levels.md holds
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level_solver.h"
+#include "platform/headless/headless_driver.h"
+
+namespace tools {
+
+struct LevelReport {
+  int level = 0;
+  std::string problem;  // the first thing found wrong; empty when the level passed
+  int yaw = 0;          // the world's starting yaw
+  bool middleBase = false;
+  SolverLevel model;    // the bases' feeds and the offered pieces as they land
+  SolverResult result;
+
+  bool Ok() const { return problem.empty(); }
+};
+
+class LevelChecker {
+ public:
+  static constexpr int LEVEL_COUNT = 30;
+
+  LevelChecker();
+
+  LevelReport Check(int levelNum);
+  std::vector<LevelReport> CheckAll();
+
+  // The Markdown page of the checked levels: a short key and one table row per level.
+  static std::string Document(const std::vector<LevelReport>& reports);
+  // "2 Straight, 1 Corner" for the offered pieces, in a fixed order of shapes.
+  static std::string OfferedText(const SolverLevel& model);
+  // "Corner2 (1,0) R, Straight1 (1,1)": piece, cell (column,row), turns (R right, L left).
+  static std::string SolutionText(const SolverLevel& model, const Solution& solution);
+
+ private:
+  std::unique_ptr<platform::HeadlessDriver> driver_;
+};
+
+}  // namespace tools

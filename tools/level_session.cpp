@@ -1,0 +1,150 @@
+#include "level_session.h"
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "game/board/base_path.h"
+#include "game/board/connector.h"
+#include "game/board/piece_kit.h"
+#include "game/diagnostics/gui_debugger.h"
+#include "game/game_registry.h"
+#include "game/scenes/level_scene.h"
+#include "theme_manager_test_access.h"
+
+namespace tools {
+
+namespace {
+
+constexpr double POP_START_DELAY = 0.5;  // the controller's wait before the first pop
+constexpr double POP_DELAY = 0.2;        // between two pops
+constexpr double CONNECT_DELAY = 0.5;    // from a pop until the piece joins roads
+constexpr double SETTLE = 0.05;          // a few frames more, so the last overlaps are in
+constexpr double CHECK_WAIT = 1;         // longest wait for a piece turn and its check
+
+// The side of a cell that a direction in the board's frame points to.
+unsigned SideOf(glm::vec3 direction) {
+  for (unsigned side : {PieceKit::NORTH, PieceKit::EAST, PieceKit::SOUTH, PieceKit::WEST}) {
+    glm::vec3 d = PieceKit::SideDirection(static_cast<PieceKit::Side>(side));
+    if (d.x * direction.x + d.z * direction.z > 0.5f * PieceKit::JOINT_DISTANCE) return side;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string LevelSession::ShapeOf(unsigned sides) {
+  switch (sides) {
+    case PieceKit::ALL_SIDES: return "Cross";
+    case PieceKit::NORTH | PieceKit::SOUTH:
+    case PieceKit::EAST | PieceKit::WEST: return "Straight";
+    default: break;
+  }
+  int open = 0;
+  for (unsigned bits = sides; bits != 0; bits &= bits - 1) ++open;
+  if (open == 3) return "Tee";
+  if (open == 2) return "Corner";
+  return "Unknown";
+}
+
+platform::HeadlessOptions LevelSession::Options() {
+  platform::HeadlessOptions options;
+  options.step = 1.0 / 60;
+  options.realHttp = false;
+  return options;
+}
+
+void LevelSession::Prepare(platform::HeadlessDriver& driver) { RegisterGameScenes(driver.engine()); }
+
+LevelSession::LevelSession(platform::HeadlessDriver& driver, int levelNum, const Data::Level& level)
+    : driver_(driver), level_(level) {
+  engine::Engine& e = driver_.engine();
+  e.preferences().SetInt(GameManager::KEY_TUTORIAL_DONE, 1);
+  GameManager::levelNum = levelNum;
+  driver_.LoadScene(LevelScene::NAME);
+  double loaded = e.clock().exactTime;
+  std::vector<GameManager*> managers = e.scene().FindAll<GameManager>();
+  if (managers.size() != 1 || e.ActiveSceneName() != LevelScene::NAME) return;
+  manager_ = managers.front();
+
+  int shown = 0;
+  for (engine::GameObject* child : manager_->nodeFloatingPaths->Children()) {
+    if (child->ActiveSelf() && child->GetComponent<Path>()) ++shown;
+  }
+  driver_.Until(loaded + POP_START_DELAY + POP_DELAY * shown + CONNECT_DELAY + SETTLE);
+
+  glm::quat toBoard = glm::inverse(manager_->world->transform().Rotation());
+  for (engine::GameObject* child : manager_->nodeFloatingPaths->Children()) {
+    Path* path = child->GetComponent<Path>();
+    if (!child->ActiveSelf() || !path) continue;
+    OfferedPiece piece{path, child->name, "", 0};
+    glm::vec3 centre = child->transform().Position();
+    for (Connector* c : e.scene().FindAll<Connector>(child)) {
+      piece.sides |= SideOf(toBoard * (c->transform().Position() - centre));
+    }
+    piece.shape = ShapeOf(piece.sides);
+    offered_.push_back(piece);
+  }
+}
+
+SolverLevel LevelSession::Model() const {
+  const Data::Base& s = level_.startPoint;
+  const Data::Base& t = level_.endPoint;
+  SolverLevel model{LevelSolver::FeedOf(s.x, s.y, s.rot), LevelSolver::FeedOf(t.x, t.y, t.rot), {}};
+  for (const OfferedPiece& p : offered_) model.pieces.push_back({p.name, p.sides});
+  return model;
+}
+
+glm::vec3 LevelSession::WorldCentreOf(BoardCell cell) const {
+  float first = -PieceKit::CELL * (LevelSolver::SIZE - 1) / 2;
+  glm::vec3 local{first + PieceKit::CELL * static_cast<float>(cell.column), 0,
+                  first + PieceKit::CELL * static_cast<float>(cell.row)};
+  return manager_->world->transform().TransformPoint(local);
+}
+
+void LevelSession::Lay(const OfferedPiece& piece, BoardCell cell, int quarterTurns) {
+  piece.path->Place(manager_->nodeWorldPaths.Get(), WorldCentreOf(cell));
+  piece.path->Rotate(90.0f * static_cast<float>(quarterTurns));
+}
+
+bool LevelSession::RunWinCheck() {
+  ClearDebugText();
+  driver_.Frames(1);  // overlaps of pieces laid since the last frame
+  manager_->RotatePathRight();
+  double until = driver_.engine().clock().exactTime + CHECK_WAIT;
+  while (!WinCheckRan() && driver_.engine().clock().exactTime < until) driver_.Frames(1);
+  return WinCheckDone();
+}
+
+const std::string& LevelSession::DebugText() const {
+  static const std::string none;
+  GuiDebugger* overlay = GuiDebugger::Instance.Get();
+  return overlay && overlay->text ? overlay->text->text : none;
+}
+
+bool LevelSession::WinCheckDone() const { return DebugText().find(WIN_LINE) != std::string::npos; }
+bool LevelSession::WinCheckRan() const { return DebugText().find(CHECK_LINE) != std::string::npos; }
+
+void LevelSession::ClearDebugText() {
+  GuiDebugger* overlay = GuiDebugger::Instance.Get();
+  if (overlay && overlay->text) overlay->text->text.clear();
+}
+
+std::vector<Waypoint*> LevelSession::Route() {
+  return ThemeManagerTestAccess::Waypoints(*manager_->themeManager, *manager_->startPoint, *manager_->endPoint);
+}
+
+bool LevelSession::RouteJoinsBases() {
+  std::vector<Waypoint*> route = Route();
+  BasePath* start = manager_->startPoint->GetComponent<BasePath>();
+  BasePath* end = manager_->endPoint->GetComponent<BasePath>();
+  return route.size() >= 2 && start && end && route.front() == start->centerWaypoint.Get() &&
+         route.back() == end->centerWaypoint.Get();
+}
+
+void LevelSession::WaitUntilInteractable(double seconds) {
+  double until = driver_.engine().clock().exactTime + seconds;
+  while (!manager_->interactable && driver_.engine().clock().exactTime < until) driver_.Frames(1);
+}
+
+}  // namespace tools

@@ -1,0 +1,87 @@
+// One level loaded in the real level scene of a headless engine, ready for play: the tutorial
+// marked done, every offered piece popped in and joining roads. It reads the offered pieces
+// off the scene, models the level for the solver, and reports what the game's own win check
+// and route search made of the board.
+//
+//   platform::HeadlessDriver driver(LevelSession::Options());
+//   LevelSession session(driver, 12);        // loads "Levels/lv12" and waits for the pop-in
+//   SolverResult plan = LevelSolver::Solve(session.Model());
+//   session.driver().Drag(session.ScreenPointOf(piece), session.ScreenPointOf(cell), 0.1);
+//   session.WinCheckDone();                  // "Current Object == EndPoint. Done." written
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "game/board/path.h"
+#include "game/board/waypoint.h"
+#include "game/level/level.h"
+#include "game/play/game_manager.h"
+#include "level_solver.h"
+#include "platform/headless/headless_driver.h"
+
+namespace tools {
+
+struct OfferedPiece {
+  Path* path = nullptr;
+  std::string name;
+  std::string shape;   // ShapeOf(sides)
+  unsigned sides = 0;  // open sides in the board's frame, as the piece would land now
+};
+
+class LevelSession {
+ public:
+  static constexpr const char* WIN_LINE = "Current Object == EndPoint. Done.";
+  static constexpr const char* CHECK_LINE = "Enter CheckIfWin Method";
+
+  // A fixed step of 1/60 s, offline HTTP, preferences in memory.
+  static platform::HeadlessOptions Options();
+  // "Straight", "Corner", "Tee" or "Cross" for a piece's open sides; "Unknown" for others.
+  static std::string ShapeOf(unsigned sides);
+  // Registers the game's scenes in the driver's engine; once per driver.
+  static void Prepare(platform::HeadlessDriver& driver);
+
+  // Loads the level scene playing `levelNum` and waits until its last piece has popped in
+  // and joins roads. `level` is the parsed file, for the bases.
+  LevelSession(platform::HeadlessDriver& driver, int levelNum, const Data::Level& level);
+
+  platform::HeadlessDriver& driver() { return driver_; }
+  GameManager& manager() { return *manager_; }
+  // False when the scene did not come up as a level (the game left for another scene).
+  bool Loaded() const { return manager_ != nullptr; }
+  const std::vector<OfferedPiece>& Offered() const { return offered_; }
+  // The level for the solver, with the pieces as they would land now.
+  SolverLevel Model() const;
+
+  // A board cell's centre in the world, with the world turned as it is now.
+  glm::vec3 WorldCentreOf(BoardCell cell) const;
+  glm::vec2 ScreenPointOf(BoardCell cell) { return driver_.ScreenPointOf(WorldCentreOf(cell)); }
+
+  // Puts the piece on the cell with the game's own operations (no input), turned as asked.
+  void Lay(const OfferedPiece& piece, BoardCell cell, int quarterTurns);
+  // Lets the game's win check run on the board as it stands (a piece turn with none
+  // selected) and waits for it; true when it reached the end base.
+  bool RunWinCheck();
+  // Whether a check since the last ClearDebugText wrote the win line.
+  bool WinCheckDone() const;
+  bool WinCheckRan() const;
+  void ClearDebugText();
+  // The game's route search from the start base to the end base; start..end when found.
+  std::vector<Waypoint*> Route();
+  bool RouteJoinsBases();
+
+  // Ticks until `interactable` is set again (a turn has ended), at most `seconds`.
+  void WaitUntilInteractable(double seconds = 1);
+
+ private:
+  const std::string& DebugText() const;
+
+  platform::HeadlessDriver& driver_;
+  Data::Level level_;
+  GameManager* manager_ = nullptr;
+  std::vector<OfferedPiece> offered_;
+};
+
+}  // namespace tools

@@ -1,0 +1,85 @@
+// A level as a pure grid puzzle: which offered piece goes in which board cell, turned how, so
+// that the start base's road reaches the end base through facing open ends.
+//
+//   SolverLevel level{LevelSolver::FeedOf(-1, -2, 0), LevelSolver::FeedOf(1, 2, 180), pieces};
+//   SolverResult r = LevelSolver::Solve(level);
+//   for (const Placement& p : r.solution.placements) ...   // road order, start to end
+//
+// Cells are counted in the board's own frame, before the level turns the world: column c has
+// its centre at x = -4.5 + 3c, row r at z = -4.5 + 3r. The world's yaw plays no part in who
+// touches whom: bases and placed pieces turn with the board, and a quarter turn maps the grid
+// onto itself. What a yaw can change is how a floating piece lands on the board; the caller
+// folds that into each piece's `sides`.
+//
+// One piece per cell (pieces sharing a cell show the invalid marker). A middle base has a
+// single connector, so a road can end at it but never pass it: it cannot join start and end,
+// and the solver leaves it out.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace tools {
+
+struct BoardCell {
+  int column = 0;
+  int row = 0;
+
+  bool OnBoard() const;
+  bool operator==(const BoardCell&) const = default;
+};
+
+// Where a base's road meets the board: the cell it feeds, the side of that cell its exit
+// lies on, and the cell under its pad (which must stay off the board).
+struct BaseFeed {
+  BoardCell cell;
+  unsigned side = 0;
+  BoardCell pad;
+};
+
+struct SolverPiece {
+  std::string name;
+  unsigned sides = 0;  // open sides in the board's frame, as the piece lands before any turn
+};
+
+struct Placement {
+  int piece = 0;  // index into SolverLevel::pieces
+  BoardCell cell;
+  int quarterTurns = 0;  // from its landing orientation: -1 one left, 1 one right, 2 two right
+};
+
+struct Solution {
+  std::vector<Placement> placements;  // road order, from the start base to the end base
+  int turns = 0;                      // quarter turns in all
+};
+
+struct SolverLevel {
+  BaseFeed start;
+  BaseFeed end;
+  std::vector<SolverPiece> pieces;
+};
+
+struct SolverResult {
+  bool solvedAtStart = false;  // the two exits meet with no piece at all
+  bool solvable = false;
+  int fewestPieces = 0;
+  int fewestTurns = 0;  // over every solution, whatever its number of pieces
+  int routes = 0;       // cell routes from start to end that the offered pieces can lay
+  Solution solution;    // fewest pieces, then the fewest turns among those
+};
+
+class LevelSolver {
+ public:
+  static constexpr int SIZE = 4;  // cells per side of the board
+
+  // The feed of a base standing at grid corner (3x, 0, 3y) with yaw `rot` (a multiple of 90).
+  static BaseFeed FeedOf(int x, int y, int rot);
+  static SolverResult Solve(const SolverLevel& level);
+  // The neighbouring cell through one side.
+  static BoardCell Step(BoardCell cell, unsigned side);
+  // Quarter turns, counted the shorter way, that make `sides` open every side of `need`;
+  // -1, 0, 1 or 2, preferring no turn, then right, then left. NO_TURN when none does.
+  static int TurnsToCover(unsigned sides, unsigned need);
+  static constexpr int NO_TURN = 99;
+};
+
+}  // namespace tools
