@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "game/level/level_file.h"
+#include "game/scenes/level_scene.h"
 #include "level_session.h"
 
 namespace tools {
@@ -79,30 +79,29 @@ std::string DataProblem(const Data::Level& level, int levelNum) {
     for (std::size_t j = i + 1; j < bases.size(); ++j) {
       BaseFeed a = LevelSolver::FeedOf(bases[i].second->x, bases[i].second->y, bases[i].second->rot);
       BaseFeed b = LevelSolver::FeedOf(bases[j].second->x, bases[j].second->y, bases[j].second->rot);
+      // Bases off the board that feed the same cell side stand on the same pad too.
       if (a.pad == b.pad) return std::string(bases[i].first) + " and " + bases[j].first + " bases share a pad";
-      if (a.cell == b.cell && a.side == b.side) {
-        return std::string(bases[i].first) + " and " + bases[j].first + " bases share an exit";
-      }
     }
   }
-  return "";
-}
-
-std::string BlackListProblem(const Data::Level& level, GameManager& manager) {
-  std::set<std::string> names;
-  for (engine::GameObject* child : manager.nodeFloatingPaths->Children()) names.insert(child->name);
   for (const std::string& entry : level.blackList) {
-    if (!names.count(entry)) return "blackList names no piece: \"" + entry + "\"";
+    auto named = [&](const LevelScene::FloatingPiece& p) { return entry == p.name; };
+    if (std::none_of(std::begin(LevelScene::FLOATING_PIECES), std::end(LevelScene::FLOATING_PIECES), named)) {
+      return "blackList names no piece: \"" + entry + "\"";
+    }
   }
   return "";
 }
 
 std::string TurnText(int quarterTurns) {
   switch (quarterTurns) {
-    case 1: return " R";
-    case -1: return " L";
-    case 2: return " RR";
-    default: return "";
+    case 1:
+      return " R";
+    case -1:
+      return " L";
+    case 2:
+      return " RR";
+    default:
+      return "";
   }
 }
 
@@ -112,17 +111,26 @@ LevelChecker::LevelChecker() : driver_(std::make_unique<platform::HeadlessDriver
   LevelSession::Prepare(*driver_);
 }
 
+std::string LevelChecker::FileProblem(std::string_view text, int levelNum) {
+  std::string problem = StrictProblem(text);
+  if (!problem.empty()) return problem;
+  Data::Level level;
+  Data::Level::Parse(text, level);
+  return DataProblem(level, levelNum);
+}
+
+std::string LevelChecker::SolverProblem(const SolverResult& result) {
+  if (result.solvedAtStart) return "already solved before any move";
+  if (!result.solvable) return "no solution with the offered pieces";
+  return "";
+}
+
 LevelReport LevelChecker::Check(int levelNum) {
   LevelReport report;
   report.level = levelNum;
-  const engine::Resources& resources = driver_->engine().resources();
-  LevelFile file = LevelFile::Read(resources, levelNum);
-  if (!file.problem.empty()) {
-    report.problem = file.path + ": " + file.problem;
-    return report;
-  }
-  report.problem = StrictProblem(*resources.LoadText(file.path));
-  if (report.problem.empty()) report.problem = DataProblem(file.level, levelNum);
+  LevelFile file = LevelFile::Read(driver_->engine().resources(), levelNum);
+  report.problem = file.problem.empty() ? FileProblem(*driver_->engine().resources().LoadText(file.path), levelNum)
+                                        : file.path + ": " + file.problem;
   if (!report.problem.empty()) return report;
   report.yaw = file.level.rot;
   report.middleBase = file.level.middlePoint.enabled;
@@ -132,32 +140,23 @@ LevelReport LevelChecker::Check(int levelNum) {
     report.problem = "the level scene did not start";
     return report;
   }
-  report.problem = BlackListProblem(file.level, session.manager());
-  if (!report.problem.empty()) return report;
-  report.model = session.Model();
   for (const OfferedPiece& piece : session.Offered()) {
     if (piece.shape == "Unknown") {
       report.problem = "piece " + piece.name + " has no known shape";
       return report;
     }
   }
+  report.model = session.Model();
   report.result = LevelSolver::Solve(report.model);
-  if (report.result.solvedAtStart) {
-    report.problem = "already solved before any move";
-    return report;
-  }
-  if (!report.result.solvable) {
-    report.problem = "no solution with the offered pieces";
-    return report;
-  }
+  report.problem = SolverProblem(report.result);
+  if (!report.problem.empty()) return report;
+
   if (session.RunWinCheck()) {
     report.problem = "the game's win check finds the level solved before any move";
-    return report;
-  }
-  if (!session.WinCheckRan()) {
+  } else if (!session.WinCheckRan()) {
     report.problem = "the game's win check did not run";
-    return report;
   }
+  if (!report.problem.empty()) return report;
   for (const Placement& p : report.result.solution.placements) {
     session.Lay(session.Offered()[static_cast<std::size_t>(p.piece)], p.cell, p.quarterTurns);
   }

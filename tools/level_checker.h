@@ -9,6 +9,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "level_solver.h"
@@ -21,7 +22,7 @@ struct LevelReport {
   std::string problem;  // the first thing found wrong; empty when the level passed
   int yaw = 0;          // the world's starting yaw
   bool middleBase = false;
-  SolverLevel model;    // the bases' feeds and the offered pieces as they land
+  SolverLevel model;  // the bases' feeds and the offered pieces as they land
   SolverResult result;
 
   bool Ok() const { return problem.empty(); }
@@ -35,6 +36,14 @@ class LevelChecker {
 
   LevelReport Check(int levelNum);
   std::vector<LevelReport> CheckAll();
+
+  // What is wrong with a level file's text as level `levelNum`, before it is played: keys
+  // and types, the caption number, quarter-turn yaws, known base templates, bases standing
+  // off the board and feeding a cell of it, no two bases on one pad, a blackList naming only
+  // the scene's floating pieces. Empty when sound.
+  static std::string FileProblem(std::string_view text, int levelNum);
+  // Empty when the solver found a solution and the level needs a move.
+  static std::string SolverProblem(const SolverResult& result);
 
   // The Markdown page of the checked levels: a short key and one table row per level.
   static std::string Document(const std::vector<LevelReport>& reports);

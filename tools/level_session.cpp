@@ -1,6 +1,6 @@
 #include "level_session.h"
 
-#include <cmath>
+#include <bit>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -14,37 +14,18 @@
 
 namespace tools {
 
-namespace {
-
-constexpr double POP_START_DELAY = 0.5;  // the controller's wait before the first pop
-constexpr double POP_DELAY = 0.2;        // between two pops
-constexpr double CONNECT_DELAY = 0.5;    // from a pop until the piece joins roads
-constexpr double SETTLE = 0.05;          // a few frames more, so the last overlaps are in
-constexpr double CHECK_WAIT = 1;         // longest wait for a piece turn and its check
-
-// The side of a cell that a direction in the board's frame points to.
-unsigned SideOf(glm::vec3 direction) {
-  for (unsigned side : {PieceKit::NORTH, PieceKit::EAST, PieceKit::SOUTH, PieceKit::WEST}) {
-    glm::vec3 d = PieceKit::SideDirection(static_cast<PieceKit::Side>(side));
-    if (d.x * direction.x + d.z * direction.z > 0.5f * PieceKit::JOINT_DISTANCE) return side;
-  }
-  return 0;
-}
-
-}  // namespace
-
 std::string LevelSession::ShapeOf(unsigned sides) {
-  switch (sides) {
-    case PieceKit::ALL_SIDES: return "Cross";
-    case PieceKit::NORTH | PieceKit::SOUTH:
-    case PieceKit::EAST | PieceKit::WEST: return "Straight";
-    default: break;
+  if (sides == PieceKit::STRAIGHT || sides == PieceKit::TurnedSides(PieceKit::STRAIGHT, 1)) return "Straight";
+  switch (std::popcount(sides & PieceKit::ALL_SIDES)) {
+    case 2:
+      return "Corner";
+    case 3:
+      return "Tee";
+    case 4:
+      return "Cross";
+    default:
+      return "Unknown";
   }
-  int open = 0;
-  for (unsigned bits = sides; bits != 0; bits &= bits - 1) ++open;
-  if (open == 3) return "Tee";
-  if (open == 2) return "Corner";
-  return "Unknown";
 }
 
 platform::HeadlessOptions LevelSession::Options() {
@@ -80,7 +61,7 @@ LevelSession::LevelSession(platform::HeadlessDriver& driver, int levelNum, const
     OfferedPiece piece{path, child->name, "", 0};
     glm::vec3 centre = child->transform().Position();
     for (Connector* c : e.scene().FindAll<Connector>(child)) {
-      piece.sides |= SideOf(toBoard * (c->transform().Position() - centre));
+      piece.sides |= LevelSolver::SideTowards(toBoard * (c->transform().Position() - centre));
     }
     piece.shape = ShapeOf(piece.sides);
     offered_.push_back(piece);
@@ -96,10 +77,7 @@ SolverLevel LevelSession::Model() const {
 }
 
 glm::vec3 LevelSession::WorldCentreOf(BoardCell cell) const {
-  float first = -PieceKit::CELL * (LevelSolver::SIZE - 1) / 2;
-  glm::vec3 local{first + PieceKit::CELL * static_cast<float>(cell.column), 0,
-                  first + PieceKit::CELL * static_cast<float>(cell.row)};
-  return manager_->world->transform().TransformPoint(local);
+  return manager_->world->transform().TransformPoint(LevelSolver::CentreOf(cell));
 }
 
 void LevelSession::Lay(const OfferedPiece& piece, BoardCell cell, int quarterTurns) {

@@ -9,11 +9,10 @@
 //   session.driver().Drag(session.ScreenPointOf(piece), session.ScreenPointOf(cell), 0.1);
 //   session.WinCheckDone();                  // "Current Object == EndPoint. Done." written
 #pragma once
-#include <string>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <string>
+#include <vector>
 
 #include "game/board/path.h"
 #include "game/board/waypoint.h"
@@ -76,6 +75,12 @@ class LevelSession {
   void WaitUntilInteractable(double seconds = 1);
 
  private:
+  static constexpr double POP_START_DELAY = 0.5;  // the controller's wait before the first pop
+  static constexpr double POP_DELAY = 0.2;        // between two pops
+  static constexpr double CONNECT_DELAY = 0.5;    // from a pop until the piece joins roads
+  static constexpr double SETTLE = 0.05;          // a few frames more, so the last overlaps are in
+  static constexpr double CHECK_WAIT = 1;         // longest wait for a piece turn and its check
+
   const std::string& DebugText() const;
 
   platform::HeadlessDriver& driver_;

@@ -6,7 +6,8 @@
 #include <limits>
 #include <map>
 
-#include <glm/vec3.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "engine/orientation.h"
 #include "game/board/piece_kit.h"
@@ -17,9 +18,9 @@ namespace {
 
 constexpr std::array<unsigned, 4> SIDES = {PieceKit::NORTH, PieceKit::EAST, PieceKit::SOUTH, PieceKit::WEST};
 // The six ways a road crosses a cell: two of its sides.
-constexpr std::array<unsigned, 6> CROSSINGS = {
-    PieceKit::NORTH | PieceKit::EAST, PieceKit::EAST | PieceKit::SOUTH, PieceKit::SOUTH | PieceKit::WEST,
-    PieceKit::WEST | PieceKit::NORTH, PieceKit::NORTH | PieceKit::SOUTH, PieceKit::EAST | PieceKit::WEST};
+constexpr std::array<unsigned, 6> CROSSINGS = {PieceKit::NORTH | PieceKit::EAST,  PieceKit::EAST | PieceKit::SOUTH,
+                                               PieceKit::SOUTH | PieceKit::WEST,  PieceKit::WEST | PieceKit::NORTH,
+                                               PieceKit::NORTH | PieceKit::SOUTH, PieceKit::EAST | PieceKit::WEST};
 constexpr int NO_COST = std::numeric_limits<int>::max() / 4;
 
 unsigned Opposite(unsigned side) { return PieceKit::TurnedSides(side, 2); }
@@ -31,18 +32,11 @@ int CrossingIndex(unsigned sides) {
   return -1;
 }
 
-BoardCell CellAt(glm::vec3 centre) {
-  float first = -PieceKit::CELL * (LevelSolver::SIZE - 1) / 2;
-  return {static_cast<int>(std::lround((centre.x - first) / PieceKit::CELL)),
-          static_cast<int>(std::lround((centre.z - first) / PieceKit::CELL))};
-}
+constexpr float FIRST_CENTRE = -PieceKit::CELL * (LevelSolver::SIZE - 1) / 2;
 
-unsigned SideTowards(glm::vec3 direction) {
-  for (unsigned side : SIDES) {
-    glm::vec3 d = PieceKit::SideDirection(static_cast<PieceKit::Side>(side));
-    if (d.x * direction.x + d.z * direction.z > 0.5f) return side;
-  }
-  return 0;
+BoardCell CellAt(glm::vec3 centre) {
+  return {static_cast<int>(std::lround((centre.x - FIRST_CENTRE) / PieceKit::CELL)),
+          static_cast<int>(std::lround((centre.z - FIRST_CENTRE) / PieceKit::CELL))};
 }
 
 // A base's exit point in half cells; two exits meet exactly when these are equal.
@@ -193,7 +187,8 @@ class RouteSearch {
       for (std::size_t p = 0; p < level_.pieces.size(); ++p) {
         if (used[p] || answer.crossingOfPiece[p] != k) continue;
         used[p] = true;
-        s.placements.push_back({static_cast<int>(p), c.cell, LevelSolver::TurnsToCover(level_.pieces[p].sides, c.sides)});
+        s.placements.push_back(
+            {static_cast<int>(p), c.cell, LevelSolver::TurnsToCover(level_.pieces[p].sides, c.sides)});
         break;
       }
     }
@@ -211,6 +206,19 @@ class RouteSearch {
 
 bool BoardCell::OnBoard() const {
   return column >= 0 && column < LevelSolver::SIZE && row >= 0 && row < LevelSolver::SIZE;
+}
+
+glm::vec3 LevelSolver::CentreOf(BoardCell cell) {
+  return {FIRST_CENTRE + PieceKit::CELL * static_cast<float>(cell.column), 0,
+          FIRST_CENTRE + PieceKit::CELL * static_cast<float>(cell.row)};
+}
+
+unsigned LevelSolver::SideTowards(glm::vec3 direction) {
+  for (unsigned side : SIDES) {
+    glm::vec3 d = PieceKit::SideDirection(static_cast<PieceKit::Side>(side));
+    if (d.x * direction.x + d.z * direction.z > 0.5f * glm::length(glm::vec2(direction.x, direction.z))) return side;
+  }
+  return 0;
 }
 
 BaseFeed LevelSolver::FeedOf(int x, int y, int rot) {

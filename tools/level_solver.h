@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 namespace tools {
 
 struct BoardCell {
@@ -76,6 +78,10 @@ class LevelSolver {
   static SolverResult Solve(const SolverLevel& level);
   // The neighbouring cell through one side.
   static BoardCell Step(BoardCell cell, unsigned side);
+  // A cell's centre in the board's own frame, at y = 0.
+  static glm::vec3 CentreOf(BoardCell cell);
+  // The side a direction in the board's plane points to, or 0 when it points along none.
+  static unsigned SideTowards(glm::vec3 direction);
   // Quarter turns, counted the shorter way, that make `sides` open every side of `need`;
   // -1, 0, 1 or 2, preferring no turn, then right, then left. NO_TURN when none does.
   static int TurnsToCover(unsigned sides, unsigned need);

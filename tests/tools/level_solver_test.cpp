@@ -1,3 +1,5 @@
+#include "level_solver.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "game/board/piece_kit.h"
-#include "level_solver.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ struct FeedCase {
 
 TEST(LevelSolverFeed, EveryYawFeedsTheCellAheadRightOfItsCorner) {
   const FeedCase cases[] = {
-      {-1, -2, 0, {1, 0}, S, {1, -1}},   {-2, 1, 90, {0, 2}, W, {-1, 2}}, {1, 2, 180, {2, 3}, N, {2, 4}},
-      {2, -1, 270, {3, 1}, E, {4, 1}},   {2, -1, -90, {3, 1}, E, {4, 1}}, {-2, 1, 450, {0, 2}, W, {-1, 2}},
+      {-1, -2, 0, {1, 0}, S, {1, -1}}, {-2, 1, 90, {0, 2}, W, {-1, 2}}, {1, 2, 180, {2, 3}, N, {2, 4}},
+      {2, -1, 270, {3, 1}, E, {4, 1}}, {2, -1, -90, {3, 1}, E, {4, 1}}, {-2, 1, 450, {0, 2}, W, {-1, 2}},
       {0, 0, 0, {2, 2}, S, {2, 1}},
   };
   for (const FeedCase& c : cases) {
@@ -50,11 +51,20 @@ TEST(LevelSolverTurns, ShorterWayRoundPreferringRight) {
     int turns;
   };
   const Case cases[] = {
-      {N | S, E | W, 1},       {N | S, N | S, 0},     {N | E, S | W, 2},        {N | E, W | N, -1},
-      {N | E, E | S, 1},       {W | N | E, N | S, 1}, {W | N | E, E | W, 0},    {PieceKit::CROSS, S | W, 0},
-      {N | E, N | S, LevelSolver::NO_TURN},           {N | S, N | E, LevelSolver::NO_TURN},
+      {N | S, E | W, 1},
+      {N | S, N | S, 0},
+      {N | E, S | W, 2},
+      {N | E, W | N, -1},
+      {N | E, E | S, 1},
+      {W | N | E, N | S, 1},
+      {W | N | E, E | W, 0},
+      {PieceKit::CROSS, S | W, 0},
+      {N | E, N | S, LevelSolver::NO_TURN},
+      {N | S, N | E, LevelSolver::NO_TURN},
   };
-  for (const Case& c : cases) EXPECT_EQ(LevelSolver::TurnsToCover(c.sides, c.need), c.turns) << c.sides << " " << c.need;
+  for (const Case& c : cases) {
+    EXPECT_EQ(LevelSolver::TurnsToCover(c.sides, c.need), c.turns) << c.sides << " " << c.need;
+  }
 }
 
 // Walks a solution over the board and fails on any gap, reuse or wrong turn.
@@ -120,7 +130,7 @@ TEST(LevelSolverSolve, StraightColumnTurnsEveryCrossWisePiece) {
 TEST(LevelSolverSolve, TooFewOrWrongPiecesHaveNoSolution) {
   const std::vector<std::vector<SolverPiece>> sets = {
       {},
-      Pieces({N | S, N | S, N | S}),          // one short of the column
+      Pieces({N | S, N | S, N | S}),         // one short of the column
       Pieces({N | E, N | E, N | E, N | E}),  // corners alone cannot cross a cell straight
   };
   for (const auto& pieces : sets) {
@@ -258,10 +268,14 @@ struct BruteForce {
 // A base standing outside the board, feeding the index-th cell of one edge.
 BaseFeed EdgeFeed(int edge, int index) {
   switch (edge) {
-    case 0: return LevelSolver::FeedOf(index - 2, -2, 0);   // into row 0 from the south
-    case 1: return LevelSolver::FeedOf(-2, index - 1, 90);  // into column 0 from the west
-    case 2: return LevelSolver::FeedOf(index - 1, 2, 180);  // into row 3 from the north
-    default: return LevelSolver::FeedOf(2, index - 2, 270);  // into column 3 from the east
+    case 0:
+      return LevelSolver::FeedOf(index - 2, -2, 0);  // into row 0 from the south
+    case 1:
+      return LevelSolver::FeedOf(-2, index - 1, 90);  // into column 0 from the west
+    case 2:
+      return LevelSolver::FeedOf(index - 1, 2, 180);  // into row 3 from the north
+    default:
+      return LevelSolver::FeedOf(2, index - 2, 270);  // into column 3 from the east
   }
 }
 
