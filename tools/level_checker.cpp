@@ -135,7 +135,7 @@ LevelReport LevelChecker::Check(int levelNum) {
   report.yaw = file.level.rot;
   report.middleBase = file.level.middlePoint.enabled;
 
-  LevelSession session(*driver_, levelNum, file.level);
+  LevelSession session(*driver_, levelNum);
   if (!session.Loaded()) {
     report.problem = "the level scene did not start";
     return report;
@@ -201,15 +201,17 @@ std::string LevelChecker::Document(const std::vector<LevelReport>& reports) {
       "# Levels\n"
       "\n"
       "Written by the level checker (`mossgate_levelcheck > docs/levels.md`); a test keeps this page\n"
-      "in step with the level files. Every level passed: its file is sound, it is not solved before\n"
-      "the first move, and the road below, laid with the real pieces in the real level scene, passed\n"
-      "the game's win check and route search.\n"
+      "in step with the level files. A level passes when its file is sound, it is not solved before\n"
+      "the first move, and the road in its row, laid with the real pieces in the real level scene,\n"
+      "passes the game's win check and route search; the row of a level that fails says why.\n"
       "\n"
       "- Cells are (column, row) of the board before the level turns it: column 0 lies at x = -4.5,\n"
       "  row 0 at z = -4.5, both growing by 3 per cell.\n"
       "- Turns are counted from the way a piece lands when it is first touched, at the level's\n"
       "  starting world yaw: R one quarter turn right, L one left, RR two. Fewest turns is the least\n"
-      "  over all solutions, which may need more pieces than the fewest.\n"
+      "  over all solutions, which may need more pieces than the fewest. The floating pieces stay put\n"
+      "  while the board turns, so a world turn before a piece is picked up changes how it lands; the\n"
+      "  counts here assume none.\n"
       "- Routes counts the roads of cells from start to end that the offered pieces can lay.\n"
       "\n"
       "| Level | World yaw | Middle base | Offered | Fewest pieces | Fewest turns | Routes | One solution |\n"

@@ -9,6 +9,7 @@
 #include "game/board/piece_kit.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/game_registry.h"
+#include "game/level/level_file.h"
 #include "game/scenes/level_scene.h"
 #include "theme_manager_test_access.h"
 
@@ -37,8 +38,8 @@ platform::HeadlessOptions LevelSession::Options() {
 
 void LevelSession::Prepare(platform::HeadlessDriver& driver) { RegisterGameScenes(driver.engine()); }
 
-LevelSession::LevelSession(platform::HeadlessDriver& driver, int levelNum, const Data::Level& level)
-    : driver_(driver), level_(level) {
+LevelSession::LevelSession(platform::HeadlessDriver& driver, int levelNum)
+    : driver_(driver), level_(LevelFile::Read(driver.engine().resources(), levelNum).level) {
   engine::Engine& e = driver_.engine();
   e.preferences().SetInt(GameManager::KEY_TUTORIAL_DONE, 1);
   GameManager::levelNum = levelNum;
@@ -108,21 +109,13 @@ void LevelSession::ClearDebugText() {
   if (overlay && overlay->text) overlay->text->text.clear();
 }
 
-std::vector<Waypoint*> LevelSession::Route() {
-  return ThemeManagerTestAccess::Waypoints(*manager_->themeManager, *manager_->startPoint, *manager_->endPoint);
-}
-
 bool LevelSession::RouteJoinsBases() {
-  std::vector<Waypoint*> route = Route();
+  std::vector<Waypoint*> route =
+      ThemeManagerTestAccess::Waypoints(*manager_->themeManager, *manager_->startPoint, *manager_->endPoint);
   BasePath* start = manager_->startPoint->GetComponent<BasePath>();
   BasePath* end = manager_->endPoint->GetComponent<BasePath>();
   return route.size() >= 2 && start && end && route.front() == start->centerWaypoint.Get() &&
          route.back() == end->centerWaypoint.Get();
-}
-
-void LevelSession::WaitUntilInteractable(double seconds) {
-  double until = driver_.engine().clock().exactTime + seconds;
-  while (!manager_->interactable && driver_.engine().clock().exactTime < until) driver_.Frames(1);
 }
 
 }  // namespace tools

@@ -4,15 +4,17 @@
 // and route search made of the board.
 //
 //   platform::HeadlessDriver driver(LevelSession::Options());
-//   LevelSession session(driver, 12);        // loads "Levels/lv12" and waits for the pop-in
+//   LevelSession::Prepare(driver);
+//   LevelSession session(driver, 12);        // plays "Levels/lv12", waits for the pop-in
 //   SolverResult plan = LevelSolver::Solve(session.Model());
-//   session.driver().Drag(session.ScreenPointOf(piece), session.ScreenPointOf(cell), 0.1);
-//   session.WinCheckDone();                  // "Current Object == EndPoint. Done." written
+//   for (const Placement& p : plan.solution.placements)
+//     session.Lay(session.Offered()[p.piece], p.cell, p.quarterTurns);
+//   session.RunWinCheck() && session.RouteJoinsBases();
 #pragma once
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "game/board/path.h"
 #include "game/board/waypoint.h"
@@ -43,8 +45,8 @@ class LevelSession {
   static void Prepare(platform::HeadlessDriver& driver);
 
   // Loads the level scene playing `levelNum` and waits until its last piece has popped in
-  // and joins roads. `level` is the parsed file, for the bases.
-  LevelSession(platform::HeadlessDriver& driver, int levelNum, const Data::Level& level);
+  // and joins roads.
+  LevelSession(platform::HeadlessDriver& driver, int levelNum);
 
   platform::HeadlessDriver& driver() { return driver_; }
   GameManager& manager() { return *manager_; }
@@ -56,23 +58,17 @@ class LevelSession {
 
   // A board cell's centre in the world, with the world turned as it is now.
   glm::vec3 WorldCentreOf(BoardCell cell) const;
-  glm::vec2 ScreenPointOf(BoardCell cell) { return driver_.ScreenPointOf(WorldCentreOf(cell)); }
 
   // Puts the piece on the cell with the game's own operations (no input), turned as asked.
   void Lay(const OfferedPiece& piece, BoardCell cell, int quarterTurns);
   // Lets the game's win check run on the board as it stands (a piece turn with none
-  // selected) and waits for it; true when it reached the end base.
+  // selected) and waits for it; true when it wrote the win line.
   bool RunWinCheck();
-  // Whether a check since the last ClearDebugText wrote the win line.
-  bool WinCheckDone() const;
+  // Whether the latest RunWinCheck got as far as the check's first line.
   bool WinCheckRan() const;
-  void ClearDebugText();
-  // The game's route search from the start base to the end base; start..end when found.
-  std::vector<Waypoint*> Route();
+  // The game's route search, once per scene: true when it leads from the start base's centre
+  // waypoint to the end base's.
   bool RouteJoinsBases();
-
-  // Ticks until `interactable` is set again (a turn has ended), at most `seconds`.
-  void WaitUntilInteractable(double seconds = 1);
 
  private:
   static constexpr double POP_START_DELAY = 0.5;  // the controller's wait before the first pop
@@ -82,9 +78,11 @@ class LevelSession {
   static constexpr double CHECK_WAIT = 1;         // longest wait for a piece turn and its check
 
   const std::string& DebugText() const;
+  bool WinCheckDone() const;
+  void ClearDebugText();
 
   platform::HeadlessDriver& driver_;
-  Data::Level level_;
+  Data::Level level_;  // the file, for the bases
   GameManager* manager_ = nullptr;
   std::vector<OfferedPiece> offered_;
 };

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "game/game_registry.h"
-#include "game/level/level_file.h"
 #include "game/scenes/level_play.h"
 #include "level_checker.h"
 #include "level_session.h"
@@ -32,7 +31,7 @@ class LevelPlaythrough : public ::testing::TestWithParam<int> {
 
 TEST_P(LevelPlaythrough, SolvedThroughPlayerInput) {
   const int levelNum = GetParam();
-  LevelSession session(driver, levelNum, LevelFile::Read(driver.engine().resources(), levelNum).level);
+  LevelSession session(driver, levelNum);
   ASSERT_TRUE(session.Loaded());
   tools::SolverResult plan = tools::LevelSolver::Solve(session.Model());
   ASSERT_TRUE(plan.solvable);

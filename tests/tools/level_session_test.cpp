@@ -4,7 +4,6 @@
 
 #include "game/board/piece_kit.h"
 #include "game/game_registry.h"
-#include "game/level/level_file.h"
 
 namespace {
 
@@ -16,8 +15,6 @@ struct LevelSessionTest : ::testing::Test {
     LevelSession::Prepare(driver);
   }
   ~LevelSessionTest() override { ResetGameStatics(); }
-
-  Data::Level File(int levelNum) { return LevelFile::Read(driver.engine().resources(), levelNum).level; }
 
   platform::HeadlessDriver driver;
 };
@@ -37,7 +34,7 @@ TEST_F(LevelSessionTest, ReadsHowThePiecesLandAtTheWorldsYaw) {
         {"Cross1", PieceKit::CROSS}}},
   };
   for (const Case& c : cases) {
-    LevelSession session(driver, c.level, File(c.level));
+    LevelSession session(driver, c.level);
     ASSERT_TRUE(session.Loaded());
     ASSERT_EQ(session.Offered().size(), c.pieces.size()) << "lv" << c.level;
     for (std::size_t i = 0; i < c.pieces.size(); ++i) {
@@ -48,7 +45,7 @@ TEST_F(LevelSessionTest, ReadsHowThePiecesLandAtTheWorldsYaw) {
 }
 
 TEST_F(LevelSessionTest, WinCheckSucceedsOnlyOnceTheRoadIsWhole) {
-  LevelSession session(driver, 4, File(4));
+  LevelSession session(driver, 4);
   tools::SolverResult plan = tools::LevelSolver::Solve(session.Model());
   ASSERT_TRUE(plan.solvable);
   const auto& placements = plan.solution.placements;
@@ -70,7 +67,7 @@ TEST_F(LevelSessionTest, WinCheckSucceedsOnlyOnceTheRoadIsWhole) {
 
 TEST_F(LevelSessionTest, CellsFollowTheTurnedWorld) {
   // Level 8 starts at yaw 180: board cell (0,0) lies at world (4.5, 0, 4.5).
-  LevelSession session(driver, 8, File(8));
+  LevelSession session(driver, 8);
   glm::vec3 corner = session.WorldCentreOf({0, 0});
   EXPECT_NEAR(corner.x, 4.5f, 1e-4f);
   EXPECT_NEAR(corner.z, 4.5f, 1e-4f);
