@@ -260,8 +260,8 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
              Call(manager, &GameManager::RotateWorldLeft));
   IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
              Call(manager, &GameManager::RotateWorldRight));
-  Label(s, worldMode, LevelScene::TEXT_WORLD_HINT, "Drag a piece onto the board, swipe to turn it", bottom,
-        {0, Layout::HINT_Y}, {1000, 70}, Layout::TEXT_FONT * 0.8f);
+  Label(s, worldMode, LevelScene::TEXT_WORLD_HINT, "Swipe to turn the board", bottom, {0, row}, Layout::HINT_SIZE,
+        Layout::HINT_FONT);
   ui.worldMode = &worldMode;
 
   ui.tutorialSwipe = &HintPanel(s, canvas, LevelScene::TUTORIAL_SWIPE, "Swipe left or right to turn the board");
