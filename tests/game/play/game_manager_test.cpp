@@ -159,21 +159,22 @@ TEST(GameManagerLoading, AnUnplayableFileIsLoggedOnceAndLeavesForTheLevelSelecto
     const char* line;
   };
   const Case cases[] = {
-      {nullptr, "Cannot play level file Levels/lv8: no such level file"},
-      {R"({"lv": 8, )", "Cannot play level file Levels/lv8: not a JSON object"},
+      {nullptr, "Cannot play level file Levels/lv900: no such level file"},
+      {R"({"lv": 8, )", "Cannot play level file Levels/lv900: not a JSON object"},
       {R"({"startPoint": {"name": "base-1"}, "endPoint": {"name": "base-9"}})",
-       "Cannot play level file Levels/lv8: unknown base template name \"base-9\" for endPoint"},
+       "Cannot play level file Levels/lv900: unknown base template name \"base-9\" for endPoint"},
       {R"({"startPoint": {"name": "base-1"}, "endPoint": {"name": "base-2"},
            "middlePoint": {"enabled": true, "name": " base-3"}})",
-       "Cannot play level file Levels/lv8: unknown base template name \" base-3\" for middlePoint"},
+       "Cannot play level file Levels/lv900: unknown base template name \" base-3\" for middlePoint"},
   };
+  // A number no level of the game will ever have, so a missing file stays missing.
   for (const Case& c : cases) {
     std::vector<LevelHarness::File> files;
-    if (c.text) files.push_back({"Levels/lv8", c.text});
+    if (c.text) files.push_back({"Levels/lv900", c.text});
     LevelHarness h(files);
     bool selectorLoaded = false;
     h.engine().RegisterScene("LevelSelector", [&](engine::Scene&) { selectorLoaded = true; });
-    h.Load(8);
+    h.Load(900);
     EXPECT_EQ(h.engine().log().Lines(), std::vector<std::string>{c.line});
     EXPECT_EQ(h.Manager().nodeWorldBases->Children().size(), 0u) << "nothing half built";
     EXPECT_FALSE(h.Manager().interactable);

@@ -1,4 +1,5 @@
-// The level scene in a plain headless engine whose level files the test writes itself.
+// The level scene in a plain headless engine, with level files the test writes itself in front
+// of the game's own.
 //
 //   LevelHarness h({{"Levels/lv4", R"({"lv": 4, "startPoint": {"name": "base-1"}, ...})"}});
 //   h.Load(4);                 // tutorial done; the scene is built and started
@@ -32,6 +33,8 @@ struct LevelHarness {
       : files(std::move(levelFiles)) {
     ResetGameStatics();
     for (const File& f : files) table.push_back({f.path.c_str(), f.text.c_str(), f.text.size()});
+    // The game's own files stand behind the test's: the first entry of a path wins.
+    for (const engine::EmbeddedResource& r : engine::EmbeddedResources()) table.push_back(r);
     engine::EngineOptions o;
     o.clock = std::make_unique<engine::FixedStepClock>(step);
     o.resources = table;

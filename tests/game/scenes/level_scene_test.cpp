@@ -143,11 +143,11 @@ TEST_F(LevelSceneTest, TheControlsCallTheController) {
   LevelPlay::Start(game, 1);
   engine::Engine& e = game.engine();
   GameManager& m = *LevelPlay::Manager(e);
-  ASSERT_TRUE(game.TapUI(LevelScene::BUTTON_ROTATE_WORLD_RIGHT));
-  game.Seconds(0.5);
+  LevelPlay::TurnWorld(game, 1);
   EXPECT_EQ(WorldYaw(e), 180);
-  ASSERT_TRUE(game.TapUI(LevelScene::BUTTON_ROTATE_WORLD_LEFT));
-  game.Seconds(0.5);
+  LevelPlay::TurnWorld(game, -2);
+  EXPECT_EQ(WorldYaw(e), 0);
+  LevelPlay::TurnWorld(game, 1);
   EXPECT_EQ(WorldYaw(e), 90);
 
   LevelPlay::DragPiece(game, "Cross1", LevelPlay::BoardCell(e, {-1.5f, 0, 1.5f}));
@@ -217,20 +217,20 @@ TEST_F(LevelSceneTest, FloatingPiecesAreTheListedShapesInTheListedOrder) {
   const auto& children = h.Manager().nodeFloatingPaths->Children();
   ASSERT_EQ(children.size(), std::size(LevelScene::FLOATING_PIECES));
   for (std::size_t i = 0; i < children.size(); ++i) {
-    const LevelScene::FloatingPiece& spec = LevelScene::FLOATING_PIECES[i];
+    const LevelScene::FloatingPiece& listed = LevelScene::FLOATING_PIECES[i];
     engine::GameObject& piece = *children[i];
-    EXPECT_EQ(piece.name, spec.name);
-    ASSERT_NE(piece.GetComponent<Path>(), nullptr) << spec.name;
-    EXPECT_NE(piece.GetComponent<Popper>(), nullptr) << spec.name;
-    EXPECT_NE(piece.GetComponentInChildren<CollisionDetector>(true), nullptr) << spec.name;
+    EXPECT_EQ(piece.name, listed.name);
+    ASSERT_NE(piece.GetComponent<Path>(), nullptr) << listed.name;
+    EXPECT_NE(piece.GetComponent<Popper>(), nullptr) << listed.name;
+    EXPECT_NE(piece.GetComponentInChildren<CollisionDetector>(true), nullptr) << listed.name;
     // One connector on each open side, at yaw 0.
     unsigned sides = 0;
     for (const Connector* c : piece.GetComponentsInChildren<Connector>(true)) {
       const glm::vec3 out = c->transform().localPosition;
       sides |= out.z > 1 ? PieceKit::NORTH : out.x > 1 ? PieceKit::EAST : out.z < -1 ? PieceKit::SOUTH : PieceKit::WEST;
     }
-    EXPECT_EQ(sides, spec.openSides) << spec.name;
-    EXPECT_NEAR(piece.transform().EulerAngles().y, 0, 1e-3f) << spec.name;
+    EXPECT_EQ(sides, listed.openSides) << listed.name;
+    EXPECT_NEAR(piece.transform().EulerAngles().y, 0, 1e-3f) << listed.name;
   }
 }
 
