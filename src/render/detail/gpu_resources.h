@@ -1,0 +1,47 @@
+// What the passes of one GlRenderer share: the two programs, the frame's vertex streams, the
+// sprite textures and the font, and the frame's statistics.
+#pragma once
+#include <glm/mat4x4.hpp>
+
+#include "render/detail/draw_runs.h"
+#include "render/detail/gl_program.h"
+#include "render/detail/mesh_batch.h"
+#include "render/detail/quad_batch.h"
+#include "render/detail/shaders.h"
+#include "render/detail/texture_cache.h"
+#include "render/render_stats.h"
+
+namespace render::detail {
+
+class GpuResources {
+ public:
+  GpuResources();
+  GpuResources(const GpuResources&) = delete;
+  GpuResources& operator=(const GpuResources&) = delete;
+  ~GpuResources();
+
+  void BeginFrame();
+  void Upload();
+
+  // Programs with their per-pass uniforms set; the Draw calls count into stats.
+  void UseMeshProgram(const glm::mat4& viewProjection);
+  void UseQuadProgram(const glm::mat4& viewProjection);
+  void DrawMeshes(IndexRange range);
+  void DrawQuads(int firstQuad, int count, GLuint texture);
+  // Draws runs in order, switching programs as needed.
+  void DrawRunList(const DrawRuns& runs, const glm::mat4& viewProjection);
+
+  MeshBatch meshes;
+  QuadBatch quads;
+  TextureCache textures;
+  GLuint fontTexture = 0;
+  RenderStats stats;
+
+ private:
+  GlProgram meshProgram_{MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER};
+  GlProgram quadProgram_{QUAD_VERTEX_SHADER, QUAD_FRAGMENT_SHADER};
+  GLint meshViewProjection_ = -1;
+  GLint quadViewProjection_ = -1;
+};
+
+}  // namespace render::detail

@@ -1,0 +1,79 @@
+// GLSL ES 3.00 sources of the renderer's two programs. Colours leave the fragment shaders
+// premultiplied by alpha (blend ONE, ONE_MINUS_SRC_ALPHA).
+#pragma once
+
+namespace render::detail {
+
+// Flat, softly lit meshes: the normal of each face is constant over it, so lighting per
+// vertex equals lighting per fragment and costs the software rasteriser nothing.
+inline constexpr const char* MESH_VERTEX_SHADER = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+out vec4 vColor;
+void main() {
+  vec3 n = normalize(aNormal);
+  float sun = max(dot(n, uSunDirection), 0.0);
+  vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+  vec3 lit = aColor.rgb * (ambient + uSunColor * sun);
+  vColor = vec4(lit * aColor.a, aColor.a);
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* MESH_FRAGMENT_SHADER = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+inline constexpr const char* QUAD_VERTEX_SHADER = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aMode;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out float vMode;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vMode = aMode;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+// Mode 0: premultiplied image × colour. Mode 1: the font's distance field, edge smoothed over
+// about one screen pixel whatever the text size. Mode 2: a soft rounded rectangle (shadows).
+inline constexpr const char* QUAD_FRAGMENT_SHADER = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uImage;
+uniform sampler2D uFont;
+in vec2 vUv;
+in vec4 vColor;
+in float vMode;
+out vec4 fragColor;
+void main() {
+  if (vMode < 0.5) {
+    fragColor = texture(uImage, vUv) * vec4(vColor.rgb * vColor.a, vColor.a);
+  } else if (vMode < 1.5) {
+    float d = texture(uFont, vUv).r;
+    float w = max(fwidth(d) * 0.6, 0.004);
+    float a = smoothstep(0.5 - w, 0.5 + w, d) * vColor.a;
+    fragColor = vec4(vColor.rgb * a, a);
+  } else {
+    vec2 p = abs(vUv * 2.0 - 1.0);
+    float a = vColor.a * (1.0 - smoothstep(0.45, 1.0, p.x)) * (1.0 - smoothstep(0.45, 1.0, p.y));
+    fragColor = vec4(vColor.rgb * a, a);
+  }
+}
+)";
+
+}  // namespace render::detail

@@ -1,0 +1,116 @@
+#include "render/detail/world_pass.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+
+namespace render::detail {
+
+namespace {
+
+constexpr float OPAQUE_ALPHA = 0.999f;
+
+}  // namespace
+
+void WorldPass::Build(const DrawLists& lists, const engine::Screen& screen, GpuResources& gpu) {
+  hasCamera_ = lists.camera != nullptr;
+  opaque_ = {};
+  shadowCount_ = 0;
+  blended_.clear();
+  blendedRuns_.Clear();
+  if (!hasCamera_) return;
+  view_ = lists.camera->ViewMatrix();
+  viewProjection_ = lists.camera->ProjectionMatrix(screen) * view_;
+
+  opaque_.first = 0;
+  firstShadow_ = gpu.quads.Count();
+  int sequence = 0;
+  for (const engine::MeshRenderer* r : lists.meshes) {
+    glm::mat4 localToWorld = r->transform().LocalToWorld();
+    if (r->castsShadow) AddShadow(*r, localToWorld, gpu);
+    if (r->color.a >= OPAQUE_ALPHA) {
+      IndexRange range = gpu.meshes.Append(*r->mesh, localToWorld, r->color);
+      opaque_.count += range.count;
+    } else if (r->color.a > 0) {
+      float depth = (view_ * localToWorld[3]).z;
+      blended_.push_back({0, depth, sequence++, r, nullptr});
+    }
+  }
+  shadowCount_ = gpu.quads.Count() - firstShadow_;
+
+  for (const engine::SpriteRenderer* s : lists.sprites) {
+    if (s->color.a <= 0) continue;
+    float depth = (view_ * glm::vec4(s->transform().Position(), 1)).z;
+    blended_.push_back({s->sortingOrder, depth, sequence++, nullptr, s});
+  }
+  std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.sequence < b.sequence;
+  });
+  for (const Blended& item : blended_) {
+    if (item.mesh) {
+      IndexRange range = gpu.meshes.Append(*item.mesh->mesh, item.mesh->transform().LocalToWorld(), item.mesh->color);
+      blendedRuns_.Add(RunKind::MESH, range.first, range.count);
+    } else {
+      AddSprite(*item.sprite, gpu);
+    }
+  }
+}
+
+void WorldPass::AddShadow(const engine::MeshRenderer& renderer, const glm::mat4& localToWorld, GpuResources& gpu) {
+  LocalBounds b = MeshBounds(*renderer.mesh);
+  glm::vec3 centre = (b.min + b.max) * 0.5f;
+  float bottom = (localToWorld * glm::vec4(centre.x, b.min.y, centre.z, 1)).y;
+  float fade = std::clamp(1.0f - bottom / SHADOW_FADE_HEIGHT, 0.0f, 1.0f);
+  if (fade <= 0) return;
+  // The footprint's axes in world space keep the object's yaw and scale.
+  glm::vec3 axisX = glm::vec3(localToWorld[0]) * ((b.max.x - b.min.x) * 0.5f);
+  glm::vec3 axisZ = glm::vec3(localToWorld[2]) * ((b.max.z - b.min.z) * 0.5f);
+  axisX.y = axisZ.y = 0;
+  auto grow = [](glm::vec3 axis) {
+    float length = glm::length(axis);
+    return length > 0 ? axis * ((length * SHADOW_SPREAD + SHADOW_MARGIN) / length) : glm::vec3(SHADOW_MARGIN, 0, 0);
+  };
+  axisX = grow(axisX);
+  axisZ = grow(axisZ);
+  if (glm::length(glm::cross(axisX, axisZ)) < 1e-6f) axisZ = glm::vec3(-axisX.z, 0, axisX.x);
+  glm::vec3 c = glm::vec3(localToWorld * glm::vec4(centre, 1));
+  c.y = SHADOW_HEIGHT;
+  QuadCorners corners{c - axisX - axisZ, c + axisX - axisZ, c + axisX + axisZ, c - axisX + axisZ};
+  gpu.quads.Add(corners, {0, 0}, {1, 1}, SHADOW_COLOR.WithAlpha(SHADOW_ALPHA * fade * renderer.color.a),
+                QuadMode::SOFT_SHADOW);
+}
+
+void WorldPass::AddSprite(const engine::SpriteRenderer& sprite, GpuResources& gpu) {
+  glm::mat4 m = sprite.transform().LocalToWorld();
+  float hx = sprite.size.x * 0.5f, hy = sprite.size.y * 0.5f;
+  auto at = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0, 1)); };
+  QuadCorners corners{at(-hx, -hy), at(hx, -hy), at(hx, hy), at(-hx, hy)};
+  int index = gpu.quads.Count();
+  gpu.quads.Add(corners, {0, 0}, {1, 1}, sprite.color, QuadMode::TEXTURED);
+  blendedRuns_.Add(RunKind::QUAD, index, 1, gpu.textures.Get(sprite.sprite));
+}
+
+void WorldPass::Draw(GpuResources& gpu) const {
+  if (!hasCamera_) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  gpu.UseMeshProgram(viewProjection_);
+  gpu.DrawMeshes(opaque_);
+
+  // Shadows and blended things test depth but never write it.
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (shadowCount_ > 0) {
+    gpu.UseQuadProgram(viewProjection_);
+    gpu.DrawQuads(firstShadow_, shadowCount_, gpu.textures.White());
+  }
+  gpu.DrawRunList(blendedRuns_, viewProjection_);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace render::detail

@@ -1,0 +1,50 @@
+// The 3D part of a frame, seen from the main camera: opaque meshes in one call, soft contact
+// shadows on the ground, then blended sprites and see-through meshes ordered by sorting
+// order, then far to near.
+#pragma once
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/screen.h"
+#include "render/detail/draw_lists.h"
+#include "render/detail/gpu_resources.h"
+
+namespace render::detail {
+
+class WorldPass {
+ public:
+  static constexpr float SHADOW_HEIGHT = 0.02f;       // just above the ground plane y = 0
+  static constexpr float SHADOW_ALPHA = 0.38f;
+  static constexpr float SHADOW_SPREAD = 1.35f;       // quad size over the footprint
+  static constexpr float SHADOW_MARGIN = 0.15f;       // world units added around it
+  static constexpr float SHADOW_FADE_HEIGHT = 4.0f;   // gone when the object is this high
+  static constexpr engine::Color SHADOW_COLOR{0.16f, 0.11f, 0.06f, SHADOW_ALPHA};
+
+  // Fills the shared streams; nothing is drawn without a camera.
+  void Build(const DrawLists& lists, const engine::Screen& screen, GpuResources& gpu);
+  void Draw(GpuResources& gpu) const;
+
+ private:
+  struct Blended {
+    int sortingOrder;
+    float depth;     // camera-space distance; larger is farther
+    int sequence;    // hierarchy order breaks ties
+    const engine::MeshRenderer* mesh;
+    const engine::SpriteRenderer* sprite;
+  };
+
+  void AddShadow(const engine::MeshRenderer& renderer, const glm::mat4& localToWorld, GpuResources& gpu);
+  void AddSprite(const engine::SpriteRenderer& sprite, GpuResources& gpu);
+
+  bool hasCamera_ = false;
+  glm::mat4 view_{1};
+  glm::mat4 viewProjection_{1};
+  IndexRange opaque_;
+  int firstShadow_ = 0;
+  int shadowCount_ = 0;
+  std::vector<Blended> blended_;
+  DrawRuns blendedRuns_;
+};
+
+}  // namespace render::detail
