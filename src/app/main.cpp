@@ -1,40 +1,35 @@
+#include <csignal>
 #include <cstdio>
-#include <string>
 
-#include "engine/audio_mixer.h"
+#include "app/app_options.h"
+#include "app/game_setup.h"
+#include "app/headless_run.h"
 #include "engine/embedded_resources.h"
-#include "engine/engine.h"
 #include "game/scenes/showcase_scene.h"
 #include "platform/sdl/desktop_app.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/screenshot.h"
 
-namespace {
-
-void SetUpGame(engine::Engine& engine) { game::ShowcaseScene::Register(engine); }
-
-}  // namespace
-
 int main(int argc, char** argv) {
+  // libcurl runs with NOSIGNAL; a peer hanging up mid-write must not end the game.
+  std::signal(SIGPIPE, SIG_IGN);
+  AppOptions options = ParseAppOptions(argc, argv);
+  if (options.error) {
+    std::fprintf(stderr, "mossgate: %s\n", options.error->c_str());
+    return 2;
+  }
+  if (options.headless) return RunHeadless(options, argc, argv);
+
   platform::LaunchOptions launch;
   std::string error;
   if (!platform::ParseLaunchOptions(argc, argv, launch, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
-  engine::EngineOptions options;
-  options.resources = engine::EmbeddedResources();
-  switch (launch.mode) {
-    case platform::LaunchOptions::Mode::HEADLESS:
-      std::fprintf(stderr, "mossgate: --headless is not yet available\n");
-      return 2;
-    case platform::LaunchOptions::Mode::SCREENSHOT:
-      return platform::RunScreenshot(launch.screenshot, std::move(options), SetUpGame);
-    case platform::LaunchOptions::Mode::DESKTOP:
-      break;
-  }
+  auto setup = [argc, argv](engine::Engine& engine) { SetUpGame(engine, argc, argv); };
+  if (launch.screenshotMode) return platform::RunScreenshot(launch.screenshot, setup);
   if (launch.desktop.scene.empty()) launch.desktop.scene = game::ShowcaseScene::NAME;
-  engine::AudioMixer mixer;
-  return platform::RunDesktop(launch.desktop, std::move(options), SetUpGame,
-                              [&mixer](engine::Engine&) { return &mixer; });
+  engine::EngineOptions engineOptions;
+  engineOptions.resources = engine::EmbeddedResources();
+  return platform::RunDesktop(launch.desktop, std::move(engineOptions), setup);
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio_mixer.h"
 #include "engine/clock.h"
 #include "engine/embedded_resources.h"
 #include "engine/http.h"
@@ -82,8 +83,11 @@ class Engine {
   Random& random() { return random_; }
   Preferences& preferences() { return preferences_; }
   const Resources& resources() const { return resources_; }
+  Settings& settings() { return settings_; }
   const Settings& settings() const { return settings_; }
   HttpClient& http() { return *http_; }
+  // Fed to the audio device by the backend (its own thread may call Mix).
+  AudioMixer& audio() { return audio_; }
   // The operating system's open-URL service.
   void OpenUrl(const std::string& url);
   const Screen& screen() const { return screen_; }
@@ -114,6 +118,7 @@ class Engine {
   Settings settings_;
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<UrlOpener> urlOpener_;
+  AudioMixer audio_;
   Routines routines_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<UiSystem> ui_;

@@ -95,15 +95,18 @@ void Preferences::DeleteKey(const std::string& key) { values.erase(key); }
 
 void Preferences::DeleteAll() { values.clear(); }
 
-bool Preferences::Save() {
+std::string Preferences::ToJsonText() const {
   nlohmann::json document = nlohmann::json::object();
   for (const auto& entry : values) {
     // Not a structured binding: clang 14, the web build's compiler, cannot capture one.
     std::visit([&document, &entry](const auto& held) { document[entry.first] = held; }, entry.second);
   }
   // Invalid UTF-8 in a string is replaced rather than thrown on: the store must always save.
-  const std::string text = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (!storage->Write(text)) {
+  return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool Preferences::Save() {
+  if (!storage->Write(ToJsonText())) {
     log.Error("Could not save preferences to " + storage->Describe());
     return false;
   }

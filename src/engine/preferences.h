@@ -32,6 +32,8 @@ class Preferences {
   // Writes every value to the storage. On failure logs a line and returns false; the values
   // stay in memory, so a later Save can still succeed.
   bool Save();
+  // The whole store as its JSON text, as Save writes it.
+  std::string ToJsonText() const;
 
  private:
   using Value = std::variant<int, std::string>;

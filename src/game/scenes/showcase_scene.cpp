@@ -143,7 +143,7 @@ void BuildFloatingPieces(engine::Scene& scene) {
   }
   auto& ghost = AddMesh(scene, "GhostPiece", MakeBox({2.6f, 0.4f, 2.6f}, {1, 1, 1, 1}, {1, 1, 1, 1}),
                         {1.5f, 0.8f, -1.5f}, false, &node);
-  ghost.GetComponent<engine::MeshRenderer>()->color = {0.95f, 0.45f, 0.40f, 0.45f};
+  ghost.GetComponent<engine::MeshRenderer>()->color = {1.0f, 0.96f, 0.70f, 0.5f};
 }
 
 void BuildRing(engine::Scene& scene) {

@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+#include "input/touch_input.h"
+#include "platform/native/curl_http_client.h"
+#include "platform/native/file_preference_storage.h"
+#include "platform/native/xdg_url_opener.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_gl_window.h"
@@ -20,10 +24,17 @@ void UpdateScreen(const SdlGlWindow& window, engine::Screen& screen) {
   screen.dpi = window.DrawableDpi();
 }
 
+void FillDesktopServices(engine::EngineOptions& options) {
+  if (!options.preferences) {
+    options.preferences = std::make_unique<engine::FilePreferenceStorage>(engine::FilePreferenceStorage::DefaultFolder());
+  }
+  if (!options.http) options.http = std::make_unique<CurlHttpClient>();
+  if (!options.urlOpener) options.urlOpener = std::make_unique<XdgUrlOpener>();
+}
+
 }  // namespace
 
-int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOptions, const GameSetup& setup,
-               const MixerSource& mixer) {
+int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOptions, const GameSetup& setup) {
   std::string error;
   auto video = SdlVideo::Start(SdlVideo::Target::DISPLAY, error);
   if (!video) {
@@ -44,9 +55,12 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
   }
   render::GlRenderer renderer;
 
+  FillDesktopServices(engineOptions);
   engineOptions.clock = std::make_unique<SdlClock>();
   UpdateScreen(*window, engineOptions.screen);
   engine::Engine engine(std::move(engineOptions));
+  touch::TouchInput touch(engine);
+  engine.AddInputStage(touch);
   if (setup) setup(engine);
   if (!engine.HasScene(options.scene)) {
     std::fprintf(stderr, "mossgate: no scene named \"%s\"\n", options.scene.c_str());
@@ -55,11 +69,8 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
   engine.LoadScene(options.scene);
   engine.SetRenderer(&renderer);
 
-  std::unique_ptr<SdlAudio> audio;
-  if (engine::AudioMixer* m = mixer ? mixer(engine) : nullptr) {
-    audio = SdlAudio::Open(*m, error);
-    if (!audio) engine.log().Warning("no sound device: " + error);
-  }
+  auto audio = SdlAudio::Open(engine.audio(), error);
+  if (!audio) engine.log().Warning("no sound device: " + error);
 
   SdlInput input;
   for (bool running = true; running;) {
@@ -70,7 +81,7 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
       } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         input.CancelAll(engine);
       } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        // Finger positions of this batch are mapped with the new size.
+        // Fingers later in this batch are mapped with the new size.
         UpdateScreen(*window, engine.screen());
       } else {
         input.Handle(event, engine);

@@ -1,27 +1,19 @@
-// The desktop run: a portrait window with a GLES 3 context, the mouse and touch screens as
-// fingers, the sound device playing the game's mixer, real time, until the window closes.
+// The desktop run: a portrait window with a GLES 3 context, touch screens and the mouse as
+// fingers (through the touch package), the sound device playing the engine's mixer, real
+// time, until the window closes.
 //
 //   platform::DesktopOptions desktop; desktop.scene = "Showcase";
-//   return platform::RunDesktop(desktop, std::move(engineOptions), RegisterGame,
-//                               [&](engine::Engine&) { return &mixer; });
+//   return platform::RunDesktop(desktop, std::move(engineOptions), RegisterGame);
 //
-// With no display it prints one line pointing to the screenshot mode and returns 1.
+// Services the options leave empty get their desktop versions: preferences in the user's
+// data folder, libcurl HTTP, xdg-open. With no display it prints one line pointing to the
+// screenshot mode and returns 1.
 #pragma once
-#include <functional>
-
 #include "engine/engine.h"
 #include "platform/sdl/launch_options.h"
 
-namespace engine {
-class AudioMixer;
-}
-
 namespace platform {
 
-// The mixer the sound device plays, once the game is set up; nothing: no sound device.
-using MixerSource = std::function<engine::AudioMixer*(engine::Engine&)>;
-
-int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOptions, const GameSetup& setup,
-               const MixerSource& mixer = {});
+int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOptions, const GameSetup& setup);
 
 }  // namespace platform

@@ -7,26 +7,27 @@ namespace platform {
 
 namespace {
 
-bool ParseSize(std::string_view text, int& width, int& height) {
-  auto x = text.find('x');
-  if (x == std::string_view::npos) return false;
-  std::string w(text.substr(0, x)), h(text.substr(x + 1));
+bool ParsePositive(const std::string& text, long max, int& value) {
   char* end = nullptr;
-  long wv = std::strtol(w.c_str(), &end, 10);
-  if (w.empty() || *end) return false;
-  long hv = std::strtol(h.c_str(), &end, 10);
-  if (h.empty() || *end) return false;
-  static constexpr long MAX_SIDE = 8192;
-  if (wv <= 0 || hv <= 0 || wv > MAX_SIDE || hv > MAX_SIDE) return false;
-  width = static_cast<int>(wv);
-  height = static_cast<int>(hv);
+  long v = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end || v <= 0 || v > max) return false;
+  value = static_cast<int>(v);
   return true;
 }
 
+bool ParseSize(std::string_view text, int& width, int& height) {
+  static constexpr long MAX_SIDE = 8192;
+  auto x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  return ParsePositive(std::string(text.substr(0, x)), MAX_SIDE, width) &&
+         ParsePositive(std::string(text.substr(x + 1)), MAX_SIDE, height);
+}
+
 bool ParseSeconds(const std::string& text, double& seconds) {
+  static constexpr double MAX_SECONDS = 3600;
   char* end = nullptr;
   double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end || !(v >= 0) || v > 3600) return false;
+  if (text.empty() || *end || !(v >= 0) || v > MAX_SECONDS) return false;
   seconds = v;
   return true;
 }
@@ -35,14 +36,12 @@ bool ParseSeconds(const std::string& text, double& seconds) {
 
 std::string LaunchUsage() {
   return "usage: mossgate [--scene NAME] [--size WxH]\n"
-         "       mossgate --screenshot FILE --scene NAME [--seconds T] [--size WxH] [--script S]\n"
-         "       mossgate --headless ...";
+         "       mossgate --screenshot FILE --scene NAME [--seconds T] [--size WxH] [--script S]";
 }
 
 bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& options, std::string& error) {
   options = {};
-  std::string scene;
-  bool sizeGiven = false, secondsGiven = false, scriptGiven = false;
+  bool sizeGiven = false;
   int width = 0, height = 0;
   auto fail = [&](const std::string& why) {
     error = "mossgate: " + why + "\n" + LaunchUsage();
@@ -50,47 +49,28 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
   };
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    if (arg == "--headless") {
-      options.mode = LaunchOptions::Mode::HEADLESS;
-      options.headlessArguments.assign(argv + i + 1, argv + argc);
-      return true;
-    }
-    bool takesValue = arg == "--screenshot" || arg == "--scene" || arg == "--seconds" || arg == "--size" ||
-                      arg == "--script" || arg == "--set" || arg == "--config";
-    if (!takesValue) return fail("unknown option \"" + std::string(arg) + "\"");
+    bool ours = arg == "--screenshot" || arg == "--scene" || arg == "--seconds" || arg == "--size" || arg == "--script";
+    if (!ours) continue;
     if (i + 1 >= argc) return fail(std::string(arg) + " needs a value");
     std::string value = argv[++i];
     if (arg == "--screenshot") {
-      options.mode = LaunchOptions::Mode::SCREENSHOT;
+      options.screenshotMode = true;
       options.screenshot.file = value;
     } else if (arg == "--scene") {
-      scene = value;
+      options.desktop.scene = options.screenshot.scene = value;
     } else if (arg == "--seconds") {
       if (!ParseSeconds(value, options.screenshot.seconds)) return fail("bad --seconds \"" + value + "\"");
-      secondsGiven = true;
     } else if (arg == "--size") {
       if (!ParseSize(value, width, height)) return fail("bad --size \"" + value + "\" (want WxH, e.g. 1080x1920)");
       sizeGiven = true;
-    } else if (arg == "--script") {
+    } else {
       options.screenshot.script = value;
-      scriptGiven = true;
     }
   }
-  if (options.mode == LaunchOptions::Mode::SCREENSHOT) {
-    if (options.screenshot.file.empty()) return fail("--screenshot needs a file name");
-    if (scene.empty()) return fail("--screenshot needs --scene NAME");
-    options.screenshot.scene = scene;
-    if (sizeGiven) {
-      options.screenshot.width = width;
-      options.screenshot.height = height;
-    }
-    return true;
-  }
-  if (secondsGiven || scriptGiven) return fail("--seconds and --script go with --screenshot");
-  options.desktop.scene = scene;
+  if (options.screenshotMode && options.screenshot.scene.empty()) return fail("--screenshot needs --scene NAME");
   if (sizeGiven) {
-    options.desktop.width = width;
-    options.desktop.height = height;
+    options.desktop.width = options.screenshot.width = width;
+    options.desktop.height = options.screenshot.height = height;
   }
   return true;
 }

@@ -2,17 +2,16 @@
 //
 //   mossgate [--scene NAME] [--size WxH]                       a window (540 x 960 by default)
 //   mossgate --screenshot FILE --scene NAME [--seconds T] [--size WxH] [--script S]
-//   mossgate --headless ...                                    the integrator's headless runner
 //
 //   platform::LaunchOptions launch;
 //   std::string error;
 //   if (!platform::ParseLaunchOptions(argc, argv, launch, error)) { puts(error); return 2; }
 //
-// "--set key=value" and "--config FILE" belong to the settings loader: they are skipped here.
+// Only these flags are read; others (--headless, --set, --config, ...) are left to their
+// own readers.
 #pragma once
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace engine {
 class Engine;
@@ -45,14 +44,12 @@ struct ScreenshotOptions {
 };
 
 struct LaunchOptions {
-  enum class Mode { DESKTOP, SCREENSHOT, HEADLESS };
-  Mode mode = Mode::DESKTOP;
+  bool screenshotMode = false;  // --screenshot given: render offscreen, write, quit
   DesktopOptions desktop;
   ScreenshotOptions screenshot;
-  std::vector<std::string> headlessArguments;  // everything after --headless, untouched
 };
 
-// False with a one-line reason (and the usage) for unknown flags, missing or bad values.
+// False with a one-line reason (and the usage) for a missing or bad value.
 bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& options, std::string& error);
 
 std::string LaunchUsage();

@@ -2,9 +2,11 @@
 
 #include <stb_image_write.h>
 
-#include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
+#include "platform/headless/script_runner.h"
 #include "platform/sdl/sdl_gl_window.h"
 #include "platform/sdl/sdl_video.h"
 #include "render/gl_renderer.h"
@@ -14,7 +16,6 @@ namespace platform {
 
 namespace {
 
-// PNG encoding would otherwise cost more than rendering the frame.
 constexpr int PNG_COMPRESSION_LEVEL = 2;
 
 Screenshot Failed(Screenshot::Status status, std::string error) {
@@ -28,57 +29,40 @@ Screenshot Failed(Screenshot::Status status, std::string error) {
 
 std::array<std::uint8_t, 4> Screenshot::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
-  const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
-  return {p[0], p[1], p[2], p[3]};
+  std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+  return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
 }
 
-Screenshot CaptureScreenshot(const ScreenshotOptions& options, engine::EngineOptions engineOptions,
-                             const GameSetup& setup, const ScreenshotHooks& hooks) {
+Screenshot CaptureFrame(HeadlessDriver& driver) {
+  engine::Engine& engine = driver.engine();
+  const engine::Screen& screen = engine.screen();
   std::string error;
   auto video = SdlVideo::Start(SdlVideo::Target::OFFSCREEN, error);
   if (!video) return Failed(Screenshot::Status::NO_OFFSCREEN_GL, "no offscreen video: " + error);
   // The window only carries the context: the picture goes to a target of the exact size.
   SdlGlWindow::Options windowOptions;
-  windowOptions.width = options.width;
-  windowOptions.height = options.height;
+  windowOptions.width = screen.width;
+  windowOptions.height = screen.height;
   windowOptions.visible = false;
   windowOptions.resizable = false;
   windowOptions.samples = 0;
   windowOptions.vsync = false;
   auto window = SdlGlWindow::Create(windowOptions, error);
   if (!window) return Failed(Screenshot::Status::NO_OFFSCREEN_GL, "no offscreen GLES 3 context: " + error);
-  render::OffscreenTarget target(options.width, options.height);
+  render::OffscreenTarget target(screen.width, screen.height);
   if (!target.IsComplete()) return Failed(Screenshot::Status::NO_OFFSCREEN_GL, "offscreen framebuffer incomplete");
 
-  engineOptions.clock = std::make_unique<engine::FixedStepClock>();
-  engineOptions.screen.width = options.width;
-  engineOptions.screen.height = options.height;
-  engine::Engine engine(std::move(engineOptions));
-  if (setup) setup(engine);
-  if (!engine.HasScene(options.scene)) {
-    return Failed(Screenshot::Status::UNKNOWN_SCENE, "no scene named \"" + options.scene + "\"");
-  }
-  engine.LoadScene(options.scene);
-  if (!options.script.empty()) {
-    if (!hooks.loadScript) return Failed(Screenshot::Status::BAD_SCRIPT, "--script is not supported by this build");
-    if (!hooks.loadScript(engine, options.script, error)) return Failed(Screenshot::Status::BAD_SCRIPT, error);
-  }
-
-  // Only the frame shot is drawn: the frames before it change nothing a picture keeps.
   render::GlRenderer renderer;
-  long frames = std::max(1L, std::lround(options.seconds / engine::FixedStepClock::DEFAULT_STEP));
-  for (long i = 1; i < frames; ++i) engine.Tick();
   target.Bind();
   engine.SetRenderer(&renderer);
-  engine.Tick();
+  driver.Frames(1);
   engine.SetRenderer(nullptr);
 
   Screenshot shot;
-  shot.width = options.width;
-  shot.height = options.height;
+  shot.width = screen.width;
+  shot.height = screen.height;
   shot.stats = renderer.Stats();
   target.ReadPixels(shot.rgba);
-  if (hooks.inspect) hooks.inspect(engine);
   return shot;
 }
 
@@ -91,9 +75,36 @@ bool WritePng(const std::string& file, const Screenshot& shot, std::string& erro
   return ok != 0;
 }
 
-int RunScreenshot(const ScreenshotOptions& options, engine::EngineOptions engineOptions, const GameSetup& setup,
-                  const ScreenshotHooks& hooks) {
-  Screenshot shot = CaptureScreenshot(options, std::move(engineOptions), setup, hooks);
+int RunScreenshot(const ScreenshotOptions& options, const GameSetup& setup) {
+  HeadlessOptions headless;
+  headless.screen.width = options.width;
+  headless.screen.height = options.height;
+  headless.realHttp = false;  // a picture never talks to the network
+  headless.echoLog = true;
+  HeadlessDriver driver(std::move(headless));
+  if (setup) setup(driver.engine());
+
+  Screenshot shot;
+  if (!driver.engine().HasScene(options.scene)) {
+    shot = Failed(Screenshot::Status::UNKNOWN_SCENE, "no scene named \"" + options.scene + "\"");
+  } else {
+    driver.LoadScene(options.scene);
+    if (!options.script.empty()) {
+      std::ifstream script(options.script);
+      std::ostringstream states;  // the picture is the output; state lines are dropped
+      std::ostringstream errors;
+      if (!script) {
+        shot = Failed(Screenshot::Status::BAD_SCRIPT, "cannot read script " + options.script);
+      } else if (RunScript(driver, script, states, errors) != 0) {
+        shot = Failed(Screenshot::Status::BAD_SCRIPT, "script " + options.script + ": " + errors.str());
+      }
+    }
+  }
+  if (shot.status == Screenshot::Status::OK) {
+    // The frame shot is the one at which the clock reaches the requested time.
+    driver.Until(options.seconds - engine::FixedStepClock::DEFAULT_STEP);
+    shot = CaptureFrame(driver);
+  }
   std::string error = shot.error;
   if (shot.status == Screenshot::Status::OK && !WritePng(options.file, shot, error)) {
     shot.status = Screenshot::Status::WRITE_FAILED;

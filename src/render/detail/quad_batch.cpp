@@ -22,8 +22,8 @@ QuadBatch::QuadBatch() {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                         reinterpret_cast<const void*>(offsetof(Vertex, color)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex),
-                        reinterpret_cast<const void*>(offsetof(Vertex, mode)));
+  glVertexAttribPointer(3, 3, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, params)));
   glBindVertexArray(0);
 }
 
@@ -34,8 +34,17 @@ QuadBatch::~QuadBatch() {
 
 void QuadBatch::Add(const QuadCorners& corners, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
                     const engine::Color& color, QuadMode mode) {
+  Push(corners, uvTopLeft, uvBottomRight, color, {static_cast<std::uint8_t>(mode), 0, 0, 0});
+}
+
+void QuadBatch::AddShadow(const QuadCorners& corners, glm::vec2 core, const engine::Color& color) {
+  Push(corners, {0, 0}, {1, 1}, color,
+       {static_cast<std::uint8_t>(QuadMode::SOFT_SHADOW), ToByte(core.x), ToByte(core.y), 0});
+}
+
+void QuadBatch::Push(const QuadCorners& corners, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
+                     const engine::Color& color, std::array<std::uint8_t, 4> m) {
   auto rgba = ToRgba8(color);
-  std::array<std::uint8_t, 4> m{static_cast<std::uint8_t>(mode), 0, 0, 0};
   vertices_.push_back({corners[0], {uvTopLeft.x, uvBottomRight.y}, rgba, m});
   vertices_.push_back({corners[1], uvBottomRight, rgba, m});
   vertices_.push_back({corners[2], {uvBottomRight.x, uvTopLeft.y}, rgba, m});

@@ -36,6 +36,9 @@ class QuadBatch {
   // `uvTopLeft` and `uvBottomRight` map the texture onto the quad (v grows downwards).
   void Add(const QuadCorners& corners, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight, const engine::Color& color,
            QuadMode mode);
+  // A SOFT_SHADOW quad, fully dark out to `core` (a fraction of its half-size on each axis)
+  // and fading to nothing at its edges.
+  void AddShadow(const QuadCorners& corners, glm::vec2 core, const engine::Color& color);
   void Upload();
   void Draw(int firstQuad, int count) const;
 
@@ -44,8 +47,11 @@ class QuadBatch {
     glm::vec3 position;
     glm::vec2 uv;
     std::array<std::uint8_t, 4> color;
-    std::array<std::uint8_t, 4> mode;  // mode in the first byte, the rest keeps alignment
+    std::array<std::uint8_t, 4> params;  // mode, then the shadow core on x and y (0..255)
   };
+
+  void Push(const QuadCorners& corners, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight, const engine::Color& color,
+            std::array<std::uint8_t, 4> params);
 
   std::vector<Vertex> vertices_;
   int indexedQuads_ = 0;  // quads the static index pattern (0 1 2, 2 3 0, ...) covers

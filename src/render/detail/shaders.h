@@ -37,21 +37,24 @@ inline constexpr const char* QUAD_VERTEX_SHADER = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aMode;
+layout(location = 3) in vec3 aParams;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
 out float vMode;
+out vec2 vCore;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  vMode = aMode;
+  vMode = aParams.x;
+  vCore = aParams.yz / 255.0;
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 // Mode 0: premultiplied image × colour. Mode 1: the font's distance field, edge smoothed over
-// about one screen pixel whatever the text size. Mode 2: a soft rounded rectangle (shadows).
+// about one screen pixel whatever the text size. Mode 2: a soft rounded rectangle (shadows),
+// dark out to vCore of its half-size on each axis.
 inline constexpr const char* QUAD_FRAGMENT_SHADER = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uImage;
@@ -59,6 +62,7 @@ uniform sampler2D uFont;
 in vec2 vUv;
 in vec4 vColor;
 in float vMode;
+in vec2 vCore;
 out vec4 fragColor;
 void main() {
   if (vMode < 0.5) {
@@ -70,7 +74,8 @@ void main() {
     fragColor = vec4(vColor.rgb * a, a);
   } else {
     vec2 p = abs(vUv * 2.0 - 1.0);
-    float a = vColor.a * (1.0 - smoothstep(0.45, 1.0, p.x)) * (1.0 - smoothstep(0.45, 1.0, p.y));
+    vec2 fade = vec2(1.0) - smoothstep(vCore, vec2(1.0), p);
+    float a = vColor.a * fade.x * fade.y;
     fragColor = vec4(vColor.rgb * a, a);
   }
 }

@@ -64,22 +64,22 @@ void WorldPass::AddShadow(const engine::MeshRenderer& renderer, const glm::mat4&
   float bottom = (localToWorld * glm::vec4(centre.x, b.min.y, centre.z, 1)).y;
   float fade = std::clamp(1.0f - bottom / SHADOW_FADE_HEIGHT, 0.0f, 1.0f);
   if (fade <= 0) return;
-  // The footprint's axes in world space keep the object's yaw and scale.
+  // The footprint's half-axes in world space keep the object's yaw and scale; the soft edge
+  // is a fixed width of world, so big and small things get equally soft shadows.
   glm::vec3 axisX = glm::vec3(localToWorld[0]) * ((b.max.x - b.min.x) * 0.5f);
   glm::vec3 axisZ = glm::vec3(localToWorld[2]) * ((b.max.z - b.min.z) * 0.5f);
   axisX.y = axisZ.y = 0;
-  auto grow = [](glm::vec3 axis) {
-    float length = glm::length(axis);
-    return length > 0 ? axis * ((length * SHADOW_SPREAD + SHADOW_MARGIN) / length) : glm::vec3(SHADOW_MARGIN, 0, 0);
-  };
-  axisX = grow(axisX);
-  axisZ = grow(axisZ);
-  if (glm::length(glm::cross(axisX, axisZ)) < 1e-6f) axisZ = glm::vec3(-axisX.z, 0, axisX.x);
+  float halfX = glm::length(axisX), halfZ = glm::length(axisZ);
+  glm::vec3 dirX = halfX > 1e-5f ? axisX / halfX : glm::vec3(1, 0, 0);
+  glm::vec3 dirZ = halfZ > 1e-5f ? axisZ / halfZ : glm::vec3(-dirX.z, 0, dirX.x);
+  float quadX = halfX + SHADOW_PENUMBRA, quadZ = halfZ + SHADOW_PENUMBRA;
+  glm::vec2 core(std::max(0.0f, halfX - SHADOW_PENUMBRA * 0.5f) / quadX,
+                 std::max(0.0f, halfZ - SHADOW_PENUMBRA * 0.5f) / quadZ);
   glm::vec3 c = glm::vec3(localToWorld * glm::vec4(centre, 1));
   c.y = SHADOW_HEIGHT;
-  QuadCorners corners{c - axisX - axisZ, c + axisX - axisZ, c + axisX + axisZ, c - axisX + axisZ};
-  gpu.quads.Add(corners, {0, 0}, {1, 1}, SHADOW_COLOR.WithAlpha(SHADOW_ALPHA * fade * renderer.color.a),
-                QuadMode::SOFT_SHADOW);
+  glm::vec3 ex = dirX * quadX, ez = dirZ * quadZ;
+  QuadCorners corners{c - ex - ez, c + ex - ez, c + ex + ez, c - ex + ez};
+  gpu.quads.AddShadow(corners, core, SHADOW_COLOR.WithAlpha(SHADOW_ALPHA * fade * renderer.color.a));
 }
 
 void WorldPass::AddSprite(const engine::SpriteRenderer& sprite, GpuResources& gpu) {

@@ -16,8 +16,7 @@ class WorldPass {
  public:
   static constexpr float SHADOW_HEIGHT = 0.02f;       // just above the ground plane y = 0
   static constexpr float SHADOW_ALPHA = 0.38f;
-  static constexpr float SHADOW_SPREAD = 1.35f;       // quad size over the footprint
-  static constexpr float SHADOW_MARGIN = 0.15f;       // world units added around it
+  static constexpr float SHADOW_PENUMBRA = 0.9f;      // world units of soft edge around the footprint
   static constexpr float SHADOW_FADE_HEIGHT = 4.0f;   // gone when the object is this high
   static constexpr engine::Color SHADOW_COLOR{0.16f, 0.11f, 0.06f, SHADOW_ALPHA};
 

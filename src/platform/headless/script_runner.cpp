@@ -1,0 +1,129 @@
+#include "platform/headless/script_runner.h"
+
+#include <istream>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+namespace {
+
+using nlohmann::ordered_json;
+
+ordered_json Vec(glm::vec3 v) { return ordered_json::array({v.x, v.y, v.z}); }
+
+ordered_json ObjectJson(const engine::GameObject& o) {
+  ordered_json j;
+  j["name"] = o.name;
+  j["id"] = o.GetInstanceID();
+  j["active"] = o.ActiveSelf();
+  j["position"] = Vec(o.transform().localPosition);
+  j["rotation"] = Vec(o.transform().LocalEulerAngles());
+  j["scale"] = Vec(o.transform().localScale);
+  ordered_json children = ordered_json::array();
+  for (const engine::GameObject* child : o.Children()) children.push_back(ObjectJson(*child));
+  j["children"] = std::move(children);
+  return j;
+}
+
+bool ReadPoint(const nlohmann::json& j, const char* key, glm::vec2& point) {
+  if (!j.contains(key) || !j[key].is_array() || j[key].size() != 2 || !j[key][0].is_number() ||
+      !j[key][1].is_number()) {
+    return false;
+  }
+  point = {j[key][0].get<float>(), j[key][1].get<float>()};
+  return true;
+}
+
+bool ReadXY(const nlohmann::json& j, glm::vec2& point) {
+  if (!j.contains("x") || !j.contains("y") || !j["x"].is_number() || !j["y"].is_number()) return false;
+  point = {j["x"].get<float>(), j["y"].get<float>()};
+  return true;
+}
+
+float NumberOr(const nlohmann::json& j, const char* key, float fallback) {
+  return j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback;
+}
+
+// Runs one command; returns an error text, empty on success.
+std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ostream& out) {
+  if (!c.is_object() || !c.contains("do") || !c["do"].is_string()) return "not a command object with \"do\"";
+  if (c.contains("at")) {
+    if (!c["at"].is_number()) return "\"at\" must be a number of seconds";
+    driver.Until(c["at"].get<double>());
+  }
+  const std::string op = c["do"].get<std::string>();
+  int finger = c.contains("finger") && c["finger"].is_number_integer() ? c["finger"].get<int>() : 0;
+  glm::vec2 p{0}, from{0}, to{0};
+  if (op == "load") {
+    if (!c.contains("scene") || !c["scene"].is_string()) return "load needs \"scene\"";
+    std::string scene = c["scene"].get<std::string>();
+    if (!driver.engine().HasScene(scene)) return "no scene named \"" + scene + "\"";
+    driver.LoadScene(scene);
+  } else if (op == "wait") {
+    if (c.contains("frames") && c["frames"].is_number_integer()) {
+      driver.Frames(c["frames"].get<int>());
+    } else if (c.contains("seconds") && c["seconds"].is_number()) {
+      driver.Seconds(c["seconds"].get<double>());
+    } else {
+      return "wait needs \"seconds\" or \"frames\"";
+    }
+  } else if (op == "down" || op == "move" || op == "up" || op == "tap") {
+    if (!ReadXY(c, p)) return op + " needs numbers \"x\" and \"y\"";
+    if (op == "down") driver.Down(p, finger);
+    if (op == "move") driver.Move(p, finger);
+    if (op == "up") driver.Up(p, finger);
+    if (op == "tap") driver.Tap(p);
+  } else if (op == "drag" || op == "swipe") {
+    if (!ReadPoint(c, "from", from) || !ReadPoint(c, "to", to)) return op + " needs \"from\" and \"to\" as [x, y]";
+    driver.Drag(from, to, NumberOr(c, "seconds", op == "swipe" ? 0.15f : 0.4f));
+  } else if (op == "pinch") {
+    if (!ReadPoint(c, "center", p)) return "pinch needs \"center\" as [x, y]";
+    driver.Pinch(p, NumberOr(c, "from", 200), NumberOr(c, "to", 400), NumberOr(c, "seconds", 0.5f));
+  } else if (op == "tapUI") {
+    if (!c.contains("name") || !c["name"].is_string()) return "tapUI needs \"name\"";
+    if (!driver.TapUI(c["name"].get<std::string>())) return "no active UI element named " + c["name"].dump();
+  } else if (op == "state") {
+    out << StateJson(driver.engine()) << '\n';
+  } else {
+    return "unknown command \"" + op + "\"";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string StateJson(engine::Engine& engine) {
+  ordered_json state;
+  state["time"] = engine.clock().exactTime;
+  state["frame"] = engine.clock().frame;
+  state["scene"] = engine.ActiveSceneName();
+  ordered_json objects = ordered_json::array();
+  for (const engine::GameObject* root : engine.scene().Roots()) objects.push_back(ObjectJson(*root));
+  state["objects"] = std::move(objects);
+  state["log"] = engine.log().Lines();
+  nlohmann::json prefs = nlohmann::json::parse(engine.preferences().ToJsonText(), nullptr, false);
+  state["prefs"] = prefs.is_discarded() ? ordered_json::object() : ordered_json(prefs);
+  return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+int RunScript(HeadlessDriver& driver, std::istream& script, std::ostream& out, std::ostream& errors) {
+  int failures = 0;
+  int lineNumber = 0;
+  std::string line;
+  while (std::getline(script, line)) {
+    ++lineNumber;
+    auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    nlohmann::json command = nlohmann::json::parse(line, nullptr, false);
+    std::string error = command.is_discarded() ? "not valid JSON" : RunCommand(driver, command, out);
+    if (!error.empty()) {
+      errors << "script line " << lineNumber << ": " << error << '\n';
+      ++failures;
+    }
+  }
+  out << StateJson(driver.engine()) << '\n';
+  return failures;
+}
+
+}  // namespace platform
