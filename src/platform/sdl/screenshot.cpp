@@ -7,8 +7,7 @@
 #include <sstream>
 
 #include "platform/headless/script_runner.h"
-#include "platform/sdl/sdl_gl_window.h"
-#include "platform/sdl/sdl_video.h"
+#include "platform/sdl/offscreen_context.h"
 #include "render/gl_renderer.h"
 #include "render/offscreen_target.h"
 
@@ -37,18 +36,8 @@ Screenshot CaptureFrame(HeadlessDriver& driver) {
   engine::Engine& engine = driver.engine();
   const engine::Screen& screen = engine.screen();
   std::string error;
-  auto video = SdlVideo::Start(SdlVideo::Target::OFFSCREEN, error);
-  if (!video) return Failed(Screenshot::Status::NO_OFFSCREEN_GL, "no offscreen video: " + error);
-  // The window only carries the context: the picture goes to a target of the exact size.
-  SdlGlWindow::Options windowOptions;
-  windowOptions.width = screen.width;
-  windowOptions.height = screen.height;
-  windowOptions.visible = false;
-  windowOptions.resizable = false;
-  windowOptions.samples = 0;
-  windowOptions.vsync = false;
-  auto window = SdlGlWindow::Create(windowOptions, error);
-  if (!window) return Failed(Screenshot::Status::NO_OFFSCREEN_GL, "no offscreen GLES 3 context: " + error);
+  auto gl = OffscreenContext::Create(error);
+  if (!gl) return Failed(Screenshot::Status::NO_OFFSCREEN_GL, error);
   render::OffscreenTarget target(screen.width, screen.height);
   if (!target.IsComplete()) return Failed(Screenshot::Status::NO_OFFSCREEN_GL, "offscreen framebuffer incomplete");
 

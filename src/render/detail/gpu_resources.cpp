@@ -9,11 +9,12 @@ namespace render::detail {
 namespace {
 
 // Warm late-afternoon light from the upper left, a little behind the viewer, over a sky
-// ambient from above and a warm earthy bounce from below: faces never go black.
+// ambient from above and a warm earthy bounce from below: faces never go black, and a face
+// turned to the sky shows about its own colour.
 struct Lighting {
   static constexpr float SUN_DIRECTION[3] = {-0.45f, 0.80f, -0.40f};
-  static constexpr float SUN_COLOR[3] = {0.62f, 0.55f, 0.42f};
-  static constexpr float SKY_COLOR[3] = {0.62f, 0.64f, 0.66f};
+  static constexpr float SUN_COLOR[3] = {0.55f, 0.48f, 0.36f};
+  static constexpr float SKY_COLOR[3] = {0.58f, 0.60f, 0.64f};
   static constexpr float GROUND_COLOR[3] = {0.42f, 0.36f, 0.30f};
 };
 

@@ -51,7 +51,8 @@ LocalBounds MeshBounds(const engine::Mesh& mesh) {
   return bounds;
 }
 
-IndexRange MeshBatch::Append(const engine::Mesh& mesh, const glm::mat4& localToWorld, const engine::Color& material) {
+IndexRange MeshBatch::Append(const engine::Mesh& mesh, const glm::mat4& localToWorld, const engine::Color& material,
+                             const glm::vec3* viewDirection) {
   // Normals go through the inverse transpose so scaled objects keep faces lit correctly.
   glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(localToWorld)));
   auto base = static_cast<std::uint32_t>(vertices_.size());
@@ -69,6 +70,11 @@ IndexRange MeshBatch::Append(const engine::Mesh& mesh, const glm::mat4& localToW
   auto count = static_cast<std::uint32_t>(mesh.vertices.size());
   for (std::size_t i = 0; i + 2 < in.size(); i += 3) {
     if (in[i] >= count || in[i + 1] >= count || in[i + 2] >= count) continue;
+    if (viewDirection) {
+      const auto& v = mesh.vertices;
+      glm::vec3 n = normalMatrix * (v[in[i]].normal + v[in[i + 1]].normal + v[in[i + 2]].normal);
+      if (glm::dot(n, *viewDirection) > 0) continue;
+    }
     indices_.insert(indices_.end(), {base + in[i], base + in[i + 1], base + in[i + 2]});
   }
   range.count = static_cast<int>(indices_.size()) - range.first;

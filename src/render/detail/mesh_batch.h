@@ -37,7 +37,10 @@ class MeshBatch {
   ~MeshBatch();
 
   void Clear();
-  IndexRange Append(const engine::Mesh& mesh, const glm::mat4& localToWorld, const engine::Color& material);
+  // With a view direction, faces whose normals point along it (away from the viewer) are left
+  // out: a see-through mesh then shows its near side only, as a glass box would.
+  IndexRange Append(const engine::Mesh& mesh, const glm::mat4& localToWorld, const engine::Color& material,
+                    const glm::vec3* viewDirection = nullptr);
   void Upload();
   // Draws a range of indices with the bound program.
   void Draw(IndexRange range) const;

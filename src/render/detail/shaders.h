@@ -20,7 +20,7 @@ void main() {
   vec3 n = normalize(aNormal);
   float sun = max(dot(n, uSunDirection), 0.0);
   vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
-  vec3 lit = aColor.rgb * (ambient + uSunColor * sun);
+  vec3 lit = min(aColor.rgb * (ambient + uSunColor * sun), vec3(1.0));
   vColor = vec4(lit * aColor.a, aColor.a);
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }

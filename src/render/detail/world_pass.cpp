@@ -48,9 +48,11 @@ void WorldPass::Build(const DrawLists& lists, const engine::Screen& screen, GpuR
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.sequence < b.sequence;
   });
+  glm::vec3 viewDirection = lists.camera->transform().Forward();
   for (const Blended& item : blended_) {
     if (item.mesh) {
-      IndexRange range = gpu.meshes.Append(*item.mesh->mesh, item.mesh->transform().LocalToWorld(), item.mesh->color);
+      IndexRange range =
+          gpu.meshes.Append(*item.mesh->mesh, item.mesh->transform().LocalToWorld(), item.mesh->color, &viewDirection);
       blendedRuns_.Add(RunKind::MESH, range.first, range.count);
     } else {
       AddSprite(*item.sprite, gpu);

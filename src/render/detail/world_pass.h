@@ -1,6 +1,6 @@
 // The 3D part of a frame, seen from the main camera: opaque meshes in one call, soft contact
 // shadows on the ground, then blended sprites and see-through meshes ordered by sorting
-// order, then far to near.
+// order, then far to near. See-through meshes show the faces turned to the camera only.
 #pragma once
 #include <vector>
 
