@@ -1,5 +1,7 @@
 #include "render/gl_renderer.h"
 
+#include <chrono>
+
 #include "render/detail/canvas_pass.h"
 #include "render/detail/draw_lists.h"
 #include "render/detail/gpu_resources.h"
@@ -20,11 +22,14 @@ const RenderStats& GlRenderer::Stats() const { return gpu_->stats; }
 std::size_t GlRenderer::CachedTextureCount() const { return gpu_->textures.Size(); }
 
 void GlRenderer::Render(engine::Engine& engine) {
+  auto start = std::chrono::steady_clock::now();
   const engine::Screen& screen = engine.screen();
   gpu_->BeginFrame();
   lists_->Collect(engine.scene());
   world_->Build(*lists_, screen, *gpu_);
   canvas_->Build(*lists_, screen, *gpu_);
+  gpu_->stats.prepareMilliseconds =
+      std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
   gpu_->Upload();
 
   engine::Color clear = lists_->camera ? lists_->camera->backgroundColor : NO_CAMERA_COLOR;

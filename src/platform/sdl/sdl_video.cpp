@@ -5,20 +5,22 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
 std::unique_ptr<SdlVideo> SdlVideo::Start(Target target, std::string& error) {
   std::unique_ptr<SdlVideo> video(new SdlVideo());
-  if (target == Target::OFFSCREEN) {
-    // Without a runtime folder SDL's Wayland probe complains before the offscreen driver runs.
-    if (!std::getenv("XDG_RUNTIME_DIR")) {
-      std::string pattern = (std::filesystem::temp_directory_path() / "mossgate-runtime-XXXXXX").string();
-      if (mkdtemp(pattern.data())) {
-        video->runtimeDir_ = pattern;
-        setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
-      }
+  // Without a runtime folder SDL's Wayland probe complains before any other driver runs.
+  // Desktop sessions always have one; bare servers and containers get a private one.
+  if (!std::getenv("XDG_RUNTIME_DIR")) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mossgate-runtime-XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+      video->runtimeDir_ = pattern;
+      setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
     }
+  }
+  if (target == Target::OFFSCREEN) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -28,6 +30,12 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(Target target, std::string& error) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  // With no display server SDL falls back to a driver that shows nothing: that is no display.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (target == Target::DISPLAY && (driver == "offscreen" || driver == "dummy")) {
+    error = "SDL found only its \"" + driver + "\" video driver";
     return nullptr;
   }
   return video;

@@ -14,7 +14,10 @@ namespace render::detail {
 
 namespace {
 
-std::int8_t ToSnorm(float v) { return static_cast<std::int8_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 127.0f)); }
+std::int8_t ToSnorm(float v) {
+  float scaled = std::clamp(v, -1.0f, 1.0f) * 127.0f;
+  return static_cast<std::int8_t>(scaled + (scaled >= 0 ? 0.5f : -0.5f));
+}
 
 }  // namespace
 
@@ -56,13 +59,15 @@ IndexRange MeshBatch::Append(const engine::Mesh& mesh, const glm::mat4& localToW
   // Normals go through the inverse transpose so scaled objects keep faces lit correctly.
   glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(localToWorld)));
   auto base = static_cast<std::uint32_t>(vertices_.size());
+  vertices_.resize(vertices_.size() + mesh.vertices.size());  // grows like push_back, writes in place
+  Vertex* out = vertices_.data() + base;
   for (const engine::MeshVertex& v : mesh.vertices) {
-    glm::vec3 p = glm::vec3(localToWorld * glm::vec4(v.position, 1.0f));
     glm::vec3 n = normalMatrix * v.normal;
     float length = glm::length(n);
     if (length > 0) n /= length;
     engine::Color c{v.color.r * material.r, v.color.g * material.g, v.color.b * material.b, v.color.a * material.a};
-    vertices_.push_back({p, {ToSnorm(n.x), ToSnorm(n.y), ToSnorm(n.z), 0}, ToRgba8(c)});
+    *out++ = {glm::vec3(localToWorld * glm::vec4(v.position, 1.0f)), {ToSnorm(n.x), ToSnorm(n.y), ToSnorm(n.z), 0},
+              ToRgba8(c)};
   }
   // A triangle that names a missing vertex is dropped rather than read out of bounds.
   IndexRange range{static_cast<int>(indices_.size()), 0};

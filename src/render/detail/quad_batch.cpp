@@ -45,10 +45,13 @@ void QuadBatch::AddShadow(const QuadCorners& corners, glm::vec2 core, const engi
 void QuadBatch::Push(const QuadCorners& corners, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
                      const engine::Color& color, std::array<std::uint8_t, 4> m) {
   auto rgba = ToRgba8(color);
-  vertices_.push_back({corners[0], {uvTopLeft.x, uvBottomRight.y}, rgba, m});
-  vertices_.push_back({corners[1], uvBottomRight, rgba, m});
-  vertices_.push_back({corners[2], {uvBottomRight.x, uvTopLeft.y}, rgba, m});
-  vertices_.push_back({corners[3], uvTopLeft, rgba, m});
+  std::size_t at = vertices_.size();
+  vertices_.resize(at + 4);
+  Vertex* v = vertices_.data() + at;
+  v[0] = {corners[0], {uvTopLeft.x, uvBottomRight.y}, rgba, m};
+  v[1] = {corners[1], uvBottomRight, rgba, m};
+  v[2] = {corners[2], {uvBottomRight.x, uvTopLeft.y}, rgba, m};
+  v[3] = {corners[3], uvTopLeft, rgba, m};
 }
 
 void QuadBatch::Upload() {
