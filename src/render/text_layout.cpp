@@ -6,18 +6,17 @@ namespace render {
 
 namespace {
 
-constexpr std::uint32_t INVALID = 0xFFFD;
-
-// Decodes one UTF-8 sequence at text[i], moving i past it; a broken sequence is one INVALID.
+// Decodes one UTF-8 sequence at text[i], moving i past it; a broken sequence reads as one
+// replacement character.
 std::uint32_t NextCodepoint(std::string_view text, std::size_t& i) {
   auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
   std::uint8_t lead = byte(i++);
   if (lead < 0x80) return lead;
   int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-  if (extra < 0 || lead >= 0xF8) return INVALID;
+  if (extra < 0 || lead >= 0xF8) return TextLayout::REPLACEMENT;
   std::uint32_t cp = lead & (0x3F >> extra);
   for (int k = 0; k < extra; ++k) {
-    if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return INVALID;
+    if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return TextLayout::REPLACEMENT;
     cp = (cp << 6) | (byte(i++) & 0x3F);
   }
   return cp;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/camera.h"
@@ -13,8 +14,6 @@
 namespace game {
 
 namespace {
-
-constexpr float PI = 3.14159265f;
 
 // A box with its own vertices per face, so each face keeps one flat normal.
 engine::MeshPtr MakeBox(glm::vec3 size, engine::Color top, engine::Color sides) {
@@ -42,8 +41,8 @@ engine::MeshPtr MakeCone(float radius, float height, int sides, engine::Color co
   mesh->name = "ShowcaseCone";
   glm::vec3 apex(0, height, 0);
   for (int i = 0; i < sides; ++i) {
-    float a0 = 2 * PI * static_cast<float>(i) / static_cast<float>(sides);
-    float a1 = 2 * PI * static_cast<float>(i + 1) / static_cast<float>(sides);
+    float a0 = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(sides);
+    float a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / static_cast<float>(sides);
     glm::vec3 p0(radius * std::sin(a0), 0, radius * std::cos(a0));
     glm::vec3 p1(radius * std::sin(a1), 0, radius * std::cos(a1));
     glm::vec3 n = glm::normalize(glm::cross(p1 - p0, apex - p0));

@@ -36,7 +36,7 @@ void FillDesktopServices(engine::EngineOptions& options) {
 
 int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOptions, const GameSetup& setup) {
   std::string error;
-  auto video = SdlVideo::Start(SdlVideo::Target::DISPLAY, error);
+  auto video = SdlVideo::Start(SdlVideo::Target::Display, error);
   if (!video) {
     std::fprintf(stderr,
                  "mossgate: no display to open a window on (%s); render offscreen instead: "

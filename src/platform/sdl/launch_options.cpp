@@ -16,18 +16,16 @@ bool ParsePositive(const std::string& text, long max, int& value) {
 }
 
 bool ParseSize(std::string_view text, int& width, int& height) {
-  static constexpr long MAX_SIDE = 8192;
   auto x = text.find('x');
   if (x == std::string_view::npos) return false;
-  return ParsePositive(std::string(text.substr(0, x)), MAX_SIDE, width) &&
-         ParsePositive(std::string(text.substr(x + 1)), MAX_SIDE, height);
+  return ParsePositive(std::string(text.substr(0, x)), LaunchOptions::MAX_SIDE, width) &&
+         ParsePositive(std::string(text.substr(x + 1)), LaunchOptions::MAX_SIDE, height);
 }
 
 bool ParseSeconds(const std::string& text, double& seconds) {
-  static constexpr double MAX_SECONDS = 3600;
   char* end = nullptr;
   double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end || !(v >= 0) || v > MAX_SECONDS) return false;
+  if (text.empty() || *end || !(v >= 0) || v > LaunchOptions::MAX_SECONDS) return false;
   seconds = v;
   return true;
 }

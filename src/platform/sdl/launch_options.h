@@ -44,6 +44,9 @@ struct ScreenshotOptions {
 };
 
 struct LaunchOptions {
+  static constexpr int MAX_SIDE = 8192;          // pixels or points, either way of --size
+  static constexpr double MAX_SECONDS = 3600;    // of --seconds
+
   bool screenshotMode = false;  // --screenshot given: render offscreen, write, quit
   DesktopOptions desktop;
   ScreenshotOptions screenshot;

@@ -4,13 +4,13 @@ namespace platform {
 
 std::unique_ptr<OffscreenContext> OffscreenContext::Create(std::string& error) {
   std::unique_ptr<OffscreenContext> gl(new OffscreenContext());
-  gl->video_ = SdlVideo::Start(SdlVideo::Target::OFFSCREEN, error);
+  gl->video_ = SdlVideo::Start(SdlVideo::Target::Offscreen, error);
   if (!gl->video_) {
     error = "no offscreen video: " + error;
     return nullptr;
   }
   SdlGlWindow::Options options;
-  options.width = options.height = 64;
+  options.width = options.height = WINDOW_SIDE;
   options.visible = false;
   options.resizable = false;
   options.samples = 0;

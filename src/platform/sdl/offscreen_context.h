@@ -16,6 +16,8 @@ namespace platform {
 
 class OffscreenContext {
  public:
+  static constexpr int WINDOW_SIDE = 64;  // the hidden window's size; targets have their own
+
   static std::unique_ptr<OffscreenContext> Create(std::string& error);
   OffscreenContext(const OffscreenContext&) = delete;
   OffscreenContext& operator=(const OffscreenContext&) = delete;

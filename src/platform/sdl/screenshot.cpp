@@ -15,8 +15,6 @@ namespace platform {
 
 namespace {
 
-constexpr int PNG_COMPRESSION_LEVEL = 2;
-
 Screenshot Failed(Screenshot::Status status, std::string error) {
   Screenshot shot;
   shot.status = status;
@@ -37,9 +35,9 @@ Screenshot CaptureFrame(HeadlessDriver& driver) {
   const engine::Screen& screen = engine.screen();
   std::string error;
   auto gl = OffscreenContext::Create(error);
-  if (!gl) return Failed(Screenshot::Status::NO_OFFSCREEN_GL, error);
+  if (!gl) return Failed(Screenshot::Status::NoOffscreenGl, error);
   render::OffscreenTarget target(screen.width, screen.height);
-  if (!target.IsComplete()) return Failed(Screenshot::Status::NO_OFFSCREEN_GL, "offscreen framebuffer incomplete");
+  if (!target.IsComplete()) return Failed(Screenshot::Status::NoOffscreenGl, "offscreen framebuffer incomplete");
 
   render::GlRenderer renderer;
   target.Bind();
@@ -56,7 +54,7 @@ Screenshot CaptureFrame(HeadlessDriver& driver) {
 }
 
 bool WritePng(const std::string& file, const Screenshot& shot, std::string& error) {
-  stbi_write_png_compression_level = PNG_COMPRESSION_LEVEL;
+  stbi_write_png_compression_level = Screenshot::PNG_COMPRESSION_LEVEL;
   stbi_flip_vertically_on_write(1);  // GL rows run bottom to top, PNG rows top to bottom
   int ok = stbi_write_png(file.c_str(), shot.width, shot.height, 4, shot.rgba.data(), shot.width * 4);
   stbi_flip_vertically_on_write(0);
@@ -75,7 +73,7 @@ int RunScreenshot(const ScreenshotOptions& options, const GameSetup& setup) {
 
   Screenshot shot;
   if (!driver.engine().HasScene(options.scene)) {
-    shot = Failed(Screenshot::Status::UNKNOWN_SCENE, "no scene named \"" + options.scene + "\"");
+    shot = Failed(Screenshot::Status::UnknownScene, "no scene named \"" + options.scene + "\"");
   } else {
     driver.LoadScene(options.scene);
     if (!options.script.empty()) {
@@ -83,22 +81,22 @@ int RunScreenshot(const ScreenshotOptions& options, const GameSetup& setup) {
       std::ostringstream states;  // the picture is the output; state lines are dropped
       std::ostringstream errors;
       if (!script) {
-        shot = Failed(Screenshot::Status::BAD_SCRIPT, "cannot read script " + options.script);
+        shot = Failed(Screenshot::Status::BadScript, "cannot read script " + options.script);
       } else if (RunScript(driver, script, states, errors) != 0) {
-        shot = Failed(Screenshot::Status::BAD_SCRIPT, "script " + options.script + ": " + errors.str());
+        shot = Failed(Screenshot::Status::BadScript, "script " + options.script + ": " + errors.str());
       }
     }
   }
-  if (shot.status == Screenshot::Status::OK) {
+  if (shot.status == Screenshot::Status::Ok) {
     // The frame shot is the one at which the clock reaches the requested time.
     driver.Until(options.seconds - engine::FixedStepClock::DEFAULT_STEP);
     shot = CaptureFrame(driver);
   }
   std::string error = shot.error;
-  if (shot.status == Screenshot::Status::OK && !WritePng(options.file, shot, error)) {
-    shot.status = Screenshot::Status::WRITE_FAILED;
+  if (shot.status == Screenshot::Status::Ok && !WritePng(options.file, shot, error)) {
+    shot.status = Screenshot::Status::WriteFailed;
   }
-  if (shot.status != Screenshot::Status::OK) {
+  if (shot.status != Screenshot::Status::Ok) {
     std::fprintf(stderr, "mossgate: screenshot failed: %s\n", error.c_str());
     return 1;
   }

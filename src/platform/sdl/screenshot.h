@@ -6,7 +6,7 @@
 //   int exitCode = platform::RunScreenshot(options, [](engine::Engine& e) { RegisterGame(e); });
 //   // tests: drive a HeadlessDriver (its screen is the picture's size), then
 //   platform::Screenshot shot = platform::CaptureFrame(driver);   // draws one more frame
-//   if (shot.status == platform::Screenshot::Status::NO_OFFSCREEN_GL) GTEST_SKIP() << shot.error;
+//   if (shot.status == platform::Screenshot::Status::NoOffscreenGl) GTEST_SKIP() << shot.error;
 #pragma once
 #include <array>
 #include <cstdint>
@@ -20,8 +20,11 @@
 namespace platform {
 
 struct Screenshot {
-  enum class Status { OK, NO_OFFSCREEN_GL, UNKNOWN_SCENE, BAD_SCRIPT, WRITE_FAILED };
-  Status status = Status::OK;
+  // PNG encoding would otherwise cost more than drawing the frame.
+  static constexpr int PNG_COMPRESSION_LEVEL = 2;
+
+  enum class Status { Ok, NoOffscreenGl, UnknownScene, BadScript, WriteFailed };
+  Status status = Status::Ok;
   std::string error;  // one line when status is not OK
   int width = 0;
   int height = 0;

@@ -6,8 +6,6 @@ namespace platform {
 
 namespace {
 
-constexpr float DEFAULT_DPI = 160;
-
 void SetContextAttributes(int samples) {
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

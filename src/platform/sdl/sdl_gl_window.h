@@ -16,6 +16,8 @@ namespace platform {
 
 class SdlGlWindow {
  public:
+  static constexpr float DEFAULT_DPI = 160;
+
   struct Options {
     int width = 540;  // points
     int height = 960;

@@ -20,7 +20,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(Target target, std::string& error) {
       setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
     }
   }
-  if (target == Target::OFFSCREEN) {
+  if (target == Target::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -34,7 +34,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(Target target, std::string& error) {
   }
   // With no display server SDL falls back to a driver that shows nothing: that is no display.
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (target == Target::DISPLAY && (driver == "offscreen" || driver == "dummy")) {
+  if (target == Target::Display && (driver == "offscreen" || driver == "dummy")) {
     error = "SDL found only its \"" + driver + "\" video driver";
     return nullptr;
   }

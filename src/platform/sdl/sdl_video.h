@@ -2,7 +2,7 @@
 // or the offscreen driver (EGL on Mesa, no display server) for screenshots and tests.
 //
 //   std::string error;
-//   auto video = platform::SdlVideo::Start(platform::SdlVideo::Target::OFFSCREEN, error);
+//   auto video = platform::SdlVideo::Start(platform::SdlVideo::Target::Offscreen, error);
 //   if (!video) ...   // error says why
 #pragma once
 #include <memory>
@@ -12,7 +12,7 @@ namespace platform {
 
 class SdlVideo {
  public:
-  enum class Target { DISPLAY, OFFSCREEN };
+  enum class Target { Display, Offscreen };
 
   static std::unique_ptr<SdlVideo> Start(Target target, std::string& error);
   SdlVideo(const SdlVideo&) = delete;

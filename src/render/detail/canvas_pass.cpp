@@ -68,8 +68,8 @@ void CanvasPass::AddImage(const engine::Image& image, const engine::Rect& r, Gpu
   QuadCorners corners{glm::vec3(r.min.x, r.min.y, 0), glm::vec3(r.max.x, r.min.y, 0), glm::vec3(r.max.x, r.max.y, 0),
                       glm::vec3(r.min.x, r.max.y, 0)};
   int index = gpu.quads.Count();
-  gpu.quads.Add(corners, {0, 0}, {1, 1}, image.color, QuadMode::TEXTURED);
-  runs_.Add(RunKind::QUAD, index, 1, gpu.textures.Get(image.sprite));
+  gpu.quads.Add(corners, {0, 0}, {1, 1}, image.color, QuadMode::Textured);
+  runs_.Add(RunKind::Quad, index, 1, gpu.textures.Get(image.sprite));
 }
 
 void CanvasPass::AddText(const engine::Text& text, const engine::Rect& r, glm::vec2 pixelsPerUnit, GpuResources& gpu) {
@@ -81,11 +81,11 @@ void CanvasPass::AddText(const engine::Text& text, const engine::Rect& r, glm::v
   for (const TextLayout::Glyph& g : layout_.Glyphs()) {
     glm::vec2 a = r.min + g.min * pixelsPerUnit, b = r.min + g.max * pixelsPerUnit;
     QuadCorners corners{glm::vec3(a.x, a.y, 0), glm::vec3(b.x, a.y, 0), glm::vec3(b.x, b.y, 0), glm::vec3(a.x, b.y, 0)};
-    gpu.quads.Add(corners, g.uvTopLeft, g.uvBottomRight, text.color, QuadMode::TEXT);
+    gpu.quads.Add(corners, g.uvTopLeft, g.uvBottomRight, text.color, QuadMode::Text);
   }
   // Text samples the font's own unit, so it joins whatever image batch comes before it.
   GLuint texture = runs_.Runs().empty() ? gpu.textures.White() : runs_.Runs().back().texture;
-  runs_.Add(RunKind::QUAD, first, gpu.quads.Count() - first, texture);
+  runs_.Add(RunKind::Quad, first, gpu.quads.Count() - first, texture);
 }
 
 void CanvasPass::Draw(const engine::Screen& screen, GpuResources& gpu) const {

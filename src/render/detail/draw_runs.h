@@ -6,10 +6,10 @@
 
 namespace render::detail {
 
-enum class RunKind { MESH, QUAD };
+enum class RunKind { Mesh, Quad };
 
 struct DrawRun {
-  RunKind kind = RunKind::QUAD;
+  RunKind kind = RunKind::Quad;
   int first = 0;  // first index (meshes) or first quad (quads)
   int count = 0;
   GLuint texture = 0;

@@ -6,31 +6,17 @@
 
 namespace render::detail {
 
-namespace {
-
-// Warm late-afternoon light from the upper left, a little behind the viewer, over a sky
-// ambient from above and a warm earthy bounce from below: faces never go black, and a face
-// turned to the sky shows about its own colour.
-struct Lighting {
-  static constexpr float SUN_DIRECTION[3] = {-0.45f, 0.80f, -0.40f};
-  static constexpr float SUN_COLOR[3] = {0.55f, 0.48f, 0.36f};
-  static constexpr float SKY_COLOR[3] = {0.58f, 0.60f, 0.64f};
-  static constexpr float GROUND_COLOR[3] = {0.42f, 0.36f, 0.30f};
-};
-
-}  // namespace
-
 GpuResources::GpuResources() {
   const FontAtlas& font = BakedFont();
   fontTexture = CreateTexture(font.width, font.height, GL_RED, font.pixels, false);
 
   glUseProgram(meshProgram_.Id());
   meshViewProjection_ = meshProgram_.Uniform("uViewProjection");
-  glm::vec3 sun = glm::normalize(glm::make_vec3(Lighting::SUN_DIRECTION));
+  glm::vec3 sun = glm::normalize(glm::make_vec3(SUN_DIRECTION));
   glUniform3fv(meshProgram_.Uniform("uSunDirection"), 1, glm::value_ptr(sun));
-  glUniform3fv(meshProgram_.Uniform("uSunColor"), 1, Lighting::SUN_COLOR);
-  glUniform3fv(meshProgram_.Uniform("uSkyColor"), 1, Lighting::SKY_COLOR);
-  glUniform3fv(meshProgram_.Uniform("uGroundColor"), 1, Lighting::GROUND_COLOR);
+  glUniform3fv(meshProgram_.Uniform("uSunColor"), 1, SUN_COLOR);
+  glUniform3fv(meshProgram_.Uniform("uSkyColor"), 1, SKY_COLOR);
+  glUniform3fv(meshProgram_.Uniform("uGroundColor"), 1, GROUND_COLOR);
 
   glUseProgram(quadProgram_.Id());
   quadViewProjection_ = quadProgram_.Uniform("uViewProjection");
@@ -83,7 +69,7 @@ void GpuResources::DrawQuads(int firstQuad, int count, GLuint texture) {
 void GpuResources::DrawRunList(const DrawRuns& runs, const glm::mat4& viewProjection) {
   bool meshProgram = false, quadProgram = false;
   for (const DrawRun& run : runs.Runs()) {
-    if (run.kind == RunKind::MESH) {
+    if (run.kind == RunKind::Mesh) {
       if (!meshProgram) UseMeshProgram(viewProjection);
       meshProgram = true;
       quadProgram = false;

@@ -15,6 +15,14 @@ namespace render::detail {
 
 class GpuResources {
  public:
+  // Warm late-afternoon light from the upper left, a little behind the viewer, over a sky
+  // ambient from above and a warm earthy bounce from below: faces never go black, and a face
+  // turned to the sky shows about its own colour.
+  static constexpr float SUN_DIRECTION[3] = {-0.45f, 0.80f, -0.40f};  // towards the sun
+  static constexpr float SUN_COLOR[3] = {0.55f, 0.48f, 0.36f};
+  static constexpr float SKY_COLOR[3] = {0.58f, 0.60f, 0.64f};
+  static constexpr float GROUND_COLOR[3] = {0.42f, 0.36f, 0.30f};
+
   GpuResources();
   GpuResources(const GpuResources&) = delete;
   GpuResources& operator=(const GpuResources&) = delete;

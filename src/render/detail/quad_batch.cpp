@@ -39,7 +39,7 @@ void QuadBatch::Add(const QuadCorners& corners, glm::vec2 uvTopLeft, glm::vec2 u
 
 void QuadBatch::AddShadow(const QuadCorners& corners, glm::vec2 core, const engine::Color& color) {
   Push(corners, {0, 0}, {1, 1}, color,
-       {static_cast<std::uint8_t>(QuadMode::SOFT_SHADOW), ToByte(core.x), ToByte(core.y), 0});
+       {static_cast<std::uint8_t>(QuadMode::SoftShadow), ToByte(core.x), ToByte(core.y), 0});
 }
 
 void QuadBatch::Push(const QuadCorners& corners, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,

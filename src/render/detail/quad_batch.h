@@ -16,9 +16,9 @@
 namespace render::detail {
 
 enum class QuadMode : std::uint8_t {
-  TEXTURED = 0,     // image texture × colour
-  TEXT = 1,         // font atlas distance field, tinted
-  SOFT_SHADOW = 2,  // a soft-edged rounded rectangle, no texture
+  Textured = 0,    // image texture × colour
+  Text = 1,        // font atlas distance field, tinted
+  SoftShadow = 2,  // a soft-edged rounded rectangle, no texture
 };
 
 // Corners in the order bottom-left, bottom-right, top-right, top-left.
@@ -36,7 +36,7 @@ class QuadBatch {
   // `uvTopLeft` and `uvBottomRight` map the texture onto the quad (v grows downwards).
   void Add(const QuadCorners& corners, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight, const engine::Color& color,
            QuadMode mode);
-  // A SOFT_SHADOW quad, fully dark out to `core` (a fraction of its half-size on each axis)
+  // A SoftShadow quad, fully dark out to `core` (a fraction of its half-size on each axis)
   // and fading to nothing at its edges.
   void AddShadow(const QuadCorners& corners, glm::vec2 core, const engine::Color& color);
   void Upload();

@@ -6,12 +6,6 @@
 
 namespace render::detail {
 
-namespace {
-
-constexpr float OPAQUE_ALPHA = 0.999f;
-
-}  // namespace
-
 void WorldPass::Build(const DrawLists& lists, const engine::Screen& screen, GpuResources& gpu) {
   hasCamera_ = lists.camera != nullptr;
   opaque_ = {};
@@ -19,8 +13,8 @@ void WorldPass::Build(const DrawLists& lists, const engine::Screen& screen, GpuR
   blended_.clear();
   blendedRuns_.Clear();
   if (!hasCamera_) return;
-  view_ = lists.camera->ViewMatrix();
-  viewProjection_ = lists.camera->ProjectionMatrix(screen) * view_;
+  glm::mat4 view = lists.camera->ViewMatrix();
+  viewProjection_ = lists.camera->ProjectionMatrix(screen) * view;
 
   opaque_.first = 0;
   firstShadow_ = gpu.quads.Count();
@@ -32,7 +26,7 @@ void WorldPass::Build(const DrawLists& lists, const engine::Screen& screen, GpuR
       IndexRange range = gpu.meshes.Append(*r->mesh, localToWorld, r->color);
       opaque_.count += range.count;
     } else if (r->color.a > 0) {
-      float depth = (view_ * localToWorld[3]).z;
+      float depth = (view * localToWorld[3]).z;
       blended_.push_back({0, depth, sequence++, r, nullptr});
     }
   }
@@ -40,7 +34,7 @@ void WorldPass::Build(const DrawLists& lists, const engine::Screen& screen, GpuR
 
   for (const engine::SpriteRenderer* s : lists.sprites) {
     if (s->color.a <= 0) continue;
-    float depth = (view_ * glm::vec4(s->transform().Position(), 1)).z;
+    float depth = (view * glm::vec4(s->transform().Position(), 1)).z;
     blended_.push_back({s->sortingOrder, depth, sequence++, nullptr, s});
   }
   std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
@@ -53,7 +47,7 @@ void WorldPass::Build(const DrawLists& lists, const engine::Screen& screen, GpuR
     if (item.mesh) {
       IndexRange range =
           gpu.meshes.Append(*item.mesh->mesh, item.mesh->transform().LocalToWorld(), item.mesh->color, &viewDirection);
-      blendedRuns_.Add(RunKind::MESH, range.first, range.count);
+      blendedRuns_.Add(RunKind::Mesh, range.first, range.count);
     } else {
       AddSprite(*item.sprite, gpu);
     }
@@ -64,8 +58,8 @@ void WorldPass::AddShadow(const engine::MeshRenderer& renderer, const glm::mat4&
   LocalBounds b = MeshBounds(*renderer.mesh);
   glm::vec3 centre = (b.min + b.max) * 0.5f;
   float bottom = (localToWorld * glm::vec4(centre.x, b.min.y, centre.z, 1)).y;
-  float fade = std::clamp(1.0f - bottom / SHADOW_FADE_HEIGHT, 0.0f, 1.0f);
-  if (fade <= 0) return;
+  float alpha = SHADOW_ALPHA * renderer.color.a * std::clamp(1.0f - bottom / SHADOW_FADE_HEIGHT, 0.0f, 1.0f);
+  if (alpha <= 0) return;
   // The footprint's half-axes in world space keep the object's yaw and scale; the soft edge
   // is a fixed width of world, so big and small things get equally soft shadows.
   glm::vec3 axisX = glm::vec3(localToWorld[0]) * ((b.max.x - b.min.x) * 0.5f);
@@ -81,7 +75,7 @@ void WorldPass::AddShadow(const engine::MeshRenderer& renderer, const glm::mat4&
   c.y = SHADOW_HEIGHT;
   glm::vec3 ex = dirX * quadX, ez = dirZ * quadZ;
   QuadCorners corners{c - ex - ez, c + ex - ez, c + ex + ez, c - ex + ez};
-  gpu.quads.AddShadow(corners, core, SHADOW_COLOR.WithAlpha(SHADOW_ALPHA * fade * renderer.color.a));
+  gpu.quads.AddShadow(corners, core, SHADOW_COLOR.WithAlpha(alpha));
 }
 
 void WorldPass::AddSprite(const engine::SpriteRenderer& sprite, GpuResources& gpu) {
@@ -90,8 +84,8 @@ void WorldPass::AddSprite(const engine::SpriteRenderer& sprite, GpuResources& gp
   auto at = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0, 1)); };
   QuadCorners corners{at(-hx, -hy), at(hx, -hy), at(hx, hy), at(-hx, hy)};
   int index = gpu.quads.Count();
-  gpu.quads.Add(corners, {0, 0}, {1, 1}, sprite.color, QuadMode::TEXTURED);
-  blendedRuns_.Add(RunKind::QUAD, index, 1, gpu.textures.Get(sprite.sprite));
+  gpu.quads.Add(corners, {0, 0}, {1, 1}, sprite.color, QuadMode::Textured);
+  blendedRuns_.Add(RunKind::Quad, index, 1, gpu.textures.Get(sprite.sprite));
 }
 
 void WorldPass::Draw(GpuResources& gpu) const {

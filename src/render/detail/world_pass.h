@@ -14,6 +14,7 @@ namespace render::detail {
 
 class WorldPass {
  public:
+  static constexpr float OPAQUE_ALPHA = 0.999f;       // material alpha from which a mesh is opaque
   static constexpr float SHADOW_HEIGHT = 0.02f;       // just above the ground plane y = 0
   static constexpr float SHADOW_ALPHA = 0.38f;
   static constexpr float SHADOW_PENUMBRA = 0.9f;      // world units of soft edge around the footprint
@@ -37,7 +38,6 @@ class WorldPass {
   void AddSprite(const engine::SpriteRenderer& sprite, GpuResources& gpu);
 
   bool hasCamera_ = false;
-  glm::mat4 view_{1};
   glm::mat4 viewProjection_{1};
   IndexRange opaque_;
   int firstShadow_ = 0;

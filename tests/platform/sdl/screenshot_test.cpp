@@ -39,8 +39,8 @@ TEST(Screenshot, ShowcaseShowsTheBoardOverTheBackgroundAndTheCaptionText) {
   game.LoadScene(game::ShowcaseScene::NAME);
   game.Seconds(0.5);
   platform::Screenshot shot = platform::CaptureFrame(game);
-  if (shot.status == platform::Screenshot::Status::NO_OFFSCREEN_GL) GTEST_SKIP() << shot.error;
-  ASSERT_EQ(shot.status, platform::Screenshot::Status::OK) << shot.error;
+  if (shot.status == platform::Screenshot::Status::NoOffscreenGl) GTEST_SKIP() << shot.error;
+  ASSERT_EQ(shot.status, platform::Screenshot::Status::Ok) << shot.error;
   ASSERT_EQ(shot.width, 540);
   ASSERT_EQ(shot.rgba.size(), 540u * 960u * 4u);
 
