@@ -69,6 +69,7 @@ void Engine::Tick() {
     scene_->BuildWith(sceneBuilders_.at(name));
   }
   scene_->RunPendingStarts();
+  physics_.Step(*scene_);
   input_.ApplyPending();
   for (InputStage* stage : inputStages_) stage->ProcessInput(*this);
   ui_->ProcessInput(*this);

@@ -3,8 +3,8 @@
 // Tick() once per frame.
 //
 //   engine::Engine e(std::move(services));
-//   e.RegisterScene("Lobby", BuildLobby);
-//   e.LoadScene("Lobby");           // takes effect in step 2 of the next frame
+//   e.RegisterScene("Menu", BuildMenu);
+//   e.LoadScene("Menu");            // takes effect in step 2 of the next frame
 //   while (running) e.Tick();
 //
 // Frame order (one Tick), which many behaviours rely on:
@@ -28,6 +28,7 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/pointer_input.h"
+#include "engine/physics.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
@@ -95,6 +96,7 @@ class Engine {
   const PointerInput& input() const { return input_; }
   UiSystem& ui() { return *ui_; }
   const UiSystem& ui() const { return *ui_; }
+  Physics& physics() { return physics_; }
 
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
@@ -120,6 +122,7 @@ class Engine {
   std::unique_ptr<UrlOpener> urlOpener_;
   AudioMixer audio_;
   Routines routines_;
+  Physics physics_;  // before scene_: colliders report to it while the scene tears down
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<UiSystem> ui_;
   PointerInput input_;

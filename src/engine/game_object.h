@@ -96,6 +96,9 @@ class GameObject {
   // "Name (GameObject)".
   std::string ToString() const;
   bool IsDestroyed() const { return destroyed_; }
+  // True from the moment a Destroy of it (or an ancestor, or a scene unload) begins, so
+  // hooks running during the teardown can tell it apart from a plain deactivation.
+  bool IsBeingDestroyed() const { return doomed_ || destroyed_; }
   const AliveToken& Alive() const { return alive_; }
 
  private:
@@ -120,6 +123,7 @@ class GameObject {
   AliveToken alive_ = std::make_shared<const bool>(true);
   bool activeSelf_ = true;
   bool destroyed_ = false;
+  bool doomed_ = false;
   bool survivesLoads_ = false;
 };
 

@@ -73,7 +73,10 @@ class Routine {
   Handle handle_;
 };
 
+// Constructors rather than aggregates: clang 14 (the web build) has no parenthesised
+// aggregate initialisation, and both spellings must compile.
 struct WaitForSeconds {
+  explicit WaitForSeconds(float inSeconds) : seconds(inSeconds) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
@@ -87,6 +90,7 @@ struct WaitForFrame {
 };
 
 struct WaitFor {
+  explicit WaitFor(RoutineHandle inTarget) : target(inTarget) {}
   RoutineHandle target;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;

@@ -28,6 +28,7 @@ Scene::Scene(Engine& engine) : engine_(engine) {}
 Scene::~Scene() {
   // Tear down in reverse creation order; no hooks run on shutdown beyond OnDestroy.
   std::vector<GameObject*> roots = roots_;
+  for (GameObject* root : roots) MarkDoomed(*root);
   for (GameObject* root : roots) DestroyTree(*root);
   FreeDestroyed();
 }
@@ -139,8 +140,13 @@ void Scene::Destroy(GameObject& object, float delaySeconds) {
   DestroyTree(object);
 }
 
+void Scene::MarkDoomed(GameObject& root) {
+  ForEachInTree(root, [](GameObject& o) { o.doomed_ = true; });
+}
+
 void Scene::DestroyTree(GameObject& object) {
   if (object.destroyed_) return;
+  MarkDoomed(object);
   if (object.ActiveInHierarchy()) OnDeactivating(object);
   ForEachInTree(object, [this](GameObject& o) {
     for (auto& c : o.components_) {
@@ -195,10 +201,14 @@ void Scene::BuildWith(const std::function<void(Scene&)>& builder) {
 }
 
 void Scene::UnloadAllButSurvivors() {
-  std::vector<GameObject*> roots = roots_;
-  for (GameObject* root : roots) {
-    if (!root->survivesLoads_) DestroyTree(*root);
+  std::vector<GameObject*> roots;
+  for (GameObject* root : roots_) {
+    if (!root->survivesLoads_) roots.push_back(root);
   }
+  // Mark the whole outgoing scene first: its objects are all going, so none of them needs
+  // to hear about the others leaving (trigger ends, for one).
+  for (GameObject* root : roots) MarkDoomed(*root);
+  for (GameObject* root : roots) DestroyTree(*root);
   delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
                                         [](const DelayedDestroy& d) { return d.object.IsMissing(); }),
                          delayedDestroys_.end());

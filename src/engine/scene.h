@@ -81,6 +81,7 @@ class Scene {
   void OnDeactivating(GameObject& object);
   void Reparent(GameObject& object, GameObject* parent);
   void DestroyTree(GameObject& object);
+  void MarkDoomed(GameObject& root);
   int NextInstanceId();
   template <class Fn>
   void ForEachUpdatable(Fn fn);

@@ -2,12 +2,12 @@
 // replays and benchmarks. Every gesture goes through the same raw-input path a device uses.
 //
 //   platform::HeadlessDriver game;                 // 1080 x 1920, 1/60 s, seeded
-//   RegisterGame(game.engine());
-//   game.LoadScene("Lobby");                       // ticks until the scene is live
+//   RegisterScenes(game.engine());
+//   game.LoadScene("Menu");                        // ticks until the scene is live
 //   game.Seconds(1.5);
 //   game.Tap(game.ScreenPointOf(*piece));
 //   game.Drag({100, 200}, {400, 900}, 0.4);
-//   game.TapUI("ButtonPause");
+//   game.TapUI("ButtonOk");
 //   game.urls().Opened();  game.engine().log().Lines();
 #pragma once
 #include <memory>

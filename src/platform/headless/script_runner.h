@@ -2,7 +2,7 @@
 // The format is documented in README.md ("Headless script mode").
 //
 //   platform::HeadlessDriver game;
-//   RegisterGame(game.engine());
+//   RegisterScenes(game.engine());
 //   std::ifstream file(path);
 //   int failures = platform::RunScript(game, file, std::cout, std::cerr);
 #pragma once

@@ -1,0 +1,40 @@
+// Meshes of the board: road tiles and the markers drawn over them. Each local origin is
+// the cell centre at ground height (y = 0); +z is the tile's "north".
+//
+//   mr.mesh = art::RoadTileMesh(art::North | art::East);   // a corner
+//   selector.mesh = art::SelectorMesh();
+//
+// Builders are pure: equal arguments give equal meshes. Build each once and share it.
+#pragma once
+#include "engine/mesh.h"
+
+namespace art {
+
+// Bits of a road tile's open ends.
+enum Side : unsigned { North = 1, East = 2, South = 4, West = 8 };
+
+// Sizes shared by the board's art, in world units.
+struct BoardArt {
+  static constexpr float CELL = 3.0f;
+  static constexpr float TILE_HALF = 1.45f;       // grass tile, 2.9 across
+  static constexpr float TILE_THICKNESS = 0.35f;  // below y = 0
+  static constexpr float PATH_HALF_WIDTH = 0.45f;
+  static constexpr float PATH_DEPTH = 0.06f;  // the path lies this far below the grass
+};
+
+// A grass tile (top at y = 0) with an earthen path from its centre to each side in
+// `openSides`. Closed sides carry a small bush, so every shape reads from its outline.
+engine::MeshPtr RoadTileMesh(unsigned openSides);
+// Two glowing posts either side of a path's end with a bright line and a chevron between
+// them, pointing along +z, the line just inside the local origin: place it at an open end's
+// edge point (on a road tile's surface), turned so +z points out of the tile.
+engine::MeshPtr OpenEndMarkerMesh();
+// A bright raised frame just outside a tile's edge, with gold corners.
+engine::MeshPtr SelectorMesh();
+// A red frame and a cross along the tile's axes over a tile: the piece overlaps another.
+// Seen from the board's diagonal camera the cross reads as an X.
+engine::MeshPtr InvalidMarkerMesh();
+// Four flat corner ticks of a cell, barely above the ground.
+engine::MeshPtr WorldMarkerMesh();
+
+}  // namespace art

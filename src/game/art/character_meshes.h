@@ -1,0 +1,25 @@
+// The level's character: a small winged forest spirit, about 0.8 tall, facing +z, its
+// local origin on the ground below it. The wings are separate meshes so they can flap.
+//
+//   body.mesh = art::CharacterBodyMesh();
+//   rightWing: local position CharacterArt::WING_ROOT, mesh CharacterWingMesh();
+//   leftWing:  local position WING_ROOT with x negated, local scale (-1, 1, 1), same mesh.
+//   Flap by turning a wing about its local y axis (folding back) or z axis (beating).
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "engine/mesh.h"
+
+namespace art {
+
+struct CharacterArt {
+  static constexpr glm::vec3 WING_ROOT{0.07f, 0.4f, -0.16f};  // the right wing's hinge on the back
+  static constexpr float HEIGHT = 0.8f;
+};
+
+engine::MeshPtr CharacterBodyMesh();
+// The right wing, hinged at the local origin and spreading towards +x and up. Two-sided, so
+// a mirrored copy serves as the left wing.
+engine::MeshPtr CharacterWingMesh();
+
+}  // namespace art

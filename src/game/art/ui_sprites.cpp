@@ -1,0 +1,206 @@
+#include "game/art/ui_sprites.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "game/art/palette.h"
+#include "game/art/sdf.h"
+#include "game/art/sprite_canvas.h"
+
+namespace art {
+
+namespace {
+
+using Field = SpriteCanvas::Field;
+constexpr float STROKE = 0.11f;  // half width of icon strokes
+
+glm::vec2 Polar(glm::vec2 centre, float radius, float degrees) {
+  float r = glm::radians(degrees);
+  return centre + radius * glm::vec2(std::cos(r), std::sin(r));
+}
+
+std::vector<glm::vec2> StarCorners(glm::vec2 centre, float outer, float inner) {
+  std::vector<glm::vec2> v;
+  for (int i = 0; i < 10; ++i) v.push_back(Polar(centre, i % 2 == 0 ? outer : inner, 90.0f + 36.0f * static_cast<float>(i)));
+  return v;
+}
+
+// An arrowhead whose tip lies `length` ahead of `at` along `dir`.
+float ArrowHead(glm::vec2 p, glm::vec2 at, glm::vec2 dir, float length, float halfWidth) {
+  glm::vec2 side(-dir.y, dir.x);
+  const std::array<glm::vec2, 3> tri{at + dir * length, at + side * halfWidth, at - side * halfWidth};
+  return sdf::Polygon(p, tri) - 0.03f;
+}
+
+float TurnLeft(glm::vec2 p) {
+  const glm::vec2 c(0.05f, -0.05f);
+  const float r = 0.52f;
+  const float end = 165.0f;
+  float d = sdf::Arc(p, c, r, -60.0f, end) - STROKE;
+  glm::vec2 at = Polar(c, r, end);
+  glm::vec2 tangent(-std::sin(glm::radians(end)), std::cos(glm::radians(end)));
+  return std::min(d, ArrowHead(p, at - tangent * 0.05f, tangent, 0.34f, 0.27f));
+}
+
+float Speaker(glm::vec2 p) {
+  const std::array<glm::vec2, 4> cone{glm::vec2(-0.5f, 0.22f), glm::vec2(-0.12f, 0.58f), glm::vec2(-0.12f, -0.58f),
+                                      glm::vec2(-0.5f, -0.22f)};
+  return std::min(sdf::Box(p, {-0.62f, 0}, {0.16f, 0.22f}, 0.04f), sdf::Polygon(p, cone) - 0.03f);
+}
+
+float IconDistance(Icon icon, glm::vec2 p) {
+  switch (icon) {
+    case Icon::TurnLeft:
+      return TurnLeft(p);
+    case Icon::TurnRight:
+      return TurnLeft({-p.x, p.y});
+    case Icon::SendBack: {
+      // A return arrow: along the top to the left, round on the right, back along the bottom.
+      float d = sdf::Segment(p, {0.25f, 0.3f}, {-0.3f, 0.3f}) - STROKE;
+      d = std::min(d, sdf::Arc(p, {0.25f, -0.05f}, 0.35f, -90.0f, 90.0f) - STROKE);
+      d = std::min(d, sdf::Segment(p, {0.25f, -0.4f}, {-0.35f, -0.4f}) - STROKE);
+      return std::min(d, ArrowHead(p, {-0.32f, 0.3f}, {-1, 0}, 0.38f, 0.3f));
+    }
+    case Icon::Pause:
+      return std::min(sdf::Box(p, {-0.28f, 0}, {0.14f, 0.6f}, 0.06f), sdf::Box(p, {0.28f, 0}, {0.14f, 0.6f}, 0.06f));
+    case Icon::Play: {
+      const std::array<glm::vec2, 3> tri{glm::vec2(-0.42f, 0.6f), glm::vec2(-0.42f, -0.6f), glm::vec2(0.62f, 0)};
+      return sdf::Polygon(p, tri) - 0.06f;
+    }
+    case Icon::Home: {
+      const std::array<glm::vec2, 3> roof{glm::vec2(0, 0.78f), glm::vec2(0.82f, 0.02f), glm::vec2(-0.82f, 0.02f)};
+      float house = std::min(sdf::Polygon(p, roof) - 0.04f, sdf::Box(p, {0, -0.32f}, {0.52f, 0.42f}, 0.05f));
+      house = std::min(house, sdf::Box(p, {0.46f, 0.5f}, {0.09f, 0.18f}, 0.02f));
+      return std::max(house, -sdf::Box(p, {0, -0.5f}, {0.15f, 0.25f}, 0.05f));
+    }
+    case Icon::Next:
+      return std::min(sdf::Segment(p, {-0.62f, 0}, {0.2f, 0}) - STROKE, ArrowHead(p, {0.12f, 0}, {1, 0}, 0.52f, 0.45f));
+    case Icon::SoundOn: {
+      float d = Speaker(p);
+      d = std::min(d, sdf::Arc(p, {-0.1f, 0}, 0.34f, -45.0f, 45.0f) - 0.075f);
+      return std::min(d, sdf::Arc(p, {-0.1f, 0}, 0.64f, -45.0f, 45.0f) - 0.075f);
+    }
+    case Icon::SoundOff: {
+      float d = Speaker(p);
+      d = std::min(d, sdf::Segment(p, {0.2f, 0.26f}, {0.72f, -0.26f}) - 0.085f);
+      return std::min(d, sdf::Segment(p, {0.2f, -0.26f}, {0.72f, 0.26f}) - 0.085f);
+    }
+    case Icon::Star: {
+      std::vector<glm::vec2> star = StarCorners({0, -0.04f}, 0.86f, 0.38f);
+      return sdf::Polygon(p, star) - 0.03f;
+    }
+    case Icon::Lock: {
+      float body = sdf::Box(p, {0, -0.28f}, {0.56f, 0.44f}, 0.1f);
+      float shackle = sdf::Arc(p, {0, 0.2f}, 0.33f, 0.0f, 180.0f) - 0.1f;
+      shackle = std::min(shackle, sdf::Segment(p, {0.33f, 0.2f}, {0.33f, -0.05f}) - 0.1f);
+      shackle = std::min(shackle, sdf::Segment(p, {-0.33f, 0.2f}, {-0.33f, -0.05f}) - 0.1f);
+      float keyhole = std::min(sdf::Circle(p, {0, -0.2f}, 0.11f), sdf::Box(p, {0, -0.38f}, {0.05f, 0.15f}, 0.02f));
+      return std::min(std::max(body, -keyhole), shackle);
+    }
+    case Icon::Close:
+      return std::min(sdf::Segment(p, {-0.55f, -0.55f}, {0.55f, 0.55f}), sdf::Segment(p, {-0.55f, 0.55f}, {0.55f, -0.55f})) -
+             0.13f;
+    case Icon::Menu: {
+      float d = sdf::Box(p, {0, 0.46f}, {0.66f, 0.1f}, 0.1f);
+      d = std::min(d, sdf::Box(p, {0, 0}, {0.66f, 0.1f}, 0.1f));
+      return std::min(d, sdf::Box(p, {0, -0.46f}, {0.66f, 0.1f}, 0.1f));
+    }
+    case Icon::Privacy: {
+      const std::array<glm::vec2, 8> shield{glm::vec2(0, 0.82f),    glm::vec2(0.66f, 0.58f), glm::vec2(0.64f, 0.05f),
+                                            glm::vec2(0.45f, -0.4f), glm::vec2(0, -0.82f),   glm::vec2(-0.45f, -0.4f),
+                                            glm::vec2(-0.64f, 0.05f), glm::vec2(-0.66f, 0.58f)};
+      float check = std::min(sdf::Segment(p, {-0.3f, 0.02f}, {-0.06f, -0.24f}), sdf::Segment(p, {-0.06f, -0.24f}, {0.32f, 0.3f})) -
+                    0.09f;
+      return std::max(sdf::Polygon(p, shield) - 0.04f, -check);
+    }
+    case Icon::Rate: {
+      const std::array<glm::vec2, 3> tail{glm::vec2(-0.4f, -0.3f), glm::vec2(-0.02f, -0.3f), glm::vec2(-0.5f, -0.82f)};
+      float bubble = std::min(sdf::Box(p, {0, 0.14f}, {0.8f, 0.56f}, 0.26f), sdf::Polygon(p, tail) - 0.02f);
+      std::vector<glm::vec2> star = StarCorners({0, 0.12f}, 0.4f, 0.18f);
+      return std::max(bubble, -(sdf::Polygon(p, star) - 0.01f));
+    }
+  }
+  return 1e9f;
+}
+
+float RegionDistance(Region region, glm::vec2 p) {
+  switch (region) {
+    case Region::Ice: {
+      float d = 1e9f;
+      for (int arm = 0; arm < 6; ++arm) {
+        float a = 90.0f + 60.0f * static_cast<float>(arm);
+        glm::vec2 tip = Polar({0, 0}, 0.8f, a);
+        glm::vec2 fork = Polar({0, 0}, 0.48f, a);
+        d = std::min(d, sdf::Segment(p, {0, 0}, tip));
+        d = std::min(d, sdf::Segment(p, fork, fork + Polar({0, 0}, 0.26f, a + 40.0f)));
+        d = std::min(d, sdf::Segment(p, fork, fork + Polar({0, 0}, 0.26f, a - 40.0f)));
+      }
+      return d - 0.075f;
+    }
+    case Region::Earth: {
+      const std::array<glm::vec2, 3> big{glm::vec2(-0.88f, -0.58f), glm::vec2(-0.18f, 0.52f), glm::vec2(0.52f, -0.58f)};
+      const std::array<glm::vec2, 3> small{glm::vec2(-0.05f, -0.58f), glm::vec2(0.42f, 0.12f), glm::vec2(0.9f, -0.58f)};
+      float d = std::min(sdf::Polygon(p, big), sdf::Polygon(p, small)) - 0.04f;
+      return std::min(d, sdf::Circle(p, {0.55f, 0.58f}, 0.18f));
+    }
+    case Region::Tree: {
+      float d = sdf::Box(p, {0, -0.55f}, {0.1f, 0.3f}, 0.03f);
+      d = std::min(d, sdf::Circle(p, {0, 0.28f}, 0.44f));
+      d = std::min(d, sdf::Circle(p, {-0.36f, 0.0f}, 0.3f));
+      return std::min(d, sdf::Circle(p, {0.36f, 0.0f}, 0.3f));
+    }
+    case Region::Mind: {
+      float lens = std::max(sdf::Circle(p, {0, 0.58f}, 0.98f), sdf::Circle(p, {0, -0.58f}, 0.98f));
+      float eye = std::max(lens, -sdf::Circle(p, {0, 0}, 0.3f));
+      return std::min(eye, sdf::Circle(p, {0, 0}, 0.17f));
+    }
+  }
+  return 1e9f;
+}
+
+}  // namespace
+
+engine::SpritePtr PanelSprite() {
+  SpriteCanvas c(UiArt::PANEL_SIZE, UiArt::PANEL_SIZE);
+  float soft = c.PixelSize() * 2.0f;
+  // A two-pixel ramp instead of one: the panel is stretched and the edge stays soft.
+  c.Paint([soft](glm::vec2 p) { return 0.5f - sdf::Box(p, {0, 0}, {0.94f, 0.94f}, 0.5f) / soft; }, Palette::WHITE);
+  return c.Build("Panel");
+}
+
+engine::SpritePtr ButtonSprite() {
+  SpriteCanvas c(UiArt::BUTTON_WIDTH, UiArt::BUTTON_HEIGHT);
+  const float halfWidth = static_cast<float>(UiArt::BUTTON_WIDTH) / UiArt::BUTTON_HEIGHT - 0.08f;
+  c.Fill([halfWidth](glm::vec2 p) { return sdf::Box(p, {0, 0}, {halfWidth, 0.9f}, 0.6f); },
+         Palette::Shade(Palette::WHITE, 0.78f));
+  c.Fill([halfWidth](glm::vec2 p) { return sdf::Box(p, {0, 0.13f}, {halfWidth, 0.77f}, 0.6f); }, Palette::WHITE);
+  return c.Build("Button");
+}
+
+engine::SpritePtr CircleSprite() {
+  SpriteCanvas c(UiArt::CIRCLE_SIZE, UiArt::CIRCLE_SIZE);
+  c.Fill([](glm::vec2 p) { return sdf::Circle(p, {0, 0}, 0.95f); }, Palette::WHITE);
+  return c.Build("Circle");
+}
+
+engine::SpritePtr IconSprite(Icon icon) {
+  SpriteCanvas c(UiArt::ICON_SIZE, UiArt::ICON_SIZE);
+  c.Fill([icon](glm::vec2 p) { return IconDistance(icon, p); }, Palette::WHITE);
+  return c.Build("Icon" + std::to_string(static_cast<int>(icon)));
+}
+
+engine::SpritePtr RegionSymbolSprite(Region region) {
+  SpriteCanvas c(UiArt::SYMBOL_SIZE, UiArt::SYMBOL_SIZE);
+  Field shape = [region](glm::vec2 p) { return RegionDistance(region, p); };
+  c.Glow(shape, Palette::WHITE.WithAlpha(0.35f), 0.14f);
+  c.Fill(shape, Palette::WHITE);
+  return c.Build("Region" + std::to_string(static_cast<int>(region)));
+}
+
+}  // namespace art

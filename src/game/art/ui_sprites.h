@@ -1,0 +1,52 @@
+// Sprites of the user interface: white shapes on transparent ground that UI images tint.
+//
+//   image.sprite = art::PanelSprite();                    // stretch with a UiArt::PANEL_BORDER 9-slice
+//   icon.sprite = art::IconSprite(art::Icon::TurnLeft);
+//   symbol.sprite = art::RegionSymbolSprite(art::Region::Ice);
+#pragma once
+#include "engine/mesh.h"
+
+namespace art {
+
+enum class Icon {
+  TurnLeft,
+  TurnRight,
+  SendBack,
+  Pause,
+  Play,
+  Home,
+  Next,
+  SoundOn,
+  SoundOff,
+  Star,
+  Lock,
+  Close,
+  Menu,
+  Privacy,
+  Rate,
+};
+
+enum class Region { Ice, Earth, Tree, Mind };
+
+struct UiArt {
+  static constexpr int PANEL_SIZE = 128;
+  static constexpr int PANEL_BORDER = 40;  // pixels of each rounded corner: keep them unstretched
+  static constexpr int BUTTON_WIDTH = 256;
+  static constexpr int BUTTON_HEIGHT = 128;
+  static constexpr int CIRCLE_SIZE = 128;
+  static constexpr int ICON_SIZE = 128;
+  static constexpr int SYMBOL_SIZE = 128;
+};
+
+// A white rounded square with soft edges.
+engine::SpritePtr PanelSprite();
+// A white pill with a darker lip along its bottom, so it reads as pressable.
+engine::SpritePtr ButtonSprite();
+// A white disc.
+engine::SpritePtr CircleSprite();
+// A white icon with a clear margin to the sprite's edges.
+engine::SpritePtr IconSprite(Icon icon);
+// A white region emblem (snowflake, mountains, tree, eye) with a faint halo.
+engine::SpritePtr RegionSymbolSprite(Region region);
+
+}  // namespace art

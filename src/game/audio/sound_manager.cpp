@@ -1,0 +1,49 @@
+#include "game/audio/sound_manager.h"
+
+#include "engine/engine.h"
+
+engine::Ref<SoundManager> SoundManager::Instance;
+
+void SoundManager::Awake() {
+  if (Instance) {
+    gameObject().scene().Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  gameObject().scene().KeepAcrossLoads(gameObject());
+  audioSource = GetComponent<engine::AudioSource>();
+}
+
+void SoundManager::Start() { RefreshVolume(); }
+
+int SoundManager::StoredSwitch() const { return engine().preferences().GetInt(KEY_DISABLED, 0); }
+
+bool SoundManager::VolumeIsOn() const { return StoredSwitch() == 0; }
+
+void SoundManager::ToggleVolume() {
+  engine().preferences().SetInt(KEY_DISABLED, StoredSwitch() == 0 ? 1 : 0);
+  engine().preferences().Save();
+}
+
+void SoundManager::RefreshVolume() { audioSource->SetVolume(StoredSwitch() == 1 ? 0.0f : 1.0f); }
+
+void SoundManager::PlayBGM() {
+  if (!audioSource->IsPlaying()) audioSource->Play();
+}
+
+void SoundManager::StopBGM() { audioSource->Stop(); }
+
+void SoundManager::PlayOnce(const Clip& clip, float volumeScale) { audioSource->PlayOneShot(clip, volumeScale); }
+
+void SoundManager::PlaySoundButton() { PlayOnce(soundButton); }
+void SoundManager::PlaySoundMagic1() { PlayOnce(soundMagic1, MAGIC1_VOLUME_SCALE); }
+void SoundManager::PlaySoundMagic2() { PlayOnce(soundMagic2); }
+void SoundManager::PlaySoundSpell1() { PlayOnce(soundSpell1); }
+void SoundManager::PlaySoundPlacePath() { PlayOnce(soundPlacePath); }
+void SoundManager::PlaySoundRotatePath() { PlayOnce(soundRotatePath); }
+void SoundManager::PlaySoundAppearPath() { PlayOnce(soundAppearPath); }
+void SoundManager::PlaySoundPickUpPath() { PlayOnce(soundPickUpPath); }
+void SoundManager::PlaySoundRotateWorld() { PlayOnce(soundRotateWorld); }
+void SoundManager::PlaySoundImpact() { PlayOnce(soundImpact, IMPACT_VOLUME_SCALE); }
+void SoundManager::PlaySoundForest() { PlayOnce(soundForest); }
+void SoundManager::PlaySoundSwoosh() { PlayOnce(soundSwoosh); }

@@ -1,0 +1,39 @@
+#include "game/board/connector.h"
+
+#include <algorithm>
+
+#include "game/diagnostics/gui_debugger.h"
+
+void Connector::OnTriggerEnter(engine::Collider& other) {
+  Connector* c = other.gameObject().GetComponent<Connector>();
+  if (!c) return;
+  connectedTo.emplace_back(c);
+  Report(*c, " Connected");
+  RefreshView();
+}
+
+void Connector::OnTriggerExit(engine::Collider& other) {
+  Connector* c = other.gameObject().GetComponent<Connector>();
+  if (!c) return;
+  auto found = std::find_if(connectedTo.begin(), connectedTo.end(),
+                            [c](const engine::Ref<Connector>& k) { return k.Raw() == c; });
+  if (found != connectedTo.end()) connectedTo.erase(found);
+  Report(*c, " Disconnected");
+  RefreshView();
+}
+
+void Connector::Report(const Connector& other, const char* change) const {
+  GuiDebugger::Write(PieceId() + change + other.PieceId());
+  GuiDebugger::Write(PieceId() + " Connection count = " + std::to_string(connectedTo.size()));
+}
+
+std::string Connector::PieceId() const {
+  const engine::GameObject* holder = gameObject().Parent();
+  const engine::GameObject* piece = holder ? holder->Parent() : nullptr;
+  // Outside the layout contract the connector's own object stands in for the piece.
+  return std::to_string((piece ? *piece : gameObject()).GetInstanceID());
+}
+
+void Connector::RefreshView() {
+  if (engine::GameObject* v = view.Get()) v->SetActive(connectedTo.empty());
+}

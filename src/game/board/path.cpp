@@ -1,0 +1,147 @@
+#include "game/board/path.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "game/effects/popper.h"
+#include "game/effects/rect_effect.h"
+
+namespace {
+
+void SetActiveIf(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+}  // namespace
+
+void Path::Awake() {
+  floatingPosition = transform().Position();
+  floatParent = gameObject().Parent();
+  // A floating piece joins no road until it has popped in.
+  SetActiveIf(connectors, false);
+  StartFloating();
+}
+
+void Path::StartFloating() {
+  floatSpeedFactor = static_cast<float>(engine().random().Range(50, 100)) * 0.01f;
+  floating = true;
+}
+
+void Path::Update() {
+  if (!floating) return;
+  glm::vec3 p = transform().Position();
+  float y = p.y + floatSpeedFactor * static_cast<float>(floatDirection) * FLOATING_SPEED * engine().clock().deltaTime;
+  if (y > FLOATING_MAX_Y || y < FLOATING_MIN_Y) {
+    floatDirection = -floatDirection;
+    return;
+  }
+  transform().SetPosition({p.x, y, p.z});
+}
+
+void Path::StartPopping() { StartRoutine(PoppingSequence()); }
+
+engine::Routine Path::PoppingSequence() {
+  if (Popper* popper = GetComponent<Popper>()) popper->Pop();
+  co_await engine::WaitForSeconds{CONNECT_DELAY};
+  SetActiveIf(connectors, true);
+}
+
+void Path::Place(engine::GameObject* parent, glm::vec3 position) {
+  floating = false;
+  transform().localScale = glm::vec3(1);
+  gameObject().SetParent(parent, true);
+  transform().SetPosition(position);
+  SnapPosition();
+}
+
+void Path::Move(glm::vec3 position) { transform().SetPosition(position); }
+
+// The screen maps onto the board turned by 45 degrees: up the screen is +x and +z.
+void Path::Translate(glm::vec2 last, glm::vec2 now) {
+  float dx = (now.x - last.x) * DRAG_SPEED;
+  float dy = (now.y - last.y) * DRAG_SPEED;
+  glm::vec3 p = transform().Position();
+  transform().SetPosition({p.x + dx + dy, p.y, p.z + dy - dx});
+}
+
+// Nearest grid value; on a tie the smaller one wins (only a strictly closer value replaces).
+float Path::SnapToGrid(float value) {
+  float best = 999999;
+  float snapped = GRID[0];
+  for (float g : GRID) {
+    float d = std::abs(value - g);
+    if (d < best) {
+      best = d;
+      snapped = g;
+    }
+  }
+  return snapped;
+}
+
+void Path::SnapPosition() {
+  glm::vec3 p = transform().Position();
+  if (p.z < -BOARD_LIMIT || p.x > BOARD_LIMIT || p.x < -BOARD_LIMIT || p.z > BOARD_LIMIT) {
+    Remove();
+    return;
+  }
+  transform().SetPosition({SnapToGrid(p.x), 0, SnapToGrid(p.z)});
+}
+
+void Path::Rotate(float degree) { transform().Rotate({0, degree, 0}); }
+void Path::RotateLeft() { Rotate(-90); }
+void Path::RotateRight() { Rotate(90); }
+
+void Path::ShowSelector() { SetActiveIf(selector, true); }
+void Path::HideSelector() { SetActiveIf(selector, false); }
+
+void Path::AddInvalidCollision(engine::Collider& collider) {
+  invalidColliders.emplace_back(collider);
+  RefreshInvalidView();
+}
+
+void Path::RemoveInvalidCollision(engine::Collider& collider) {
+  auto found = std::find_if(invalidColliders.begin(), invalidColliders.end(),
+                            [&](const engine::Ref<engine::Collider>& c) { return c.Raw() == &collider; });
+  if (found != invalidColliders.end()) invalidColliders.erase(found);
+  RefreshInvalidView();
+}
+
+void Path::RefreshInvalidView() { SetActiveIf(invalidView, !invalidColliders.empty()); }
+void Path::ShowInvalidView() { SetActiveIf(invalidView, true); }
+void Path::HideInvalidView() { SetActiveIf(invalidView, false); }
+
+void Path::Remove() {
+  transform().SetPosition(floatingPosition);
+  transform().localScale = glm::vec3(REMOVED_SCALE);
+  gameObject().SetParent(floatParent.Get(), true);
+  StartFloating();
+}
+
+void Path::ShowHilight() {
+  for (engine::GameObject* child : gameObject().Children()) {
+    if (child->name != HILIGHT_NAME) continue;
+    child->transform().localScale = glm::vec3(HILIGHT_SCALE);
+    child->SetActive(true);
+  }
+}
+
+void Path::HideHilight() {
+  for (engine::GameObject* child : gameObject().Children()) {
+    if (child->name == HILIGHT_NAME) child->SetActive(false);
+  }
+}
+
+// Made under the piece's parent, so the flash stays where it was made while the piece moves on.
+void Path::PlayRectEffectFloatUp() {
+  engine::GameObject& fx = gameObject().scene().Instantiate(templateRectEffect, gameObject().Parent());
+  glm::quat ownRotation = fx.transform().localRotation;
+  fx.transform().SetPosition(transform().Position());
+  fx.transform().SetRotation(ownRotation);
+  if (RectEffect* effect = fx.GetComponent<RectEffect>()) effect->FloatUp();
+}
+
+void Path::PlayRectEffectShrinkIn() {
+  engine::GameObject& fx = gameObject().scene().Instantiate(templateRectEffect, &gameObject());
+  if (RectEffect* effect = fx.GetComponent<RectEffect>()) effect->ShrinkIn();
+}

@@ -1,0 +1,37 @@
+#include "game/play/game_camera.h"
+
+#include "engine/engine.h"
+#include "engine/transform.h"
+
+void GameCamera::Awake() { InitCameraSize(); }
+
+void GameCamera::InitCameraSize() {
+  if (preferredSize == 0) preferredSize = DEFAULT_PREFERRED_SIZE;
+  const engine::Screen& screen = engine().screen();
+  const float size =
+      preferredSize / static_cast<float>(screen.width) * static_cast<float>(screen.height) * VISIBLE_WIDTH_FACTOR;
+  maxSize = size;
+  minSize = size * MIN_SIZE_FACTOR;
+  target->orthographicSize = size;
+}
+
+void GameCamera::Zoom(float amount) {
+  float size = target->orthographicSize - ZOOM_SENSITIVITY * amount;
+  if (size < minSize) size = minSize;
+  if (size > maxSize) size = maxSize;
+  target->orthographicSize = size;
+}
+
+void GameCamera::HandlePan(glm::vec2 lastFingerPosition, glm::vec2 newFingerPosition) {
+  if (!controlEnabled) return;
+  engine::Transform& placement = target->transform();
+  const glm::vec3 position = placement.Position();
+  const float dy = (newFingerPosition.y - lastFingerPosition.y) * DRAG_SPEED;
+  const float y = position.y - dy;
+  if (y > MAX_Y || y < MIN_Y) return;
+  const float dx = (newFingerPosition.x - lastFingerPosition.x) * DRAG_SPEED;
+  const float x = position.x - dx;
+  if (x > MAX_X || x < MIN_X) return;
+  // Sliding along the board's diagonal keeps x + z unchanged.
+  placement.SetPosition({x, y, position.z + dx});
+}

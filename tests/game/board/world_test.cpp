@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "game/board/game_fixture.h"
+#include "game/board/piece_kit.h"
+#include "game/board/world.h"
+
+namespace {
+
+using engine::GameObject;
+
+bool Near(glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < 1e-4f; }
+
+TEST(World, GeneratesThirtySixMarkersOverTheSixBySixGrid) {
+  GameFixture f;
+  GameObject& markers = f.scene().CreateObject("Markers");
+  World& world = f.scene().CreateObject("World").AddComponent<World>();
+  world.worldMarkerTemplate = PieceKit::WorldMarker();
+  world.nodeWorldMarkers = &markers;
+  world.GenerateWorldMarkers();
+  ASSERT_EQ(markers.Children().size(), 36u);
+  EXPECT_TRUE(Near(markers.Children()[0]->transform().Position(), {-7.5f, 0, -7.5f}));
+  EXPECT_TRUE(Near(markers.Children()[1]->transform().Position(), {-7.5f, 0, -4.5f}));
+  EXPECT_TRUE(Near(markers.Children()[6]->transform().Position(), {-4.5f, 0, -7.5f}));
+  EXPECT_TRUE(Near(markers.Children()[35]->transform().Position(), {7.5f, 0, 7.5f}));
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui_components.h"
+#include "game/diagnostics/gui_debugger.h"
+#include "game/board/game_fixture.h"
+
+namespace {
+
+GuiDebugger& MakeOverlay(engine::Scene& s, const std::string& initial = "") {
+  engine::GameObject& o = s.CreateObject("Debug");
+  auto& text = o.AddComponent<engine::Text>();
+  text.text = initial;
+  auto& overlay = o.AddComponent<GuiDebugger>();
+  overlay.text = &text;
+  return overlay;
+}
+
+TEST(GuiDebugger, EveryMessageStartsOnANewLine) {
+  GameFixture f;
+  GuiDebugger& overlay = MakeOverlay(f.scene());
+  GuiDebugger::Write("A");
+  overlay.AppendText("B");
+  GuiDebugger::Write("");
+  EXPECT_EQ(overlay.text->text, "\nA\nB\n");
+}
+
+TEST(GuiDebugger, LinesFollowTheTextTheSceneGaveIt) {
+  GameFixture f;
+  GuiDebugger& overlay = MakeOverlay(f.scene(), "Debug");
+  GuiDebugger::Write("-3 Connected7");
+  EXPECT_EQ(overlay.text->text, "Debug\n-3 Connected7");
+}
+
+TEST(GuiDebugger, ASecondOverlayRemovesItselfAndLinesKeepGoingToTheFirst) {
+  GameFixture f;
+  GuiDebugger& first = MakeOverlay(f.scene());
+  GuiDebugger& second = MakeOverlay(f.scene());
+  engine::GameObject& secondObject = second.gameObject();
+  EXPECT_TRUE(secondObject.IsDestroyed());
+  EXPECT_EQ(GuiDebugger::Instance.Get(), &first);
+  GuiDebugger::Write("x");
+  EXPECT_EQ(first.text->text, "\nx");
+}
+
+TEST(GuiDebugger, WithoutALiveOverlayMessagesAreDropped) {
+  GameFixture f;
+  GuiDebugger::Write("nobody listens");
+  EXPECT_FALSE(GuiDebugger::Instance);
+  GuiDebugger& overlay = MakeOverlay(f.scene());
+  f.scene().Destroy(overlay.gameObject());
+  EXPECT_FALSE(GuiDebugger::Instance) << "a destroyed overlay counts as absent";
+  GuiDebugger& next = MakeOverlay(f.scene());
+  EXPECT_EQ(GuiDebugger::Instance.Get(), &next);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "game/play/game_camera.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+
+namespace {
+
+struct CameraFixture {
+  explicit CameraFixture(engine::Screen screen = {}, float preferredSize = 0) : e(Options(screen)) {
+    e.RegisterScene("Level", [this, preferredSize](engine::Scene& s) {
+      auto& object = s.CreateObject("Main Camera");
+      object.transform().localPosition = {-40, 31, 10};
+      camera = &object.AddComponent<engine::Camera>();
+      control = &object.AddComponent<GameCamera>();
+      control->target = camera;
+      control->preferredSize = preferredSize;
+    });
+    e.LoadScene("Level");
+    e.Tick();
+  }
+  static engine::EngineOptions Options(engine::Screen screen) {
+    engine::EngineOptions options;
+    options.screen = screen;
+    options.echoLog = false;
+    return options;
+  }
+  float Size() const { return camera->orthographicSize; }
+  glm::vec3 Position() const { return camera->transform().Position(); }
+
+  engine::Engine e;
+  engine::Camera* camera = nullptr;
+  GameCamera* control = nullptr;
+};
+
+TEST(GameCamera, SizesTheViewForTheSameVisibleWidthOnEveryScreen) {
+  struct SizeCase {
+    engine::Screen screen;
+    float preferredSize;
+    float size;
+  };
+  const SizeCase cases[] = {
+      {{1080, 1920}, 0, 23.644445f},
+      {{720, 1280}, 0, 23.644445f},
+      {{1080, 2400}, 0, 29.555555f},
+      {{1080, 1920}, 10, 12.444445f},
+  };
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.width << "x" << c.screen.height << " size " << c.preferredSize);
+    CameraFixture f(c.screen, c.preferredSize);
+    EXPECT_FLOAT_EQ(f.Size(), c.size);
+    EXPECT_EQ(f.control->preferredSize, c.preferredSize == 0 ? 19 : c.preferredSize);
+    const float halfWidth = f.Size() * f.e.screen().Aspect();
+    EXPECT_FLOAT_EQ(halfWidth, 0.7f * f.control->preferredSize);
+  }
+}
+
+TEST(GameCamera, ZoomStaysBetweenHalfAndFullSize) {
+  CameraFixture f;
+  f.control->Zoom(-1);
+  EXPECT_FLOAT_EQ(f.Size(), 23.644445f) << "already fully zoomed out";
+  f.control->Zoom(1);
+  EXPECT_FLOAT_EQ(f.Size(), 20.644445f);
+  f.control->Zoom(100);
+  EXPECT_FLOAT_EQ(f.Size(), 11.822222f);
+  f.control->Zoom(-100);
+  EXPECT_FLOAT_EQ(f.Size(), 23.644445f);
+}
+
+TEST(GameCamera, PanSlidesAlongTheDiagonalInsideTheBox) {
+  CameraFixture f;
+  f.control->controlEnabled = true;
+  f.control->HandlePan({100, 100}, {150, 100});
+  EXPECT_FLOAT_EQ(f.Position().x, -41);
+  EXPECT_FLOAT_EQ(f.Position().y, 31);
+  EXPECT_FLOAT_EQ(f.Position().z, 11);
+  f.control->HandlePan({100, 100}, {100, 50});
+  EXPECT_FLOAT_EQ(f.Position().y, 32);
+}
+
+TEST(GameCamera, PanThatWouldLeaveTheBoxOnEitherAxisIsRefusedWhole) {
+  struct PanCase {
+    glm::vec2 from;
+    glm::vec2 to;
+    const char* why;
+  };
+  const PanCase cases[] = {
+      {{100, 100}, {100, 300}, "height 27 is below 29"},
+      {{100, 300}, {100, 100}, "height 35 is above 33"},
+      {{100, 100}, {0, 150}, "height 30 is fine, x -38 is beyond -38.1"},
+      {{100, 100}, {300, 50}, "height 32 is fine, x -44 is beyond -43.1"},
+  };
+  for (const PanCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    CameraFixture f;
+    f.control->controlEnabled = true;
+    f.control->HandlePan(c.from, c.to);
+    EXPECT_EQ(f.Position(), glm::vec3(-40, 31, 10));
+  }
+}
+
+TEST(GameCamera, PanNeedsControlButZoomDoesNot) {
+  CameraFixture f;
+  f.control->HandlePan({100, 100}, {150, 100});
+  EXPECT_EQ(f.Position(), glm::vec3(-40, 31, 10));
+  f.control->Zoom(1);
+  EXPECT_FLOAT_EQ(f.Size(), 20.644445f);
+}
+
+}  // namespace
