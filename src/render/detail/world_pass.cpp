@@ -58,7 +58,8 @@ void WorldPass::AddShadow(const engine::MeshRenderer& renderer, const glm::mat4&
   LocalBounds b = MeshBounds(*renderer.mesh);
   glm::vec3 centre = (b.min + b.max) * 0.5f;
   float bottom = (localToWorld * glm::vec4(centre.x, b.min.y, centre.z, 1)).y;
-  float alpha = SHADOW_ALPHA * renderer.color.a * std::clamp(1.0f - bottom / SHADOW_FADE_HEIGHT, 0.0f, 1.0f);
+  float height = std::max(bottom - GROUND_HEIGHT, 0.0f);
+  float alpha = SHADOW_ALPHA * renderer.color.a * std::clamp(1.0f - height / SHADOW_FADE_HEIGHT, 0.0f, 1.0f);
   if (alpha <= 0) return;
   // The footprint's half-axes in world space keep the object's yaw and scale; the soft edge
   // is a fixed width of world, so big and small things get equally soft shadows.
@@ -72,7 +73,7 @@ void WorldPass::AddShadow(const engine::MeshRenderer& renderer, const glm::mat4&
   glm::vec2 core(std::max(0.0f, halfX - SHADOW_PENUMBRA * 0.5f) / quadX,
                  std::max(0.0f, halfZ - SHADOW_PENUMBRA * 0.5f) / quadZ);
   glm::vec3 c = glm::vec3(localToWorld * glm::vec4(centre, 1));
-  c.y = SHADOW_HEIGHT;
+  c.y = std::min(GROUND_HEIGHT, bottom) + SHADOW_LIFT;
   glm::vec3 ex = dirX * quadX, ez = dirZ * quadZ;
   QuadCorners corners{c - ex - ez, c + ex - ez, c + ex + ez, c - ex + ez};
   gpu.quads.AddShadow(corners, core, SHADOW_COLOR.WithAlpha(alpha));

@@ -1,5 +1,6 @@
 // The 3D part of a frame, seen from the main camera: opaque meshes in one call, soft contact
-// shadows on the ground, then blended sprites and see-through meshes ordered by sorting
+// shadows on the ground (under the caster's own bottom when that reaches below the ground,
+// so a board tile whose top is the ground never shades itself), then blended sprites and see-through meshes ordered by sorting
 // order, then far to near. See-through meshes show the faces turned to the camera only.
 #pragma once
 #include <vector>
@@ -15,7 +16,8 @@ namespace render::detail {
 class WorldPass {
  public:
   static constexpr float OPAQUE_ALPHA = 0.999f;       // material alpha from which a mesh is opaque
-  static constexpr float SHADOW_HEIGHT = 0.02f;       // just above the ground plane y = 0
+  static constexpr float GROUND_HEIGHT = 0;           // shadows fall on the plane y = 0 ...
+  static constexpr float SHADOW_LIFT = 0.02f;         // ... just above it, against z-fighting
   static constexpr float SHADOW_ALPHA = 0.38f;
   static constexpr float SHADOW_PENUMBRA = 0.9f;      // world units of soft edge around the footprint
   static constexpr float SHADOW_FADE_HEIGHT = 4.0f;   // gone when the object is this high
