@@ -21,6 +21,8 @@ const RenderStats& GlRenderer::Stats() const { return gpu_->stats; }
 
 std::size_t GlRenderer::CachedTextureCount() const { return gpu_->textures.Size(); }
 
+std::size_t GlRenderer::CachedMeshCount() const { return gpu_->meshCache.Size(); }
+
 void GlRenderer::Render(engine::Engine& engine) {
   auto start = std::chrono::steady_clock::now();
   const engine::Screen& screen = engine.screen();
@@ -43,6 +45,7 @@ void GlRenderer::Render(engine::Engine& engine) {
   world_->Draw(*gpu_);
   canvas_->Draw(screen, *gpu_);
   gpu_->textures.EndFrame();
+  gpu_->meshCache.EndFrame();
 }
 
 }  // namespace render

@@ -7,7 +7,8 @@
 //   engine.Tick();                       // step 10 draws into the bound framebuffer
 //   renderer.Stats().drawCalls;          // of the frame just drawn
 //
-// A frame: clear to the main camera's background; opaque meshes (one call); soft contact
+// A frame: clear to the main camera's background; opaque meshes (one instanced call per
+// distinct mesh; meshes and sprites go to the GPU once and stay cached); soft contact
 // shadows of shadow casters on the ground y = 0; blended sprites and see-through meshes by
 // sorting order, then far to near; then every canvas in hierarchy order, scaled from the
 // 1080 x 1920 reference. Steady frames allocate nothing.
@@ -40,6 +41,7 @@ class GlRenderer : public engine::Renderer {
   void Render(engine::Engine& engine) override;
   const RenderStats& Stats() const;
   std::size_t CachedTextureCount() const;
+  std::size_t CachedMeshCount() const;
 
  private:
   std::unique_ptr<detail::GpuResources> gpu_;

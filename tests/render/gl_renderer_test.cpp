@@ -11,7 +11,7 @@
 #include "engine/render_components.h"
 #include "engine/ui_components.h"
 #include "platform/sdl/offscreen_context.h"
-#include "render/detail/texture_cache.h"
+#include "render/detail/resource_cache.h"
 #include "render/offscreen_target.h"
 
 namespace {
@@ -94,10 +94,13 @@ class GlRendererTest : public ::testing::Test {
   }
 
   engine::MeshRenderer& AddBox(glm::vec3 position, glm::vec3 size, engine::Color color, bool shadow = false) {
-    auto& o = scene().CreateObject("Box");
+    return AddMesh(Box(size), position, color, shadow);
+  }
+  engine::MeshRenderer& AddMesh(engine::MeshPtr mesh, glm::vec3 position, engine::Color color, bool shadow) {
+    auto& o = scene().CreateObject("Mesh");
     o.transform().localPosition = position;
     auto& r = o.AddComponent<engine::MeshRenderer>();
-    r.mesh = Box(size);
+    r.mesh = std::move(mesh);
     r.color = color;
     r.castsShadow = shadow;
     return r;
@@ -191,11 +194,23 @@ TEST_F(GlRendererTest, ShadowCastersDarkenTheGroundAroundThem) {
   EXPECT_TRUE(Near(AtWorld(1.3f, 0), bg)) << "high objects cast no contact shadow";
 }
 
+TEST_F(GlRendererTest, ATileWhoseTopIsTheGroundIsNotShadedByItsOwnShadow) {
+  TopCamera();
+  auto& tile = AddBox({0, -0.175f, 0}, {2.9f, 0.35f, 2.9f}, {0.6f, 0.8f, 0.4f, 1}, false);
+  Frame();
+  Pixel bare = AtWorld(0.5f, 0.5f);
+  tile.castsShadow = true;
+  Frame();
+  EXPECT_TRUE(Near(AtWorld(0.5f, 0.5f), bare)) << "the shadow lies under the tile";
+  EXPECT_LT(AtWorld(1.8f, 0)[2], Bytes(BACKGROUND)[2] - 10) << "and shows around it";
+}
+
 TEST_F(GlRendererTest, ManyObjectsDrawInAFewBatchedCalls) {
   TopCamera();
+  engine::MeshPtr box = Box({0.4f, 0.4f, 0.4f});
   for (int i = 0; i < 150; ++i) {
-    AddBox({static_cast<float>(i % 15) * 0.6f - 4.5f, 0.2f, static_cast<float>(i / 15) * 0.6f - 3}, {0.4f, 0.4f, 0.4f},
-           {0.5f, 0.8f, 0.4f, 1}, true);
+    AddMesh(box, {static_cast<float>(i % 15) * 0.6f - 4.5f, 0.2f, static_cast<float>(i / 15) * 0.6f - 3},
+            {0.5f, 0.8f, 0.4f, 1}, true);
   }
   engine::SpritePtr shared = Solid(8, {255, 255, 255, 128});
   for (int i = 0; i < 30; ++i) FlatSprite({0, 1 + 0.01f * static_cast<float>(i), 0}, {1, 1, 1, 0.3f}, i % 3, shared);
@@ -211,10 +226,30 @@ TEST_F(GlRendererTest, ManyObjectsDrawInAFewBatchedCalls) {
   }
   Frame();
   Frame();
-  // Opaque meshes, shadows, the sprites (one texture), the canvas (flat images and text).
+  // The boxes (one mesh), shadows, the sprites (one texture), the canvas (flat images and text).
   EXPECT_EQ(renderer_->Stats().drawCalls, 4);
   EXPECT_EQ(renderer_->Stats().triangles, 150 * 12 + 150 * 2 + 30 * 2 + 10 * 2 + 10 * 2 * 2);
   EXPECT_EQ(renderer_->CachedTextureCount(), 1u) << "one texture per sprite, however many renderers";
+  EXPECT_EQ(renderer_->CachedMeshCount(), 1u) << "one copy per mesh";
+}
+
+TEST_F(GlRendererTest, OpaqueMeshesDrawOnceForEachDistinctMeshWhateverTheirOrder) {
+  TopCamera();
+  engine::MeshPtr a = Box({1, 1, 1}), b = Box({0.5f, 2, 0.5f});
+  engine::MeshRenderer* tinted = nullptr;
+  for (int i = 0; i < 12; ++i) {
+    auto& r = AddMesh(i % 2 ? a : b, {static_cast<float>(i % 4) * 2 - 3, 0, static_cast<float>(i / 4) * 2 - 2},
+                      {1, 1, 1, 1}, false);
+    if (i == 5) tinted = &r;
+  }
+  tinted->color = {1, 0, 0, 1};
+  Frame();
+  EXPECT_EQ(renderer_->Stats().drawCalls, 2) << "a b a b ... groups into a and b";
+  EXPECT_EQ(renderer_->Stats().triangles, 12 * 12);
+  Pixel red = AtWorld(-1, 0);  // the tinted box: i = 5
+  Pixel white = AtWorld(1, 0);  // i = 6
+  EXPECT_GT(red[0], red[1] + 60) << "each instance keeps its own material colour";
+  EXPECT_LT(std::abs(white[0] - white[1]), 40);
 }
 
 TEST_F(GlRendererTest, CanvasBatchesBreakOnlyWhereTheImageSpriteChanges) {
@@ -273,7 +308,8 @@ TEST_F(GlRendererTest, SpriteTexturesAreDroppedOnceNoFrameDrawsThem) {
   Frame();
   EXPECT_EQ(renderer_->CachedTextureCount(), 2u);
   second.gameObject().SetActive(false);
-  for (std::uint64_t i = 0; i < render::detail::TextureCache::EVICT_AFTER_FRAMES + 60; ++i) engine_->Tick();
+  using Cache = render::detail::ResourceCache<engine::Sprite, unsigned>;
+  for (std::uint64_t i = 0; i < Cache::EVICT_AFTER_FRAMES + Cache::SWEEP_EVERY_FRAMES; ++i) engine_->Tick();
   EXPECT_EQ(renderer_->CachedTextureCount(), 1u);
   second.gameObject().SetActive(true);
   Frame();

@@ -69,7 +69,7 @@ void CanvasPass::AddImage(const engine::Image& image, const engine::Rect& r, Gpu
                       glm::vec3(r.min.x, r.max.y, 0)};
   int index = gpu.quads.Count();
   gpu.quads.Add(corners, {0, 0}, {1, 1}, image.color, QuadMode::Textured);
-  runs_.Add(RunKind::Quad, index, 1, gpu.textures.Get(image.sprite));
+  runs_.AddQuads(index, 1, gpu.textures.Get(image.sprite));
 }
 
 void CanvasPass::AddText(const engine::Text& text, const engine::Rect& r, glm::vec2 pixelsPerUnit, GpuResources& gpu) {
@@ -85,7 +85,7 @@ void CanvasPass::AddText(const engine::Text& text, const engine::Rect& r, glm::v
   }
   // Text samples the font's own unit, so it joins whatever image batch comes before it.
   GLuint texture = runs_.Runs().empty() ? gpu.textures.White() : runs_.Runs().back().texture;
-  runs_.Add(RunKind::Quad, first, gpu.quads.Count() - first, texture);
+  runs_.AddQuads(first, gpu.quads.Count() - first, texture);
 }
 
 void CanvasPass::Draw(const engine::Screen& screen, GpuResources& gpu) const {
@@ -95,7 +95,7 @@ void CanvasPass::Draw(const engine::Screen& screen, GpuResources& gpu) const {
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  gpu.DrawRunList(runs_, pixels);
+  gpu.DrawRunList(runs_, {pixels});
   glDepthMask(GL_TRUE);
 }
 

@@ -2,16 +2,23 @@
 
 namespace render::detail {
 
-void DrawRuns::Add(RunKind kind, int first, int count, GLuint texture) {
-  if (count <= 0) return;
+void DrawRuns::AddQuads(int first, int count, GLuint texture) { Add({RunKind::Quad, first, count, texture, nullptr}); }
+
+void DrawRuns::AddInstances(int first, int count, const GpuMesh& mesh) {
+  Add({RunKind::Mesh, first, count, 0, &mesh});
+}
+
+void DrawRuns::Add(const DrawRun& run) {
+  if (run.count <= 0) return;
   if (!runs_.empty()) {
     DrawRun& last = runs_.back();
-    if (last.kind == kind && last.texture == texture && last.first + last.count == first) {
-      last.count += count;
+    if (last.kind == run.kind && last.texture == run.texture && last.mesh == run.mesh &&
+        last.first + last.count == run.first) {
+      last.count += run.count;
       return;
     }
   }
-  runs_.push_back({kind, first, count, texture});
+  runs_.push_back(run);
 }
 
 }  // namespace render::detail

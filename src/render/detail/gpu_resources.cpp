@@ -12,6 +12,8 @@ GpuResources::GpuResources() {
 
   glUseProgram(meshProgram_.Id());
   meshViewProjection_ = meshProgram_.Uniform("uViewProjection");
+  meshViewDirection_ = meshProgram_.Uniform("uViewDirection");
+  meshCullBack_ = meshProgram_.Uniform("uCullBack");
   glm::vec3 sun = glm::normalize(glm::make_vec3(SUN_DIRECTION));
   glUniform3fv(meshProgram_.Uniform("uSunDirection"), 1, glm::value_ptr(sun));
   glUniform3fv(meshProgram_.Uniform("uSunColor"), 1, SUN_COLOR);
@@ -29,18 +31,20 @@ GpuResources::~GpuResources() { glDeleteTextures(1, &fontTexture); }
 
 void GpuResources::BeginFrame() {
   stats = {};
-  meshes.Clear();
+  instances.Clear();
   quads.Clear();
 }
 
 void GpuResources::Upload() {
-  meshes.Upload();
+  instances.Upload();
   quads.Upload();
 }
 
-void GpuResources::UseMeshProgram(const glm::mat4& viewProjection) {
+void GpuResources::UseMeshProgram(const MeshView& view) {
   glUseProgram(meshProgram_.Id());
-  glUniformMatrix4fv(meshViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(meshViewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3fv(meshViewDirection_, 1, glm::value_ptr(view.direction));
+  glUniform1f(meshCullBack_, view.cullBack ? 1.0f : 0.0f);
 }
 
 void GpuResources::UseQuadProgram(const glm::mat4& viewProjection) {
@@ -51,11 +55,13 @@ void GpuResources::UseQuadProgram(const glm::mat4& viewProjection) {
   glActiveTexture(GL_TEXTURE0);
 }
 
-void GpuResources::DrawMeshes(IndexRange range) {
-  if (range.count <= 0) return;
-  meshes.Draw(range);
+void GpuResources::DrawInstances(const DrawRun& run) {
+  if (run.count <= 0 || !run.mesh || run.mesh->indexCount <= 0) return;
+  glBindVertexArray(run.mesh->vertexArray);
+  instances.BindRun(run.first);
+  glDrawElementsInstanced(GL_TRIANGLES, run.mesh->indexCount, GL_UNSIGNED_INT, nullptr, run.count);
   stats.drawCalls += 1;
-  stats.triangles += range.count / 3;
+  stats.triangles += run.mesh->indexCount / 3 * run.count;
 }
 
 void GpuResources::DrawQuads(int firstQuad, int count, GLuint texture) {
@@ -66,16 +72,16 @@ void GpuResources::DrawQuads(int firstQuad, int count, GLuint texture) {
   stats.triangles += count * 2;
 }
 
-void GpuResources::DrawRunList(const DrawRuns& runs, const glm::mat4& viewProjection) {
+void GpuResources::DrawRunList(const DrawRuns& runs, const MeshView& view) {
   bool meshProgram = false, quadProgram = false;
   for (const DrawRun& run : runs.Runs()) {
     if (run.kind == RunKind::Mesh) {
-      if (!meshProgram) UseMeshProgram(viewProjection);
+      if (!meshProgram) UseMeshProgram(view);
       meshProgram = true;
       quadProgram = false;
-      DrawMeshes({run.first, run.count});
+      DrawInstances(run);
     } else {
-      if (!quadProgram) UseQuadProgram(viewProjection);
+      if (!quadProgram) UseQuadProgram(view.viewProjection);
       quadProgram = true;
       meshProgram = false;
       DrawQuads(run.first, run.count, run.texture);

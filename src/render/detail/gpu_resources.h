@@ -1,11 +1,12 @@
-// What the passes of one GlRenderer share: the two programs, the frame's vertex streams, the
-// sprite textures and the font, and the frame's statistics.
+// What the passes of one GlRenderer share: the two programs, the frame's streams (mesh
+// instances, quads), the GPU copies of meshes and sprites, the font, the frame's statistics.
 #pragma once
 #include <glm/mat4x4.hpp>
 
 #include "render/detail/draw_runs.h"
 #include "render/detail/gl_program.h"
-#include "render/detail/mesh_batch.h"
+#include "render/detail/instance_batch.h"
+#include "render/detail/mesh_cache.h"
 #include "render/detail/quad_batch.h"
 #include "render/detail/shaders.h"
 #include "render/detail/texture_cache.h"
@@ -31,16 +32,24 @@ class GpuResources {
   void BeginFrame();
   void Upload();
 
+  // What the mesh program needs of the camera.
+  struct MeshView {
+    glm::mat4 viewProjection{1};
+    glm::vec3 direction{0, 0, 1};  // the way the camera looks
+    bool cullBack = false;         // leave out faces turned away (see-through draws)
+  };
+
   // Programs with their per-pass uniforms set; the Draw calls count into stats.
-  void UseMeshProgram(const glm::mat4& viewProjection);
+  void UseMeshProgram(const MeshView& view);
   void UseQuadProgram(const glm::mat4& viewProjection);
-  void DrawMeshes(IndexRange range);
+  void DrawInstances(const DrawRun& run);
   void DrawQuads(int firstQuad, int count, GLuint texture);
   // Draws runs in order, switching programs as needed.
-  void DrawRunList(const DrawRuns& runs, const glm::mat4& viewProjection);
+  void DrawRunList(const DrawRuns& runs, const MeshView& view);
 
-  MeshBatch meshes;
+  InstanceBatch instances;
   QuadBatch quads;
+  MeshCache meshCache;
   TextureCache textures;
   GLuint fontTexture = 0;
   RenderStats stats;
@@ -49,6 +58,8 @@ class GpuResources {
   GlProgram meshProgram_{MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER};
   GlProgram quadProgram_{QUAD_VERTEX_SHADER, QUAD_FRAGMENT_SHADER};
   GLint meshViewProjection_ = -1;
+  GLint meshViewDirection_ = -1;
+  GLint meshCullBack_ = -1;
   GLint quadViewProjection_ = -1;
 };
 

@@ -4,6 +4,25 @@
 
 namespace render::detail {
 
+namespace {
+
+void Release(GLuint& texture) { glDeleteTextures(1, &texture); }
+
+GLuint Upload(const engine::Sprite& sprite) {
+  // Premultiplied so filtering never bleeds the colour of transparent texels into edges.
+  std::size_t bytes = static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height) * 4;
+  std::vector<std::uint8_t> premultiplied(sprite.rgba.begin(), sprite.rgba.begin() + static_cast<std::ptrdiff_t>(bytes));
+  for (std::size_t i = 0; i < bytes; i += 4) {
+    unsigned a = premultiplied[i + 3];
+    for (std::size_t c = 0; c < 3; ++c) {
+      premultiplied[i + c] = static_cast<std::uint8_t>((premultiplied[i + c] * a + 127) / 255);
+    }
+  }
+  return CreateTexture(sprite.width, sprite.height, GL_RGBA, premultiplied.data(), true);
+}
+
+}  // namespace
+
 GLuint CreateTexture(int width, int height, GLenum format, const void* pixels, bool mipmaps) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
@@ -25,7 +44,7 @@ TextureCache::TextureCache() {
 }
 
 TextureCache::~TextureCache() {
-  for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.texture);
+  cache_.Clear(Release);
   glDeleteTextures(1, &white_);
 }
 
@@ -34,34 +53,9 @@ GLuint TextureCache::Get(const engine::SpritePtr& sprite) {
       sprite->rgba.size() < static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height) * 4) {
     return white_;
   }
-  auto it = entries_.find(sprite.get());
-  if (it == entries_.end()) {
-    // Premultiplied so filtering never bleeds the colour of transparent texels into edges.
-    std::vector<std::uint8_t> premultiplied(sprite->rgba.begin(),
-                                            sprite->rgba.begin() + static_cast<std::ptrdiff_t>(sprite->width) *
-                                                                       sprite->height * 4);
-    for (std::size_t i = 0; i < premultiplied.size(); i += 4) {
-      unsigned a = premultiplied[i + 3];
-      for (std::size_t c = 0; c < 3; ++c) premultiplied[i + c] = static_cast<std::uint8_t>((premultiplied[i + c] * a + 127) / 255);
-    }
-    Entry entry{sprite, CreateTexture(sprite->width, sprite->height, GL_RGBA, premultiplied.data(), true), frame_};
-    it = entries_.emplace(sprite.get(), std::move(entry)).first;
-  }
-  it->second.lastUsed = frame_;
-  return it->second.texture;
+  return cache_.Get(sprite, Upload);
 }
 
-void TextureCache::EndFrame() {
-  ++frame_;
-  if (frame_ % 60 != 0) return;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > EVICT_AFTER_FRAMES) {
-      glDeleteTextures(1, &it->second.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
+void TextureCache::EndFrame() { cache_.EndFrame(Release); }
 
 }  // namespace render::detail

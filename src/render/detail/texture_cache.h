@@ -1,13 +1,10 @@
-// GPU copies of sprites, keyed by the sprite's address. Sprites are immutable once built, so
-// one upload serves every later frame; the cache holds a reference so the address stays
-// unique, and lets go of sprites no frame has drawn for a while.
+// GPU textures of sprites (premultiplied alpha, mipmapped), one per sprite however many
+// renderers show it.
 #pragma once
-#include <cstdint>
-#include <unordered_map>
-
 #include <GLES3/gl3.h>
 
 #include "engine/mesh.h"
+#include "render/detail/resource_cache.h"
 
 namespace render::detail {
 
@@ -16,8 +13,6 @@ GLuint CreateTexture(int width, int height, GLenum format, const void* pixels, b
 
 class TextureCache {
  public:
-  static constexpr std::uint64_t EVICT_AFTER_FRAMES = 300;
-
   TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -25,22 +20,14 @@ class TextureCache {
 
   // A plain white texel, for quads without a sprite.
   GLuint White() const { return white_; }
-  // The sprite's texture (premultiplied alpha); white for a missing or empty sprite.
+  // The sprite's texture; white for a missing or malformed sprite.
   GLuint Get(const engine::SpritePtr& sprite);
-  // Counts a frame and drops textures that went unused too long.
   void EndFrame();
-  std::size_t Size() const { return entries_.size(); }
+  std::size_t Size() const { return cache_.Size(); }
 
  private:
-  struct Entry {
-    engine::SpritePtr sprite;
-    GLuint texture = 0;
-    std::uint64_t lastUsed = 0;
-  };
-
-  std::unordered_map<const engine::Sprite*, Entry> entries_;
+  ResourceCache<engine::Sprite, GLuint> cache_;
   GLuint white_ = 0;
-  std::uint64_t frame_ = 0;
 };
 
 }  // namespace render::detail

@@ -8,58 +8,72 @@ namespace render::detail {
 
 void WorldPass::Build(const DrawLists& lists, const engine::Screen& screen, GpuResources& gpu) {
   hasCamera_ = lists.camera != nullptr;
-  opaque_ = {};
   shadowCount_ = 0;
+  opaque_.clear();
   blended_.clear();
+  opaqueRuns_.Clear();
   blendedRuns_.Clear();
   if (!hasCamera_) return;
   glm::mat4 view = lists.camera->ViewMatrix();
-  viewProjection_ = lists.camera->ProjectionMatrix(screen) * view;
+  view_.viewProjection = lists.camera->ProjectionMatrix(screen) * view;
+  view_.direction = lists.camera->transform().Forward();
 
-  opaque_.first = 0;
+  std::uint64_t frame = gpu.meshCache.Frame();
+  int ranks = 0, sequence = 0;
   firstShadow_ = gpu.quads.Count();
-  int sequence = 0;
   for (const engine::MeshRenderer* r : lists.meshes) {
+    if (r->color.a <= 0 && !r->castsShadow) continue;
+    GpuMesh& mesh = gpu.meshCache.Get(r->mesh);
+    if (mesh.seenFrame != frame) {
+      mesh.seenFrame = frame;
+      mesh.firstSeenRank = ranks++;
+    }
     glm::mat4 localToWorld = r->transform().LocalToWorld();
-    if (r->castsShadow) AddShadow(*r, localToWorld, gpu);
+    if (r->castsShadow) AddShadow(*r, mesh, localToWorld, gpu);
     if (r->color.a >= OPAQUE_ALPHA) {
-      IndexRange range = gpu.meshes.Append(*r->mesh, localToWorld, r->color);
-      opaque_.count += range.count;
+      opaque_.push_back({mesh.firstSeenRank, sequence++, r, &mesh});
     } else if (r->color.a > 0) {
-      float depth = (view * localToWorld[3]).z;
-      blended_.push_back({0, depth, sequence++, r, nullptr});
+      blended_.push_back({0, (view * localToWorld[3]).z, sequence++, r, &mesh, nullptr});
     }
   }
   shadowCount_ = gpu.quads.Count() - firstShadow_;
 
+  std::sort(opaque_.begin(), opaque_.end(), [](const Opaque& a, const Opaque& b) {
+    return a.meshRank != b.meshRank ? a.meshRank < b.meshRank : a.sequence < b.sequence;
+  });
+  for (const Opaque& o : opaque_) {
+    int instance = gpu.instances.Add(o.renderer->transform().LocalToWorld(), o.renderer->color);
+    opaqueRuns_.AddInstances(instance, 1, *o.mesh);
+  }
+
   for (const engine::SpriteRenderer* s : lists.sprites) {
     if (s->color.a <= 0) continue;
     float depth = (view * glm::vec4(s->transform().Position(), 1)).z;
-    blended_.push_back({s->sortingOrder, depth, sequence++, nullptr, s});
+    blended_.push_back({s->sortingOrder, depth, sequence++, nullptr, nullptr, s});
   }
   std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.sequence < b.sequence;
   });
-  glm::vec3 viewDirection = lists.camera->transform().Forward();
   for (const Blended& item : blended_) {
     if (item.mesh) {
-      IndexRange range =
-          gpu.meshes.Append(*item.mesh->mesh, item.mesh->transform().LocalToWorld(), item.mesh->color, &viewDirection);
-      blendedRuns_.Add(RunKind::Mesh, range.first, range.count);
+      int instance = gpu.instances.Add(item.mesh->transform().LocalToWorld(), item.mesh->color);
+      blendedRuns_.AddInstances(instance, 1, *item.gpuMesh);
     } else {
       AddSprite(*item.sprite, gpu);
     }
   }
 }
 
-void WorldPass::AddShadow(const engine::MeshRenderer& renderer, const glm::mat4& localToWorld, GpuResources& gpu) {
-  LocalBounds b = MeshBounds(*renderer.mesh);
+void WorldPass::AddShadow(const engine::MeshRenderer& renderer, const GpuMesh& mesh, const glm::mat4& localToWorld,
+                          GpuResources& gpu) {
+  const LocalBounds& b = mesh.bounds;
   glm::vec3 centre = (b.min + b.max) * 0.5f;
   float bottom = (localToWorld * glm::vec4(centre.x, b.min.y, centre.z, 1)).y;
   float height = std::max(bottom - GROUND_HEIGHT, 0.0f);
-  float alpha = SHADOW_ALPHA * renderer.color.a * std::clamp(1.0f - height / SHADOW_FADE_HEIGHT, 0.0f, 1.0f);
+  float alpha = SHADOW_ALPHA * std::clamp(1.0f - height / SHADOW_FADE_HEIGHT, 0.0f, 1.0f);
+  alpha *= std::clamp(renderer.color.a, 0.0f, 1.0f);
   if (alpha <= 0) return;
   // The footprint's half-axes in world space keep the object's yaw and scale; the soft edge
   // is a fixed width of world, so big and small things get equally soft shadows.
@@ -86,7 +100,7 @@ void WorldPass::AddSprite(const engine::SpriteRenderer& sprite, GpuResources& gp
   QuadCorners corners{at(-hx, -hy), at(hx, -hy), at(hx, hy), at(-hx, hy)};
   int index = gpu.quads.Count();
   gpu.quads.Add(corners, {0, 0}, {1, 1}, sprite.color, QuadMode::Textured);
-  blendedRuns_.Add(RunKind::Quad, index, 1, gpu.textures.Get(sprite.sprite));
+  blendedRuns_.AddQuads(index, 1, gpu.textures.Get(sprite.sprite));
 }
 
 void WorldPass::Draw(GpuResources& gpu) const {
@@ -95,18 +109,19 @@ void WorldPass::Draw(GpuResources& gpu) const {
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  gpu.UseMeshProgram(viewProjection_);
-  gpu.DrawMeshes(opaque_);
+  gpu.DrawRunList(opaqueRuns_, view_);
 
   // Shadows and blended things test depth but never write it.
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (shadowCount_ > 0) {
-    gpu.UseQuadProgram(viewProjection_);
+    gpu.UseQuadProgram(view_.viewProjection);
     gpu.DrawQuads(firstShadow_, shadowCount_, gpu.textures.White());
   }
-  gpu.DrawRunList(blendedRuns_, viewProjection_);
+  GpuResources::MeshView seeThrough = view_;
+  seeThrough.cullBack = true;
+  gpu.DrawRunList(blendedRuns_, seeThrough);
   glDepthMask(GL_TRUE);
 }
 

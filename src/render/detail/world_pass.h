@@ -1,11 +1,10 @@
-// The 3D part of a frame, seen from the main camera: opaque meshes in one call, soft contact
-// shadows on the ground (under the caster's own bottom when that reaches below the ground,
-// so a board tile whose top is the ground never shades itself), then blended sprites and see-through meshes ordered by sorting
-// order, then far to near. See-through meshes show the faces turned to the camera only.
+// The 3D part of a frame, seen from the main camera: opaque meshes instanced, one call per
+// distinct mesh; soft contact shadows on the ground (under the caster's own bottom when that
+// reaches below the ground, so a board tile whose top is the ground never shades itself);
+// then blended sprites and see-through meshes ordered by sorting order, then far to near.
+// See-through meshes show the faces turned to the camera only.
 #pragma once
 #include <vector>
-
-#include <glm/mat4x4.hpp>
 
 #include "engine/screen.h"
 #include "render/detail/draw_lists.h"
@@ -28,23 +27,32 @@ class WorldPass {
   void Draw(GpuResources& gpu) const;
 
  private:
+  struct Opaque {
+    int meshRank;  // meshes in the order the scene first shows them
+    int sequence;  // then hierarchy order
+    const engine::MeshRenderer* renderer;
+    GpuMesh* mesh;
+  };
   struct Blended {
     int sortingOrder;
-    float depth;     // camera-space distance; larger is farther
-    int sequence;    // hierarchy order breaks ties
+    float depth;   // camera-space distance; larger is farther
+    int sequence;  // hierarchy order breaks ties
     const engine::MeshRenderer* mesh;
+    GpuMesh* gpuMesh;
     const engine::SpriteRenderer* sprite;
   };
 
-  void AddShadow(const engine::MeshRenderer& renderer, const glm::mat4& localToWorld, GpuResources& gpu);
+  void AddShadow(const engine::MeshRenderer& renderer, const GpuMesh& mesh, const glm::mat4& localToWorld,
+                 GpuResources& gpu);
   void AddSprite(const engine::SpriteRenderer& sprite, GpuResources& gpu);
 
   bool hasCamera_ = false;
-  glm::mat4 viewProjection_{1};
-  IndexRange opaque_;
+  GpuResources::MeshView view_;
   int firstShadow_ = 0;
   int shadowCount_ = 0;
+  std::vector<Opaque> opaque_;
   std::vector<Blended> blended_;
+  DrawRuns opaqueRuns_;
   DrawRuns blendedRuns_;
 };
 
