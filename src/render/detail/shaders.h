@@ -74,7 +74,7 @@ void main() {
 
 // Mode 0: premultiplied image × colour. Mode 1: the font's distance field, edge smoothed over
 // about one screen pixel whatever the text size. Mode 2: a soft rounded rectangle (shadows),
-// dark out to vCore of its half-size on each axis.
+// dark out to vCore of its half-size on each axis, fading to the edges with round corners.
 inline constexpr const char* QUAD_FRAGMENT_SHADER = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uImage;
@@ -94,8 +94,8 @@ void main() {
     fragColor = vec4(vColor.rgb * a, a);
   } else {
     vec2 p = abs(vUv * 2.0 - 1.0);
-    vec2 fade = vec2(1.0) - smoothstep(vCore, vec2(1.0), p);
-    float a = vColor.a * fade.x * fade.y;
+    vec2 q = max(p - vCore, 0.0) / max(vec2(1.0) - vCore, vec2(0.001));
+    float a = vColor.a * (1.0 - smoothstep(0.0, 1.0, length(q)));
     fragColor = vec4(vColor.rgb * a, a);
   }
 }
