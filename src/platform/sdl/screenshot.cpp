@@ -2,6 +2,7 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -83,7 +84,10 @@ int RunScreenshot(const ScreenshotOptions& options, const GameSetup& setup) {
       if (!script) {
         shot = Failed(Screenshot::Status::BadScript, "cannot read script " + options.script);
       } else if (RunScript(driver, script, states, errors) != 0) {
-        shot = Failed(Screenshot::Status::BadScript, "script " + options.script + ": " + errors.str());
+        std::string why = errors.str();
+        while (!why.empty() && why.back() == '\n') why.pop_back();
+        std::replace(why.begin(), why.end(), '\n', ' ');
+        shot = Failed(Screenshot::Status::BadScript, "script " + options.script + ": " + why);
       }
     }
   }
