@@ -10,8 +10,8 @@
 // A frame: clear to the main camera's background; opaque meshes (one instanced call per
 // distinct mesh; meshes and sprites go to the GPU once and stay cached); soft contact
 // shadows of shadow casters on the ground y = 0; blended sprites and see-through meshes by
-// sorting order, then far to near; then every canvas in hierarchy order, scaled from the
-// 1080 x 1920 reference. Steady frames allocate nothing.
+// sorting order, then far to near; then the canvases by sorting order (then hierarchy
+// order), scaled from the 1080 x 1920 reference. Steady frames allocate nothing.
 #pragma once
 #include <memory>
 
