@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "input/touch_input.h"
 #include "platform/native/curl_http_client.h"
@@ -58,7 +59,8 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
   FillDesktopServices(engineOptions);
   engineOptions.clock = std::make_unique<SdlClock>();
   UpdateScreen(*window, engineOptions.screen);
-  engine::Engine engine(std::move(engineOptions));
+  auto ownedEngine = std::make_unique<engine::Engine>(std::move(engineOptions));
+  engine::Engine& engine = *ownedEngine;
   touch::TouchInput touch(engine);
   engine.AddInputStage(touch);
   if (setup) setup(engine);
@@ -90,6 +92,8 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
     engine.Tick();
     window->Swap();
   }
+  // The scene goes first, while the touch package it unsubscribes from still exists.
+  ownedEngine.reset();
   return 0;
 }
 
