@@ -2,7 +2,13 @@
 #include <cstdio>
 
 #include "app/app_options.h"
+#include "app/game_setup.h"
 #include "app/headless_run.h"
+#include "engine/embedded_resources.h"
+#include "game/scenes/showcase_scene.h"
+#include "platform/sdl/desktop_app.h"
+#include "platform/sdl/launch_options.h"
+#include "platform/sdl/screenshot.h"
 
 int main(int argc, char** argv) {
   // libcurl runs with NOSIGNAL; a peer hanging up mid-write must not end the game.
@@ -13,6 +19,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.headless) return RunHeadless(options, argc, argv);
-  std::fputs("mossgate: the desktop window is not built yet; run with --headless (see README)\n", stderr);
-  return RunHeadless(options, argc, argv);
+
+  platform::LaunchOptions launch;
+  std::string error;
+  if (!platform::ParseLaunchOptions(argc, argv, launch, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  auto setup = [argc, argv](engine::Engine& engine) { SetUpGame(engine, argc, argv); };
+  if (launch.screenshotMode) return platform::RunScreenshot(launch.screenshot, setup);
+  if (launch.desktop.scene.empty()) launch.desktop.scene = game::ShowcaseScene::NAME;
+  engine::EngineOptions engineOptions;
+  engineOptions.resources = engine::EmbeddedResources();
+  return platform::RunDesktop(launch.desktop, std::move(engineOptions), setup);
 }

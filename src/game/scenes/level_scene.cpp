@@ -260,11 +260,11 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
              Call(manager, &GameManager::RotateWorldLeft));
   IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
              Call(manager, &GameManager::RotateWorldRight));
-  Label(s, worldMode, LevelScene::TEXT_WORLD_HINT, "Drag a piece onto the board, swipe to turn it", bottom,
-        {0, Layout::HINT_Y}, {1000, 70}, Layout::TEXT_FONT * 0.8f);
+  Label(s, worldMode, LevelScene::TEXT_WORLD_HINT, "Swipe to turn the board", bottom, {0, row}, Layout::HINT_SIZE,
+        Layout::HINT_FONT);
   ui.worldMode = &worldMode;
 
-  ui.tutorialSwipe = &HintPanel(s, canvas, LevelScene::TUTORIAL_SWIPE, "Swipe left or right to turn the board");
+  ui.tutorialSwipe = &HintPanel(s, canvas, LevelScene::TUTORIAL_SWIPE, "Swipe to turn the board");
   GameObject& swipeImage = s.CreateObject(LevelScene::TUTORIAL_SWIPE_IMAGE, ui.tutorialSwipe);
   Rect(swipeImage, {0.5f, 0.5f}, {0, -45}, {Layout::ICON_SIZE, Layout::ICON_SIZE * 0.75f});
   auto& arrow = swipeImage.AddComponent<engine::Image>();
@@ -273,7 +273,7 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
   arrow.raycastTarget = false;
   swipeImage.SetActive(false);
   ui.tutorialSwipeImage = &swipeImage;
-  ui.tutorialDrag = &HintPanel(s, canvas, LevelScene::TUTORIAL_DRAG, "Drag the piece onto the glowing cell");
+  ui.tutorialDrag = &HintPanel(s, canvas, LevelScene::TUTORIAL_DRAG, "Drag the piece to the glowing cell");
 
   GameObject& win = s.CreateObject(LevelScene::GUI_WIN, &canvas);
   Rect(win, {0.5f, 0.5f}, {0, 0}, Layout::WIN_PANEL_SIZE);
@@ -310,7 +310,8 @@ void LevelScene::Build(Scene& s) {
   const LevelFile file = LevelFile::Read(s.engine().resources(), std::max(1, GameManager::levelNum));
   LevelKit kit;
 
-  // The controller first: its swipe detector must hear a finger go down before it does.
+  // The swipe detector sits ahead of the GameManager on one object, so it hears a finger go
+  // down before the press can move a piece away from under that finger.
   GameObject& controller = s.CreateObject(GAME_MANAGER);
   auto& swipes = controller.AddComponent<WorldSwipeDetector>();
   auto& manager = controller.AddComponent<GameManager>();

@@ -48,12 +48,14 @@ struct LevelSceneLayout {
   static constexpr float ICON_SIZE = 120;
   static constexpr float BUTTON_ROW_Y = EDGE_MARGIN + BUTTON_SIZE / 2;  // centre above the bottom
   static constexpr float BUTTON_SPACING = 320;                          // between centres
-  static constexpr float HINT_Y = BUTTON_ROW_Y + BUTTON_SIZE / 2 + 50;
+  // Between the two world-turn buttons.
+  static constexpr glm::vec2 HINT_SIZE{BUTTON_SPACING * 2 - BUTTON_SIZE - 30, 80};
+  static constexpr float HINT_FONT = 34;
   static constexpr float PAUSE_SIZE = 150;
   static constexpr float CAPTION_Y = -(EDGE_MARGIN + PAUSE_SIZE / 2);  // from the top
   static constexpr glm::vec2 CAPTION_SIZE{520, 110};
   static constexpr float CAPTION_FONT = 72;
-  static constexpr float TEXT_FONT = 44;
+  static constexpr float TEXT_FONT = 40;
   static constexpr float TUTORIAL_TOP = 230;  // below the top edge
   static constexpr glm::vec2 TUTORIAL_SIZE{900, 200};
   static constexpr glm::vec2 WIN_PANEL_SIZE{760, 560};

@@ -5,10 +5,13 @@
 //   LevelPlay::Start(game, 1);                                   // tutorial done, pieces popped in
 //   LevelPlay::DragPiece(game, "Cross1", LevelPlay::BoardCell(game.engine(), {4.5f, 0, -4.5f}));
 //   LevelPlay::TurnSelected(game, 1);                            // one tap on the right-turn button
+//   LevelPlay::TurnWorld(game, -1);                              // in world mode: the board turns left
 //   game.Seconds(0.2);
 //   EXPECT_TRUE(LevelPlay::Solved(game.engine()));
 #pragma once
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -103,6 +106,15 @@ struct LevelPlay {
   // waits for each turn to end.
   static void TurnSelected(platform::HeadlessDriver& game, int quarterTurns) {
     const char* button = quarterTurns > 0 ? LevelScene::BUTTON_ROTATE_PATH_RIGHT : LevelScene::BUTTON_ROTATE_PATH_LEFT;
+    for (int i = 0; i < std::abs(quarterTurns); ++i) {
+      game.TapUI(button);
+      WaitUntilInteractable(game);
+    }
+  }
+
+  // The same with the world-turn buttons: positive turns the board clockwise seen from above.
+  static void TurnWorld(platform::HeadlessDriver& game, int quarterTurns) {
+    const char* button = quarterTurns > 0 ? LevelScene::BUTTON_ROTATE_WORLD_RIGHT : LevelScene::BUTTON_ROTATE_WORLD_LEFT;
     for (int i = 0; i < std::abs(quarterTurns); ++i) {
       game.TapUI(button);
       WaitUntilInteractable(game);

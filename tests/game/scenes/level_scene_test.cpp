@@ -10,7 +10,15 @@
 #include "engine/camera.h"
 #include "engine/orientation.h"
 #include "engine/ui_components.h"
+#include "game/board/character.h"
+#include "game/board/collision_detector.h"
+#include "game/board/connector.h"
 #include "game/board/path.h"
+#include "game/diagnostics/gui_debugger.h"
+#include "game/effects/fader.h"
+#include "game/effects/popper.h"
+#include "game/scenes/level_harness.h"
+#include "game/theme/theme_manager.h"
 #include "game/scenes/level_play.h"
 #include "game/scenes/level_scene_layout.h"
 #include "game/scenes/slide_out_panel.h"
@@ -79,6 +87,284 @@ TEST_F(LevelSceneTest, LevelOneWithTheTutorialRunning) {
   EXPECT_EQ(e.preferences().GetInt(GameManager::KEY_TUTORIAL_DONE), 1);
   const engine::Rect dragHint = manager.tutorialDrag->GetComponent<engine::RectTransform>()->ScreenRect();
   EXPECT_LT(dragHint.max.x, 0);
+}
+
+
+// --- Input filters of the swipe detection ---
+
+TEST_F(LevelSceneTest, OnlyAQuickLongMoveStartedOnEmptySpaceTurnsTheWorld) {
+  struct Case {
+    const char* what;
+    glm::vec2 from;
+    glm::vec2 by;
+    double seconds;
+    float endYaw;
+  };
+  const glm::vec2 empty{540, 1400};
+  const Case cases[] = {
+      {"a flick on empty space", empty, {300, 0}, 0.2, 0},
+      {"a flick to the left", empty, {-300, 10}, 0.3, 180},
+      {"too short", empty, {70, 0}, 0.1, 90},
+      {"too slow", empty, {500, 0}, 0.8, 90},
+      {"started over a control", {}, {400, 0}, 0.2, 90},
+  };
+  for (const Case& c : cases) {
+    ResetGameStatics();
+    platform::HeadlessDriver game(Options());
+    LevelPlay::Start(game, 1);
+    glm::vec2 from = c.from;
+    if (from == glm::vec2{}) {
+      from = LevelPlay::Find(game.engine(), LevelScene::BUTTON_ROTATE_WORLD_LEFT)
+                 ->GetComponent<engine::RectTransform>()
+                 ->ScreenRect()
+                 .Center();
+    }
+    game.Drag(from, from + c.by, c.seconds);
+    game.Seconds(0.5);
+    EXPECT_NEAR(WorldYaw(game.engine()), c.endYaw, 1e-3f) << c.what;
+  }
+}
+
+TEST_F(LevelSceneTest, DraggingAPieceFastOverThePlacedPiecesNeverTurnsTheWorld) {
+  platform::HeadlessDriver game(Options());
+  LevelPlay::Start(game, 1);
+  engine::Engine& e = game.engine();
+  const glm::vec3 cell = LevelPlay::BoardCell(e, {-4.5f, 0, 4.5f});
+  LevelPlay::DragPiece(game, "Cross1", cell, 0.1);
+  // Picked up again where it lies and flicked across the board.
+  game.Drag(game.ScreenPointOf(cell), game.ScreenPointOf(glm::vec3(4.5f, 0, 4.5f)), 0.1);
+  game.Seconds(0.5);
+  EXPECT_EQ(WorldYaw(e), 90);
+  EXPECT_EQ(LevelPlay::Find(e, "Cross1")->transform().Position(), glm::vec3(4.5f, 0, 4.5f));
+}
+
+TEST_F(LevelSceneTest, TheControlsCallTheController) {
+  platform::HeadlessDriver game(Options());
+  LevelPlay::Start(game, 1);
+  engine::Engine& e = game.engine();
+  GameManager& m = *LevelPlay::Manager(e);
+  LevelPlay::TurnWorld(game, 1);
+  EXPECT_EQ(WorldYaw(e), 180);
+  LevelPlay::TurnWorld(game, -2);
+  EXPECT_EQ(WorldYaw(e), 0);
+  LevelPlay::TurnWorld(game, 1);
+  EXPECT_EQ(WorldYaw(e), 90);
+
+  LevelPlay::DragPiece(game, "Cross1", LevelPlay::BoardCell(e, {-1.5f, 0, 1.5f}));
+  ASSERT_TRUE(m.selectedPath);
+  EXPECT_FALSE(game.TapUI(LevelScene::BUTTON_ROTATE_WORLD_LEFT)) << "world controls hide in path mode";
+  const float yaw = LevelPlay::Find(e, "Cross1")->transform().EulerAngles().y;
+  LevelPlay::TurnSelected(game, 1);
+  EXPECT_NEAR(LevelPlay::Find(e, "Cross1")->transform().EulerAngles().y, std::fmod(yaw + 90, 360.0f), 1e-3f);
+  LevelPlay::TurnSelected(game, -2);
+  EXPECT_NEAR(LevelPlay::Find(e, "Cross1")->transform().EulerAngles().y, std::fmod(yaw + 270, 360.0f), 1e-3f);
+  ASSERT_TRUE(game.TapUI(LevelScene::BUTTON_REMOVE_PATH));
+  EXPECT_TRUE(LevelPlay::Find(e, "Cross1")->GetComponent<Path>()->floating);
+  EXPECT_FALSE(m.selectedPath);
+  EXPECT_TRUE(m.guiWorldMode->ActiveSelf());
+  EXPECT_TRUE(game.TapUI(LevelScene::BUTTON_PAUSE));
+}
+
+// --- What the scene holds ---
+
+TEST_F(LevelSceneTest, HoldsEveryPartTheControllerUsesUnderItsName) {
+  LevelHarness h({});
+  h.Load(1);
+  engine::Engine& e = h.engine();
+  GameManager& m = h.Manager();
+  for (const char* name :
+       {LevelScene::GAME_MANAGER, LevelScene::THEME_MANAGER, LevelScene::CAMERA_RIG, LevelScene::MAIN_CAMERA,
+        LevelScene::BOARD, LevelScene::WORLD, LevelScene::WORLD_PATHS, LevelScene::WORLD_BASES,
+        LevelScene::FLOATING_PATHS, LevelScene::CHARACTER, LevelScene::TUTORIAL_PATH, LevelScene::CANVAS,
+        LevelScene::GUI_MASTER, LevelScene::TEXT_LEVEL, LevelScene::BUTTON_PAUSE, LevelScene::GUI_PATH_MODE,
+        LevelScene::BUTTON_ROTATE_PATH_LEFT, LevelScene::BUTTON_REMOVE_PATH, LevelScene::BUTTON_ROTATE_PATH_RIGHT,
+        LevelScene::GUI_WORLD_MODE, LevelScene::BUTTON_ROTATE_WORLD_LEFT, LevelScene::BUTTON_ROTATE_WORLD_RIGHT,
+        LevelScene::TEXT_WORLD_HINT, LevelScene::TUTORIAL_SWIPE, LevelScene::TUTORIAL_SWIPE_IMAGE,
+        LevelScene::TUTORIAL_DRAG, LevelScene::GUI_WIN, LevelScene::BUTTON_NEXT_LEVEL, LevelScene::GUI_DEBUGGER,
+        LevelScene::FADER}) {
+    EXPECT_NE(LevelPlay::Find(e, name), nullptr) << name;
+  }
+  EXPECT_EQ(m.gameCamera->target.Get(), engine::Camera::Main(h.scene()));
+  EXPECT_EQ(m.themeManager->gameObject().name, LevelScene::THEME_MANAGER);
+  EXPECT_EQ(m.character->gameObject().name, LevelScene::CHARACTER);
+  EXPECT_TRUE(m.character->gameObject().IsDescendantOf(*m.world)) << "the walker turns with the board";
+  EXPECT_TRUE(m.nodeWorldPaths->IsDescendantOf(*m.world));
+  EXPECT_TRUE(m.nodeWorldBases->IsDescendantOf(*m.world));
+  EXPECT_TRUE(m.tutorialPath->IsDescendantOf(*m.world));
+  EXPECT_FALSE(m.nodeFloatingPaths->IsDescendantOf(*m.world)) << "floating pieces stay put while the board turns";
+  EXPECT_FALSE(m.guiWin->ActiveSelf());
+  EXPECT_FALSE(m.guiWin->IsDescendantOf(*m.guiMaster)) << "the win panel shows once the interface is gone";
+  EXPECT_TRUE(m.guiPathMode->IsDescendantOf(*m.guiMaster));
+  EXPECT_TRUE(m.guiWorldMode->IsDescendantOf(*m.guiMaster));
+  EXPECT_NE(m.tutorialSwipe->GetComponent<engine::Animator>(), nullptr);
+  EXPECT_NE(m.tutorialDrag->GetComponent<engine::Animator>(), nullptr);
+  EXPECT_TRUE(m.tutorialSwipeImage->IsDescendantOf(*m.tutorialSwipe));
+  EXPECT_EQ(m.symbols.size(), 4u);
+  EXPECT_EQ(GuiDebugger::Instance.Get(), LevelPlay::Find(e, LevelScene::GUI_DEBUGGER)->GetComponent<GuiDebugger>());
+  EXPECT_EQ(m.fader.Get(), LevelPlay::Find(e, LevelScene::FADER)->GetComponent<Fader>());
+  for (const engine::Template* base : {&m.templateBase1, &m.templateBase2, &m.templateBase3}) EXPECT_TRUE(*base);
+
+  const glm::vec3 camera = engine::Camera::Main(h.scene())->transform().Position();
+  EXPECT_TRUE(camera.x >= GameCamera::MIN_X && camera.x <= GameCamera::MAX_X);
+  EXPECT_TRUE(camera.y >= GameCamera::MIN_Y && camera.y <= GameCamera::MAX_Y);
+  const glm::vec3 centre = engine::Camera::Main(h.scene())->WorldToScreenPoint({0, 0, 0}, e.screen());
+  EXPECT_NEAR(centre.x, e.screen().width / 2.0f, 1) << "the board sits on the screen's middle line";
+}
+
+TEST_F(LevelSceneTest, FloatingPiecesAreTheListedShapesInTheListedOrder) {
+  LevelHarness h({});
+  h.Load(1);
+  const auto& children = h.Manager().nodeFloatingPaths->Children();
+  ASSERT_EQ(children.size(), std::size(LevelScene::FLOATING_PIECES));
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const LevelScene::FloatingPiece& listed = LevelScene::FLOATING_PIECES[i];
+    engine::GameObject& piece = *children[i];
+    EXPECT_EQ(piece.name, listed.name);
+    ASSERT_NE(piece.GetComponent<Path>(), nullptr) << listed.name;
+    EXPECT_NE(piece.GetComponent<Popper>(), nullptr) << listed.name;
+    EXPECT_NE(piece.GetComponentInChildren<CollisionDetector>(true), nullptr) << listed.name;
+    // One connector on each open side, at yaw 0.
+    unsigned sides = 0;
+    for (const Connector* c : piece.GetComponentsInChildren<Connector>(true)) {
+      const glm::vec3 out = c->transform().localPosition;
+      sides |= out.z > 1 ? PieceKit::NORTH : out.x > 1 ? PieceKit::EAST : out.z < -1 ? PieceKit::SOUTH : PieceKit::WEST;
+    }
+    EXPECT_EQ(sides, listed.openSides) << listed.name;
+    EXPECT_NEAR(piece.transform().EulerAngles().y, 0, 1e-3f) << listed.name;
+  }
+}
+
+struct Aspect {
+  const char* name;
+  engine::Screen screen;
+};
+const Aspect ASPECTS[] = {{"9:16", {1080, 1920, 400}}, {"3:4", {1536, 2048, 264}}, {"9:19.5", {1080, 2340, 460}}};
+
+TEST_F(LevelSceneTest, ControlsAreLargeAndKeepClearOfTheScreenEdges) {
+  for (const Aspect& a : ASPECTS) {
+    LevelHarness h({}, a.screen);
+    h.Load(1);
+    GameManager& m = h.Manager();
+    m.guiPathMode->SetActive(true);
+    m.guiWin->SetActive(true);
+    const engine::Canvas& canvas = *LevelPlay::Find(h.engine(), LevelScene::CANVAS)->GetComponent<engine::Canvas>();
+    const engine::Rect screen = canvas.CanvasRect(a.screen);
+    const auto buttons = h.scene().FindAll<engine::Button>();
+    EXPECT_EQ(buttons.size(), 7u) << a.name;
+    for (const engine::Button* button : buttons) {
+      const engine::Rect r = button->GetComponent<engine::RectTransform>()->CanvasRect();
+      const std::string what = std::string(a.name) + " " + button->gameObject().name;
+      EXPECT_GE(r.Size().x, 120) << what;
+      EXPECT_GE(r.Size().y, 120) << what;
+      EXPECT_GE(r.min.x - screen.min.x, LevelSceneLayout::EDGE_MARGIN - 0.01f) << what;
+      EXPECT_GE(r.min.y - screen.min.y, LevelSceneLayout::EDGE_MARGIN - 0.01f) << what;
+      EXPECT_GE(screen.max.x - r.max.x, LevelSceneLayout::EDGE_MARGIN - 0.01f) << what;
+      EXPECT_GE(screen.max.y - r.max.y, LevelSceneLayout::EDGE_MARGIN - 0.01f) << what;
+    }
+  }
+}
+
+// The screen rect a piece may cover at its home: its tile and what stands on it, at every
+// height it bobs through.
+engine::Rect PieceOnScreen(const engine::Engine& e, const engine::GameObject& piece) {
+  const engine::Camera& camera = *engine::Camera::Main(e.scene());
+  const glm::vec3 home = piece.transform().Position();
+  const float half = art::BoardArt::TILE_HALF * LevelSceneLayout::FLOATING_SCALE;
+  engine::Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (float height : {Path::FLOATING_MIN_Y, Path::FLOATING_MAX_Y}) {
+    for (float dy : {-0.35f, 0.6f}) {
+      for (glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+        const glm::vec3 p(home.x + corner.x * half, height + dy * LevelSceneLayout::FLOATING_SCALE, home.z + corner.y * half);
+        const glm::vec3 s = camera.WorldToScreenPoint(p, e.screen());
+        r.min = glm::min(r.min, glm::vec2(s));
+        r.max = glm::max(r.max, glm::vec2(s));
+      }
+    }
+  }
+  return r;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(LevelSceneTest, EveryOfferedSetOfPiecesFloatsInTidyRowsFullyOnScreen) {
+  const int total = static_cast<int>(std::size(LevelScene::FLOATING_PIECES));
+  for (const Aspect& a : ASPECTS) {
+    for (int offered = 1; offered <= total; ++offered) {
+      std::string blackList;
+      for (int i = offered; i < total; ++i) blackList += std::string(blackList.empty() ? "" : ", ") + "\"" + LevelScene::FLOATING_PIECES[i].name + "\"";
+      LevelHarness h({{"Levels/lv4", R"({"startPoint": {"name": "base-1", "x": 1, "y": -2},
+          "endPoint": {"name": "base-2", "rot": 270, "x": 2, "y": -2}, "blackList": [)" + blackList + "]}"}},
+                     a.screen);
+      h.Load(4);
+      const engine::Engine& e = h.engine();
+      std::vector<engine::Rect> controls;
+      for (const engine::Button* b : h.scene().FindAll<engine::Button>()) controls.push_back(b->GetComponent<engine::RectTransform>()->ScreenRect());
+      const engine::Rect board = [&] {
+        engine::Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (glm::vec3 corner : {glm::vec3(-9, 0, -9), glm::vec3(9, 0, -9), glm::vec3(9, 0, 9), glm::vec3(-9, 0, 9)}) {
+          const glm::vec3 s = engine::Camera::Main(e.scene())->WorldToScreenPoint(corner, e.screen());
+          r.min = glm::min(r.min, glm::vec2(s));
+          r.max = glm::max(r.max, glm::vec2(s));
+        }
+        return r;
+      }();
+      std::vector<engine::Rect> pieces;
+      for (engine::GameObject* piece : h.Manager().nodeFloatingPaths->Children()) {
+        const std::string what = std::string(a.name) + " offering " + std::to_string(offered) + ": " + piece->name;
+        const glm::vec3 home = piece->transform().Position();
+        if (!piece->ActiveSelf()) {
+          EXPECT_LT(engine::Camera::Main(e.scene())->WorldToScreenPoint(home, e.screen()).y, 0) << what << " waits out of sight";
+          continue;
+        }
+        EXPECT_GE(home.y, Path::FLOATING_MIN_Y) << what;
+        EXPECT_LE(home.y, Path::FLOATING_MAX_Y) << what;
+        const engine::Rect r = PieceOnScreen(e, *piece);
+        EXPECT_GE(r.min.x, 0) << what;
+        EXPECT_LE(r.max.x, static_cast<float>(a.screen.width)) << what;
+        EXPECT_LE(r.max.y, board.min.y + (board.max.y - board.min.y) * 0.25f) << what << " stays below the board";
+        for (const engine::Rect& c : controls) EXPECT_FALSE(Overlap(r, c)) << what << " clear of the controls";
+        for (const engine::Rect& other : pieces) EXPECT_FALSE(Overlap(r, other)) << what << " clear of its neighbours";
+        pieces.push_back(r);
+      }
+      ASSERT_EQ(static_cast<int>(pieces.size()), offered);
+      // Each row is centred across the screen.
+      float rowsMiddle = 0;
+      for (const engine::Rect& r : pieces) rowsMiddle += r.Center().x;
+      EXPECT_NEAR(rowsMiddle / static_cast<float>(offered), static_cast<float>(a.screen.width) / 2, a.screen.width * 0.12f)
+          << a.name << " offering " << offered;
+    }
+  }
+}
+
+TEST_F(LevelSceneTest, HintPanelsSlideOutOfViewOnTheirTriggerAndStayActive) {
+  LevelHarness h({});
+  h.Load(1);
+  engine::GameObject& panel = *h.Manager().tutorialDrag;
+  panel.SetActive(true);
+  h.Tick();
+  const engine::Rect before = panel.GetComponent<engine::RectTransform>()->ScreenRect();
+  EXPECT_GT(before.min.x, 0);
+  panel.GetComponent<engine::Animator>()->SetTrigger(SlideOutPanel::TRIGGER);
+  h.Run(SlideOutPanel::SLIDE_TIME / 2);
+  const engine::Rect halfway = panel.GetComponent<engine::RectTransform>()->ScreenRect();
+  EXPECT_LT(halfway.min.x, before.min.x);
+  EXPECT_GT(halfway.max.x, 0);
+  h.Run(SlideOutPanel::SLIDE_TIME);
+  EXPECT_LT(panel.GetComponent<engine::RectTransform>()->ScreenRect().max.x, 0);
+  EXPECT_TRUE(panel.ActiveSelf());
+  EXPECT_FALSE(panel.GetComponent<engine::Animator>()->IsTriggerSet(SlideOutPanel::TRIGGER));
+}
+
+TEST_F(LevelSceneTest, TheRegistryKnowsTheLevelSceneAndResetsTheLevelNumber) {
+  engine::Engine e;
+  EXPECT_FALSE(e.HasScene(LevelScene::NAME));
+  RegisterGameScenes(e);
+  EXPECT_TRUE(e.HasScene(LevelScene::NAME));
+  GameManager::levelNum = 17;
+  ResetGameStatics();
+  EXPECT_EQ(GameManager::levelNum, 1);
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "platform/sdl/desktop_app.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "input/touch_input.h"
+#include "platform/native/curl_http_client.h"
+#include "platform/native/file_preference_storage.h"
+#include "platform/native/xdg_url_opener.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_clock.h"
+#include "platform/sdl/sdl_gl_window.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_video.h"
+#include "render/gl_renderer.h"
+
+namespace platform {
+
+namespace {
+
+void UpdateScreen(const SdlGlWindow& window, engine::Screen& screen) {
+  window.DrawableSize(screen.width, screen.height);
+  screen.dpi = window.DrawableDpi();
+}
+
+void FillDesktopServices(engine::EngineOptions& options) {
+  if (!options.preferences) {
+    options.preferences = std::make_unique<engine::FilePreferenceStorage>(engine::FilePreferenceStorage::DefaultFolder());
+  }
+  if (!options.http) options.http = std::make_unique<CurlHttpClient>();
+  if (!options.urlOpener) options.urlOpener = std::make_unique<XdgUrlOpener>();
+}
+
+}  // namespace
+
+int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOptions, const GameSetup& setup) {
+  std::string error;
+  auto video = SdlVideo::Start(SdlVideo::Target::Display, error);
+  if (!video) {
+    std::fprintf(stderr,
+                 "mossgate: no display to open a window on (%s); render offscreen instead: "
+                 "mossgate --screenshot FILE --scene NAME\n",
+                 error.c_str());
+    return 1;
+  }
+  SdlGlWindow::Options windowOptions;
+  windowOptions.width = options.width;
+  windowOptions.height = options.height;
+  windowOptions.title = options.title;
+  auto window = SdlGlWindow::Create(windowOptions, error);
+  if (!window) {
+    std::fprintf(stderr, "mossgate: cannot open an OpenGL ES 3.0 window: %s\n", error.c_str());
+    return 1;
+  }
+  render::GlRenderer renderer;
+
+  FillDesktopServices(engineOptions);
+  engineOptions.clock = std::make_unique<SdlClock>();
+  UpdateScreen(*window, engineOptions.screen);
+  auto ownedEngine = std::make_unique<engine::Engine>(std::move(engineOptions));
+  engine::Engine& engine = *ownedEngine;
+  touch::TouchInput touch(engine);
+  engine.AddInputStage(touch);
+  if (setup) setup(engine);
+  if (!engine.HasScene(options.scene)) {
+    std::fprintf(stderr, "mossgate: no scene named \"%s\"\n", options.scene.c_str());
+    return 2;
+  }
+  engine.LoadScene(options.scene);
+  engine.SetRenderer(&renderer);
+
+  auto audio = SdlAudio::Open(engine.audio(), error);
+  if (!audio) engine.log().Warning("no sound device: " + error);
+
+  SdlInput input;
+  for (bool running = true; running;) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) {
+        running = false;
+      } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        input.CancelAll(engine);
+      } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        // Fingers later in this batch are mapped with the new size.
+        UpdateScreen(*window, engine.screen());
+      } else {
+        input.Handle(event, engine);
+      }
+    }
+    engine.Tick();
+    window->Swap();
+  }
+  // The scene goes first, while the touch package it unsubscribes from still exists.
+  ownedEngine.reset();
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+// GPU copies of meshes: vertex and index buffers uploaded once per mesh, and a vertex array
+// whose per-instance attributes the instance stream fills at draw time. Triangles that name
+// a missing vertex are dropped at upload rather than read out of bounds.
+#pragma once
+#include <cstdint>
+
+#include <GLES3/gl3.h>
+#include <glm/vec3.hpp>
+
+#include "engine/mesh.h"
+#include "render/detail/resource_cache.h"
+
+namespace render::detail {
+
+struct LocalBounds {
+  glm::vec3 min{0};
+  glm::vec3 max{0};
+};
+
+struct GpuMesh {
+  GLuint vertexArray = 0;
+  GLuint vertexBuffer = 0;
+  GLuint indexBuffer = 0;
+  int indexCount = 0;
+  LocalBounds bounds;  // in the mesh's own space; all zero for an empty mesh
+  // Scratch of the world pass: the frame this mesh was first met in and its rank then, so
+  // draws group by mesh in the order the scene first shows each one.
+  std::uint64_t seenFrame = 0;
+  int firstSeenRank = 0;
+};
+
+class MeshCache {
+ public:
+  MeshCache() = default;
+  MeshCache(const MeshCache&) = delete;
+  MeshCache& operator=(const MeshCache&) = delete;
+  ~MeshCache();
+
+  GpuMesh& Get(const engine::MeshPtr& mesh);
+  void EndFrame();
+  std::size_t Size() const { return cache_.Size(); }
+  std::uint64_t Frame() const { return cache_.Frame() + 1; }  // never 0, unlike a fresh seenFrame
+
+ private:
+  ResourceCache<engine::Mesh, GpuMesh> cache_;
+};
+
+}  // namespace render::detail

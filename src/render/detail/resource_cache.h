@@ -1,0 +1,61 @@
+// GPU copies of immutable art (meshes, sprites) keyed by the art's address. The cache holds a
+// reference to each source so an address is never reused while its copy lives, and lets go
+// of copies that no frame has used for EVICT_AFTER_FRAMES frames.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace render::detail {
+
+template <class Source, class Resource>
+class ResourceCache {
+ public:
+  static constexpr std::uint64_t EVICT_AFTER_FRAMES = 300;
+  static constexpr std::uint64_t SWEEP_EVERY_FRAMES = 60;
+
+  // The copy of `source`, made by `make(const Source&)` on first use; marks it used.
+  template <class Make>
+  Resource& Get(const std::shared_ptr<const Source>& source, Make make) {
+    auto it = entries_.find(source.get());
+    if (it == entries_.end()) it = entries_.emplace(source.get(), Entry{source, make(*source), frame_}).first;
+    it->second.lastUsed = frame_;
+    return it->second.resource;
+  }
+
+  // Counts a frame; copies unused for too long go to `release(Resource&)`.
+  template <class Release>
+  void EndFrame(Release release) {
+    ++frame_;
+    if (frame_ % SWEEP_EVERY_FRAMES != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      if (frame_ - it->second.lastUsed > EVICT_AFTER_FRAMES) {
+        release(it->second.resource);
+        it = entries_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  template <class Release>
+  void Clear(Release release) {
+    for (auto& [key, entry] : entries_) release(entry.resource);
+    entries_.clear();
+  }
+
+  std::size_t Size() const { return entries_.size(); }
+  std::uint64_t Frame() const { return frame_; }
+
+ private:
+  struct Entry {
+    std::shared_ptr<const Source> source;
+    Resource resource;
+    std::uint64_t lastUsed = 0;
+  };
+
+  std::unordered_map<const Source*, Entry> entries_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace render::detail

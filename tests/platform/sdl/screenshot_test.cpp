@@ -1,0 +1,126 @@
+#include "platform/sdl/screenshot.h"
+
+#include <stb_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/camera.h"
+#include "engine/rect_transform.h"
+#include "engine/ui_components.h"
+#include "game/scenes/showcase_scene.h"
+#include "platform/sdl/offscreen_context.h"
+
+namespace {
+
+using Pixel = std::array<std::uint8_t, 4>;
+
+bool Near(Pixel a, engine::Color c, int tolerance = 3) {
+  const float channels[3] = {c.r, c.g, c.b};
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(static_cast<int>(a[i]) - static_cast<int>(channels[i] * 255 + 0.5f)) > tolerance) return false;
+  }
+  return true;
+}
+
+platform::HeadlessOptions Portrait() {
+  platform::HeadlessOptions options;
+  options.realHttp = false;
+  options.screen.width = 540;
+  options.screen.height = 960;
+  return options;
+}
+
+TEST(Screenshot, ShowcaseShowsTheBoardOverTheBackgroundAndTheCaptionText) {
+  platform::HeadlessDriver game(Portrait());
+  game::ShowcaseScene::Register(game.engine());
+  game.LoadScene(game::ShowcaseScene::NAME);
+  game.Seconds(0.5);
+  platform::Screenshot shot = platform::CaptureFrame(game);
+  if (shot.status == platform::Screenshot::Status::NoOffscreenGl) GTEST_SKIP() << shot.error;
+  ASSERT_EQ(shot.status, platform::Screenshot::Status::Ok) << shot.error;
+  ASSERT_EQ(shot.width, 540);
+  ASSERT_EQ(shot.rgba.size(), 540u * 960u * 4u);
+
+  const engine::Camera* camera = engine::Camera::Main(game.engine().scene());
+  ASSERT_NE(camera, nullptr);
+  engine::Color background = camera->backgroundColor;
+  for (auto [x, y] : {std::pair{1, 1}, {538, 1}, {1, 958}, {538, 958}}) {
+    EXPECT_TRUE(Near(shot.PixelAt(x, y), background)) << "corner " << x << "," << y;
+  }
+  int notBackground = 0;
+  for (int y = 0; y < shot.height; y += 4) {
+    for (int x = 0; x < shot.width; x += 4) notBackground += !Near(shot.PixelAt(x, y), background);
+  }
+  EXPECT_GT(notBackground, shot.width * shot.height / 16 / 4) << "a quarter of the picture or more is drawn";
+
+  glm::vec3 centre = camera->WorldToScreenPoint({0, 0.3f, 0}, game.engine().screen());
+  EXPECT_FALSE(Near(shot.PixelAt(static_cast<int>(centre.x), static_cast<int>(centre.y)), background, 20))
+      << "the board's centre";
+
+  engine::GameObject* caption = game.engine().scene().Find("CaptionText");
+  ASSERT_NE(caption, nullptr);
+  engine::Rect rect = caption->GetComponent<engine::RectTransform>()->ScreenRect();
+  engine::Color ink = caption->GetComponent<engine::Text>()->color;
+  int inked = 0, outside = 0;
+  for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max.y); ++y) {
+    for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max.x); ++x) inked += Near(shot.PixelAt(x, y), ink, 6);
+  }
+  for (int y = 0; y < static_cast<int>(rect.min.y); ++y) {
+    for (int x = 0; x < shot.width; ++x) outside += Near(shot.PixelAt(x, y), ink, 6);
+  }
+  EXPECT_GT(inked, 1000) << "the letters of the caption";
+  EXPECT_LT(outside, inked / 10) << "the text colour stays inside the caption";
+}
+
+class ScreenshotBinary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    if (!platform::OffscreenContext::Create(error)) GTEST_SKIP() << error;
+    folder = std::filesystem::temp_directory_path() / ("mossgate-shot-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+  int Run(const std::string& arguments) {
+    std::string command = std::string(MOSSGATE_BINARY_DIR) + "/mossgate " + arguments + " 2>" + (folder / "err").string();
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::filesystem::path folder;
+};
+
+TEST_F(ScreenshotBinary, WritesAPngOfTheAskedSize) {
+  std::string file = (folder / "showcase.png").string();
+  ASSERT_EQ(Run("--screenshot " + file + " --scene Showcase --size 270x480 --seconds 0.25"), 0);
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(w, 270);
+  EXPECT_EQ(h, 480);
+  // PNG rows run from the top: the caption panel is near the first rows, not the last.
+  auto pixel = [&](int x, int row) {
+    const stbi_uc* p = data + (row * w + x) * 4;
+    return Pixel{p[0], p[1], p[2], p[3]};
+  };
+  engine::Color background = *engine::ParseHtmlColor("#f5e9a9");
+  int row = h * 12 / 100;
+  EXPECT_TRUE(Near(pixel(0, 0), background));
+  EXPECT_FALSE(Near(pixel(w / 2, row), background, 20)) << "the caption panel";
+  EXPECT_TRUE(Near(pixel(w / 2, h - 1 - row), background)) << "empty ground";
+  stbi_image_free(data);
+}
+
+TEST_F(ScreenshotBinary, AnUnknownSceneFailsWithoutWritingAFile) {
+  std::string file = (folder / "none.png").string();
+  EXPECT_EQ(Run("--screenshot " + file + " --scene NoSuchScene --size 64x64"), 1);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(Run("--screenshot " + file), 2) << "no scene given";
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "platform/sdl/sdl_input.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+
+namespace {
+
+SDL_Event Finger(Uint32 type, SDL_TouchID device, SDL_FingerID finger, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = device;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+class SdlInputTest : public ::testing::Test {
+ protected:
+  SdlInputTest() {
+    engine::EngineOptions options;
+    options.echoLog = false;
+    options.screen.width = 540;
+    options.screen.height = 960;
+    engine = std::make_unique<engine::Engine>(std::move(options));
+  }
+  std::unique_ptr<engine::Engine> engine;
+  platform::SdlInput input;
+};
+
+TEST_F(SdlInputTest, TheMouseIsFingerZeroInPixelsFromTheBottomLeft) {
+  EXPECT_TRUE(input.Handle(Finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0, 0.25f, 0.25f), *engine));
+  engine->Tick();
+  const engine::Touch* t = engine->input().FindTouch(0);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->phase, engine::TouchPhase::Began);
+  EXPECT_FLOAT_EQ(t->position.x, 135);
+  EXPECT_FLOAT_EQ(t->position.y, 720);
+
+  input.Handle(Finger(SDL_FINGERMOTION, SDL_MOUSE_TOUCHID, 0, 0.5f, 0.5f), *engine);
+  engine->Tick();
+  EXPECT_EQ(engine->input().FindTouch(0)->phase, engine::TouchPhase::Moved);
+  EXPECT_FLOAT_EQ(engine->input().FindTouch(0)->position.y, 480);
+
+  input.Handle(Finger(SDL_FINGERUP, SDL_MOUSE_TOUCHID, 0, 0.5f, 0.5f), *engine);
+  engine->Tick();
+  EXPECT_EQ(engine->input().FindTouch(0)->phase, engine::TouchPhase::Ended);
+}
+
+TEST_F(SdlInputTest, TouchFingersGetTheirOwnIdsAndFocusLossCancelsThem) {
+  input.Handle(Finger(SDL_FINGERDOWN, 3, 77, 0.1f, 0.1f), *engine);
+  input.Handle(Finger(SDL_FINGERDOWN, 3, 78, 0.9f, 0.9f), *engine);
+  input.Handle(Finger(SDL_FINGERMOTION, 3, 99, 0.5f, 0.5f), *engine);  // never went down: dropped
+  engine->Tick();
+  ASSERT_EQ(engine->input().Touches().size(), 2u);
+  EXPECT_EQ(engine->input().Touches()[0].fingerId, 0);
+  EXPECT_EQ(engine->input().Touches()[1].fingerId, 1);
+  EXPECT_FLOAT_EQ(engine->input().FindTouch(1)->position.x, 486);
+
+  input.CancelAll(*engine);
+  engine->Tick();
+  EXPECT_EQ(engine->input().FindTouch(0)->phase, engine::TouchPhase::Canceled);
+  EXPECT_EQ(engine->input().FindTouch(1)->phase, engine::TouchPhase::Canceled);
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  EXPECT_FALSE(input.Handle(key, *engine));
+}
+
+}  // namespace
