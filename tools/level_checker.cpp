@@ -107,9 +107,7 @@ std::string TurnText(int quarterTurns) {
 
 }  // namespace
 
-LevelChecker::LevelChecker() : driver_(std::make_unique<platform::HeadlessDriver>(LevelSession::Options())) {
-  LevelSession::Prepare(*driver_);
-}
+LevelChecker::LevelChecker() : driver_(std::make_unique<platform::HeadlessDriver>(LevelSession::Options())) {}
 
 std::string LevelChecker::FileProblem(std::string_view text, int levelNum) {
   std::string problem = StrictProblem(text);

@@ -36,11 +36,10 @@ platform::HeadlessOptions LevelSession::Options() {
   return options;
 }
 
-void LevelSession::Prepare(platform::HeadlessDriver& driver) { RegisterGameScenes(driver.engine()); }
-
 LevelSession::LevelSession(platform::HeadlessDriver& driver, int levelNum)
     : driver_(driver), level_(LevelFile::Read(driver.engine().resources(), levelNum).level) {
   engine::Engine& e = driver_.engine();
+  if (!e.HasScene(LevelScene::NAME)) RegisterGameScenes(e);
   e.preferences().SetInt(GameManager::KEY_TUTORIAL_DONE, 1);
   GameManager::levelNum = levelNum;
   driver_.LoadScene(LevelScene::NAME);

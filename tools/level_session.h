@@ -4,7 +4,6 @@
 // and route search made of the board.
 //
 //   platform::HeadlessDriver driver(LevelSession::Options());
-//   LevelSession::Prepare(driver);
 //   LevelSession session(driver, 12);        // plays "Levels/lv12", waits for the pop-in
 //   SolverResult plan = LevelSolver::Solve(session.Model());
 //   for (const Placement& p : plan.solution.placements)
@@ -41,11 +40,9 @@ class LevelSession {
   static platform::HeadlessOptions Options();
   // "Straight", "Corner", "Tee" or "Cross" for a piece's open sides; "Unknown" for others.
   static std::string ShapeOf(unsigned sides);
-  // Registers the game's scenes in the driver's engine; once per driver.
-  static void Prepare(platform::HeadlessDriver& driver);
 
-  // Loads the level scene playing `levelNum` and waits until its last piece has popped in
-  // and joins roads.
+  // Loads the level scene playing `levelNum` (registering the game's scenes on first use)
+  // and waits until its last piece has popped in and joins roads.
   LevelSession(platform::HeadlessDriver& driver, int levelNum);
 
   platform::HeadlessDriver& driver() { return driver_; }

@@ -99,20 +99,16 @@ class LevelCheckerLevels : public ::testing::Test {
   static void SetUpTestSuite() {
     ResetGameStatics();
     LevelChecker checker;
-    reports = new std::vector<LevelReport>(checker.CheckAll());
+    reports = checker.CheckAll();
     ResetGameStatics();
   }
-  static void TearDownTestSuite() {
-    delete reports;
-    reports = nullptr;
-  }
-  static std::vector<LevelReport>* reports;
+  static void TearDownTestSuite() { reports.clear(); }
+  static inline std::vector<LevelReport> reports;
 };
-std::vector<LevelReport>* LevelCheckerLevels::reports = nullptr;
 
 TEST_F(LevelCheckerLevels, EveryLevelIsSoundSolvableAndSolvedByTheGame) {
-  ASSERT_EQ(reports->size(), static_cast<std::size_t>(LevelChecker::LEVEL_COUNT));
-  for (const LevelReport& r : *reports) {
+  ASSERT_EQ(reports.size(), static_cast<std::size_t>(LevelChecker::LEVEL_COUNT));
+  for (const LevelReport& r : reports) {
     EXPECT_TRUE(r.Ok()) << "lv" << r.level << ": " << r.problem;
     EXPECT_FALSE(r.result.solution.placements.empty()) << "lv" << r.level;
   }
@@ -122,13 +118,13 @@ TEST_F(LevelCheckerLevels, DifficultyGrows) {
   // Early levels stay small; the last third asks for long roads and many turns.
   int firstTen = 0;
   int lastTen = 0;
-  for (const LevelReport& r : *reports) {
+  for (const LevelReport& r : reports) {
     int weight = r.result.fewestPieces + r.result.fewestTurns;
     if (r.level <= 10) firstTen += weight;
     if (r.level > 20) lastTen += weight;
   }
   EXPECT_GT(lastTen, 2 * firstTen);
-  EXPECT_EQ(reports->front().result.fewestPieces, 1) << "level 1 teaches with one piece";
+  EXPECT_EQ(reports.front().result.fewestPieces, 1) << "level 1 teaches with one piece";
 }
 
 TEST_F(LevelCheckerLevels, DocsPageIsUpToDate) {
@@ -136,7 +132,7 @@ TEST_F(LevelCheckerLevels, DocsPageIsUpToDate) {
   ASSERT_TRUE(file) << "docs/levels.md is missing";
   std::stringstream page;
   page << file.rdbuf();
-  EXPECT_EQ(page.str(), LevelChecker::Document(*reports)) << "regenerate it: mossgate_levelcheck > docs/levels.md";
+  EXPECT_EQ(page.str(), LevelChecker::Document(reports)) << "regenerate it: mossgate_levelcheck > docs/levels.md";
 }
 
 }  // namespace

@@ -20,10 +20,7 @@ constexpr double CHECK_SECONDS = 0.15;  // the win check runs 0.1 s after a drop
 
 class LevelPlaythrough : public ::testing::TestWithParam<int> {
  protected:
-  LevelPlaythrough() : driver(LevelSession::Options()) {
-    ResetGameStatics();
-    LevelSession::Prepare(driver);
-  }
+  LevelPlaythrough() : driver(LevelSession::Options()) { ResetGameStatics(); }
   ~LevelPlaythrough() override { ResetGameStatics(); }
 
   platform::HeadlessDriver driver;

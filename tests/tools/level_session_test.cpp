@@ -10,10 +10,7 @@ namespace {
 using tools::LevelSession;
 
 struct LevelSessionTest : ::testing::Test {
-  LevelSessionTest() : driver(LevelSession::Options()) {
-    ResetGameStatics();
-    LevelSession::Prepare(driver);
-  }
+  LevelSessionTest() : driver(LevelSession::Options()) { ResetGameStatics(); }
   ~LevelSessionTest() override { ResetGameStatics(); }
 
   platform::HeadlessDriver driver;
