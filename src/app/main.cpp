@@ -5,7 +5,6 @@
 #include "app/game_setup.h"
 #include "app/headless_run.h"
 #include "engine/embedded_resources.h"
-#include "game/scenes/showcase_scene.h"
 #include "platform/sdl/desktop_app.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/screenshot.h"
@@ -28,7 +27,7 @@ int main(int argc, char** argv) {
   }
   auto setup = [argc, argv](engine::Engine& engine) { SetUpGame(engine, argc, argv); };
   if (launch.screenshotMode) return platform::RunScreenshot(launch.screenshot, setup);
-  if (launch.desktop.scene.empty()) launch.desktop.scene = game::ShowcaseScene::NAME;
+  if (launch.desktop.scene.empty()) launch.desktop.scene = FirstSceneName();
   engine::EngineOptions engineOptions;
   engineOptions.resources = engine::EmbeddedResources();
   return platform::RunDesktop(launch.desktop, std::move(engineOptions), setup);

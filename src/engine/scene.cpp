@@ -26,7 +26,8 @@ void EraseValue(std::vector<T>& v, const T& value) {
 Scene::Scene(Engine& engine) : engine_(engine) {}
 
 Scene::~Scene() {
-  // Tear down in reverse creation order; no hooks run on shutdown beyond OnDestroy.
+  // Shutdown tears everything down as a scene unload does: OnDisable, then OnDestroy, with no
+  // trigger ends among the outgoing objects. Services the hooks use must still exist.
   std::vector<GameObject*> roots = roots_;
   for (GameObject* root : roots) MarkDoomed(*root);
   for (GameObject* root : roots) DestroyTree(*root);
