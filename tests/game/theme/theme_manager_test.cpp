@@ -10,12 +10,7 @@
 #include "game/board/waypoint.h"
 #include "game/board/game_fixture.h"
 #include "game/theme/theme_manager.h"
-
-struct ThemeManagerTestAccess {
-  static std::vector<Waypoint*> Waypoints(ThemeManager& t, engine::GameObject& start, engine::GameObject& end) {
-    return t.Waypoints(start, end);
-  }
-};
+#include "theme_manager_test_access.h"
 
 namespace {
 
