@@ -230,14 +230,15 @@ engine::MeshPtr RoadTileMesh(unsigned openSides) {
 
 engine::MeshPtr OpenEndMarkerMesh() {
   MeshBuilder b;
-  // Two glowing posts flank the path's end, joined by a bright line across it: "come in".
+  // Two stubby stone lanterns flank the path's end, joined by a bright line across it: "come
+  // in". Low and round, so a piece with several open ends stays calm to look at.
   const float half = W + BEVEL + 0.08f;
+  Prng rng(0x0be0u);
   FlatBar(b, {-half, -0.12f}, {half, -0.12f}, 0.1f, -DEPTH, 0.03f, Palette::MAGIC, Palette::MAGIC_GLOW);
   for (float side : {-1.0f, 1.0f}) {
     b.PushTransform(glm::translate(glm::mat4(1), {side * half, 0, -0.12f}));
-    b.Column(6, 0.11f, 0.09f, -0.02f, 0.28f, Palette::STONE, Palette::STONE_LIGHT);
-    b.Column(4, 0.0f, 0.11f, 0.32f, 0.45f, Palette::MAGIC, Palette::MAGIC, 45);
-    b.Column(4, 0.11f, 0.0f, 0.45f, 0.72f, Palette::MAGIC_GLOW, Palette::MAGIC_GLOW, 45);
+    b.Column(6, 0.12f, 0.1f, -0.02f, 0.2f, Palette::STONE, Palette::STONE_LIGHT);
+    b.Blob({0, 0.3f, 0}, glm::vec3(0.1f), 0.05f, 1, rng, {Palette::MAGIC_GLOW, Palette::WHITE, 0.5f, 0.03f});
     b.PopTransform();
   }
   // A chevron on the path points the way out.

@@ -25,7 +25,7 @@ struct BoardArt {
 // A grass tile (top at y = 0) with an earthen path from its centre to each side in
 // `openSides`. Closed sides carry a small bush, so every shape reads from its outline.
 engine::MeshPtr RoadTileMesh(unsigned openSides);
-// Two glowing posts either side of a path's end with a bright line and a chevron between
+// Two low lanterns either side of a path's end with a bright line and a chevron between
 // them, pointing along +z, the line just inside the local origin: place it at an open end's
 // edge point (on a road tile's surface), turned so +z points out of the tile.
 engine::MeshPtr OpenEndMarkerMesh();

@@ -12,6 +12,7 @@ namespace art {
 
 engine::MeshPtr CharacterBodyMesh() {
   MeshBuilder b;
+  b.PushTransform(glm::scale(glm::mat4(1), glm::vec3(CharacterArt::SCALE)));
   // A round, slightly pear-shaped body floating a little above the ground.
   const std::array<glm::vec2, 9> profile{{{0, 0.1f},
                                           {0.1f, 0.12f},
@@ -51,6 +52,7 @@ engine::MeshPtr CharacterBodyMesh() {
 
 engine::MeshPtr CharacterWingMesh() {
   MeshBuilder b;
+  b.PushTransform(glm::scale(glm::mat4(1), glm::vec3(CharacterArt::SCALE)));
   // Two lobes like a dragonfly's, swept a little backwards.
   const glm::vec3 upper[] = {{0, 0, 0},           {0.12f, 0.16f, -0.03f}, {0.3f, 0.27f, -0.07f},
                              {0.39f, 0.21f, -0.09f}, {0.35f, 0.08f, -0.08f}, {0.18f, 0.0f, -0.04f}};
