@@ -44,9 +44,9 @@ engine::MeshPtr CharacterBodyMesh() {
     b.Box({side * 0.135f, 0.315f, 0.168f}, {0.05f, 0.025f, 0.03f}, Palette::SPIRIT_CHEEK);
     b.Limb({side * 0.17f, 0.3f, 0.02f}, {side * 0.27f, 0.2f, 0.07f}, 0.045f, 0.028f, 5, Palette::SPIRIT_SHADE);
   }
-  // A small smile, and a glowing wisp of a tail.
+  // A small smile, and a glowing wisp of a tail trailing behind, not hanging like a sting.
   b.Box({0, 0.305f, 0.212f}, {0.05f, 0.014f, 0.02f}, Palette::SPIRIT_EYE);
-  b.Limb({0, 0.16f, -0.1f}, {0, 0.03f, -0.26f}, 0.07f, 0.0f, 6, Palette::MAGIC_GLOW);
+  b.Limb({0, 0.2f, -0.14f}, {0, 0.15f, -0.3f}, 0.06f, 0.015f, 6, Palette::MAGIC_GLOW);
   return b.Build("CharacterBody");
 }
 
