@@ -330,6 +330,24 @@ TEST(ArtSprites, SizesAndTransparentCorners) {
   EXPECT_EQ(Alpha(*PanelSprite(), 64, 64), 255);
 }
 
+// Drawn for a long thin rect, the panel's corners are round, not squashed: the corner
+// is the same seen along either edge.
+TEST(ArtSprites, APanelDrawnForItsSizeKeepsItsCornersRound) {
+  for (glm::vec2 size : {glm::vec2(900, 200), glm::vec2(760, 560), glm::vec2(120, 600)}) {
+    SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+    engine::SpritePtr panel = PanelSprite(size);
+    ASSERT_EQ(panel->width, static_cast<int>(size.x / 2));
+    ASSERT_EQ(panel->height, static_cast<int>(size.y / 2));
+    EXPECT_EQ(Alpha(*panel, 0, 0), 0);
+    EXPECT_EQ(Alpha(*panel, panel->width / 2, panel->height / 2), 255);
+    EXPECT_EQ(Alpha(*panel, panel->width / 2, 1), 255) << "full right up to the edge";
+    const int corner = static_cast<int>(UiArt::PANEL_CORNER / 2);
+    for (int i = 0; i < corner; ++i) {
+      for (int j = 0; j < corner; ++j) EXPECT_NEAR(Alpha(*panel, i, j), Alpha(*panel, j, i), 1) << i << "," << j;
+    }
+  }
+}
+
 TEST(ArtSprites, IconsAreWhiteAndAllDifferent) {
   std::vector<engine::SpritePtr> icons;
   for (int i = 0; i <= static_cast<int>(Icon::Rate); ++i) icons.push_back(IconSprite(static_cast<Icon>(i)));
