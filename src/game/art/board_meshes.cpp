@@ -274,8 +274,10 @@ engine::MeshPtr InvalidMarkerMesh() {
   return b.Build("InvalidMarker");
 }
 
-engine::MeshPtr WorldMarkerMesh() {
-  MeshBuilder b;
+namespace {
+
+// Four flat corner ticks around the local origin.
+void CornerTicks(MeshBuilder& b) {
   const float corner = 1.4f;
   const float arm = 0.32f;
   const float w = 0.07f;
@@ -288,7 +290,33 @@ engine::MeshPtr WorldMarkerMesh() {
               Palette::MARKER);
     }
   }
+}
+
+}  // namespace
+
+engine::MeshPtr WorldMarkerMesh() {
+  MeshBuilder b;
+  CornerTicks(b);
   return b.Build("WorldMarker");
+}
+
+engine::MeshPtr BoardGroundMesh() {
+  MeshBuilder b;
+  const float size = 4 * BoardArt::CELL + 2 * BoardArt::GROUND_MARGIN;
+  b.Box({0, BoardArt::GROUND_TOP - BoardArt::GROUND_THICKNESS / 2, 0}, {size, BoardArt::GROUND_THICKNESS, size},
+        Palette::SOIL, Palette::GRASS_DARK);
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      const float first = -1.5f * BoardArt::CELL;
+      // The ticks are 0.02 tall: sunk so that they show 0.008 above the slab.
+      const glm::vec3 cell(first + BoardArt::CELL * static_cast<float>(i), BoardArt::GROUND_TOP - 0.012f,
+                           first + BoardArt::CELL * static_cast<float>(j));
+      b.PushTransform(glm::translate(glm::mat4(1), cell));
+      CornerTicks(b);
+      b.PopTransform();
+    }
+  }
+  return b.Build("BoardGround");
 }
 
 }  // namespace art

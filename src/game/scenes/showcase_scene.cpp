@@ -10,7 +10,6 @@
 #include "engine/render_components.h"
 #include "engine/ui_components.h"
 #include "game/art/board_meshes.h"
-#include "game/art/mesh_builder.h"
 #include "game/art/nature_meshes.h"
 #include "game/art/palette.h"
 #include "game/art/ui_sprites.h"
@@ -29,11 +28,6 @@ using engine::GameObject;
 using engine::Scene;
 using Layout = LevelSceneLayout;
 
-// The board's ground slab, its top just below the tiles, as in the level.
-constexpr float GROUND_TOP = -(art::BoardArt::TILE_THICKNESS + 0.01f);
-constexpr float GROUND_THICKNESS = 0.3f;
-constexpr float GROUND_SIZE = 4 * PieceKit::CELL + 0.2f;
-constexpr float GRID_FIRST = -1.5f * PieceKit::CELL;
 constexpr engine::Color INK = art::Palette::BARK_DARK;
 constexpr float FLASH_ALPHA = 0.7f;
 
@@ -183,21 +177,6 @@ void BuildCamera(Scene& s) {
   rig.AddComponent<GameCamera>().target = &camera;
 }
 
-void BuildGround(Scene& s, GameObject& world) {
-  art::MeshBuilder b;
-  b.Box({0, GROUND_TOP - GROUND_THICKNESS / 2, 0}, {GROUND_SIZE, GROUND_THICKNESS, GROUND_SIZE}, art::Palette::SOIL,
-        art::Palette::GRASS_DARK);
-  AddMesh(Child(s, world, "Ground"), b.Build("Board Ground"), false);
-  const engine::MeshPtr marker = art::WorldMarkerMesh();
-  for (int i = 0; i < 4; ++i) {
-    for (int j = 0; j < 4; ++j) {
-      const glm::vec3 cell(GRID_FIRST + PieceKit::CELL * static_cast<float>(i), GROUND_TOP + 0.01f,
-                           GRID_FIRST + PieceKit::CELL * static_cast<float>(j));
-      AddMesh(Child(s, world, "CellMarker", cell), marker, false);
-    }
-  }
-}
-
 void BuildRoad(Scene& s, GameObject& world, const ShapeKit& kit, ShowcaseStage& stage) {
   GameObject& node = Child(s, world, "WorldPaths");
   stage.nodeWorldPaths = &node;
@@ -311,7 +290,7 @@ void ShowcaseScene::Build(Scene& s) {
   BuildCamera(s);
   GameObject& board = s.CreateObject("Board");
   GameObject& world = Child(s, board, "World");
-  BuildGround(s, world);
+  AddMesh(Child(s, world, "Ground"), art::BoardGroundMesh(), false);
   BuildRoad(s, world, kit, stage);
   GameObject& start = BuildBases(s, world);
   BuildCharacter(s, world, start, stage);

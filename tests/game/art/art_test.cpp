@@ -46,6 +46,7 @@ std::vector<NamedMesh> AllMeshes() {
   all.push_back({"Selector", SelectorMesh});
   all.push_back({"InvalidMarker", InvalidMarkerMesh});
   all.push_back({"WorldMarker", WorldMarkerMesh});
+  all.push_back({"BoardGround", BoardGroundMesh});
   all.push_back({"CharacterBody", CharacterBodyMesh});
   all.push_back({"CharacterWing", CharacterWingMesh});
   all.push_back({"LargeTree", LargeTreeMesh});
@@ -170,6 +171,22 @@ TEST(ArtRoadTile, StaysInsideItsCellAndLow) {
       ASSERT_GE(v.position.y, -BoardArt::TILE_THICKNESS - 1e-4f);
       ASSERT_LE(v.position.y, 0.3f);
     }
+  }
+}
+
+// The ground lies wholly under the tiles, so a placed tile never sinks into it, and reaches
+// just past the board's edge on every side.
+TEST(ArtBoardGround, LiesUnderTheTilesAndCoversTheBoard) {
+  engine::MeshPtr ground = BoardGroundMesh();
+  glm::vec3 low(1e9f), high(-1e9f);
+  for (const auto& v : ground->vertices) {
+    low = glm::min(low, v.position);
+    high = glm::max(high, v.position);
+  }
+  EXPECT_LT(high.y, -BoardArt::TILE_THICKNESS);
+  for (float extent : {-low.x, high.x, -low.z, high.z}) {
+    EXPECT_GT(extent, 2 * BoardArt::CELL);
+    EXPECT_LT(extent, 2 * BoardArt::CELL + 0.5f);
   }
 }
 
