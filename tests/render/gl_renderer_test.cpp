@@ -205,6 +205,28 @@ TEST_F(GlRendererTest, ATileWhoseTopIsTheGroundIsNotShadedByItsOwnShadow) {
   EXPECT_LT(AtWorld(1.8f, 0)[2], Bytes(BACKGROUND)[2] - 10) << "and shows around it";
 }
 
+// A trunk with one long branch reaching out along +x above it: the shadow keeps to the trunk.
+TEST_F(GlRendererTest, AContactShadowFollowsWhatMeetsTheGroundNotWhatSpreadsAboveIt) {
+  TopCamera();
+  auto tree = std::make_shared<engine::Mesh>();
+  auto append = [&](glm::vec3 size, glm::vec3 centre) {
+    engine::MeshPtr part = Box(size);
+    auto first = static_cast<std::uint32_t>(tree->vertices.size());
+    for (engine::MeshVertex v : part->vertices) {
+      v.position += centre;
+      tree->vertices.push_back(v);
+    }
+    for (std::uint32_t i : part->indices) tree->indices.push_back(first + i);
+  };
+  append({0.2f, 1, 0.2f}, {0, 0.5f, 0});
+  append({3, 0.2f, 0.2f}, {1.6f, 1.1f, 0});
+  AddMesh(tree, {0, 0, 0}, {1, 1, 1, 1}, true);
+  Frame();
+  Pixel bg = Bytes(BACKGROUND);
+  EXPECT_LT(AtWorld(0, 0.4f)[2], bg[2] - 20) << "beside the trunk";
+  EXPECT_TRUE(Near(AtWorld(2.5f, 0.4f), bg)) << "beside the branch's far end";
+}
+
 TEST_F(GlRendererTest, ManyObjectsDrawInAFewBatchedCalls) {
   TopCamera();
   engine::MeshPtr box = Box({0.4f, 0.4f, 0.4f});

@@ -230,14 +230,15 @@ engine::MeshPtr RoadTileMesh(unsigned openSides) {
 
 engine::MeshPtr OpenEndMarkerMesh() {
   MeshBuilder b;
-  // Two glowing posts flank the path's end, joined by a bright line across it: "come in".
+  // Two stubby stone lanterns flank the path's end, joined by a bright line across it: "come
+  // in". Low and round, so a piece with several open ends stays calm to look at.
   const float half = W + BEVEL + 0.08f;
+  Prng rng(0x0be0u);
   FlatBar(b, {-half, -0.12f}, {half, -0.12f}, 0.1f, -DEPTH, 0.03f, Palette::MAGIC, Palette::MAGIC_GLOW);
   for (float side : {-1.0f, 1.0f}) {
     b.PushTransform(glm::translate(glm::mat4(1), {side * half, 0, -0.12f}));
-    b.Column(6, 0.11f, 0.09f, -0.02f, 0.28f, Palette::STONE, Palette::STONE_LIGHT);
-    b.Column(4, 0.0f, 0.11f, 0.32f, 0.45f, Palette::MAGIC, Palette::MAGIC, 45);
-    b.Column(4, 0.11f, 0.0f, 0.45f, 0.72f, Palette::MAGIC_GLOW, Palette::MAGIC_GLOW, 45);
+    b.Column(6, 0.12f, 0.1f, -0.02f, 0.2f, Palette::STONE, Palette::STONE_LIGHT);
+    b.Blob({0, 0.3f, 0}, glm::vec3(0.1f), 0.05f, 1, rng, {Palette::MAGIC_GLOW, Palette::WHITE, 0.5f, 0.03f});
     b.PopTransform();
   }
   // A chevron on the path points the way out.
@@ -273,8 +274,10 @@ engine::MeshPtr InvalidMarkerMesh() {
   return b.Build("InvalidMarker");
 }
 
-engine::MeshPtr WorldMarkerMesh() {
-  MeshBuilder b;
+namespace {
+
+// Four flat corner ticks around the local origin.
+void CornerTicks(MeshBuilder& b) {
   const float corner = 1.4f;
   const float arm = 0.32f;
   const float w = 0.07f;
@@ -287,7 +290,33 @@ engine::MeshPtr WorldMarkerMesh() {
               Palette::MARKER);
     }
   }
+}
+
+}  // namespace
+
+engine::MeshPtr WorldMarkerMesh() {
+  MeshBuilder b;
+  CornerTicks(b);
   return b.Build("WorldMarker");
+}
+
+engine::MeshPtr BoardGroundMesh() {
+  MeshBuilder b;
+  const float size = 4 * BoardArt::CELL + 2 * BoardArt::GROUND_MARGIN;
+  b.Box({0, BoardArt::GROUND_TOP - BoardArt::GROUND_THICKNESS / 2, 0}, {size, BoardArt::GROUND_THICKNESS, size},
+        Palette::SOIL, Palette::GRASS_DARK);
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      const float first = -1.5f * BoardArt::CELL;
+      // The ticks are 0.02 tall: sunk so that they show 0.008 above the slab.
+      const glm::vec3 cell(first + BoardArt::CELL * static_cast<float>(i), BoardArt::GROUND_TOP - 0.012f,
+                           first + BoardArt::CELL * static_cast<float>(j));
+      b.PushTransform(glm::translate(glm::mat4(1), cell));
+      CornerTicks(b);
+      b.PopTransform();
+    }
+  }
+  return b.Build("BoardGround");
 }
 
 }  // namespace art

@@ -3,6 +3,7 @@
 //
 //   mr.mesh = art::RoadTileMesh(art::North | art::East);   // a corner
 //   selector.mesh = art::SelectorMesh();
+//   ground.mesh = art::BoardGroundMesh();               // on the board's world object
 //
 // Builders are pure: equal arguments give equal meshes. Build each once and share it.
 #pragma once
@@ -20,12 +21,17 @@ struct BoardArt {
   static constexpr float TILE_THICKNESS = 0.35f;  // below y = 0
   static constexpr float PATH_HALF_WIDTH = 0.45f;
   static constexpr float PATH_DEPTH = 0.06f;  // the path lies this far below the grass
+  // The board's ground slab: its top just below the tiles' bottoms, a little wider than
+  // the 4 x 4 cells. Its marks stand proud of it by less than the gap.
+  static constexpr float GROUND_TOP = -(TILE_THICKNESS + 0.02f);
+  static constexpr float GROUND_THICKNESS = 0.3f;
+  static constexpr float GROUND_MARGIN = 0.1f;
 };
 
 // A grass tile (top at y = 0) with an earthen path from its centre to each side in
 // `openSides`. Closed sides carry a small bush, so every shape reads from its outline.
 engine::MeshPtr RoadTileMesh(unsigned openSides);
-// Two glowing posts either side of a path's end with a bright line and a chevron between
+// Two low lanterns either side of a path's end with a bright line and a chevron between
 // them, pointing along +z, the line just inside the local origin: place it at an open end's
 // edge point (on a road tile's surface), turned so +z points out of the tile.
 engine::MeshPtr OpenEndMarkerMesh();
@@ -36,5 +42,8 @@ engine::MeshPtr SelectorMesh();
 engine::MeshPtr InvalidMarkerMesh();
 // Four flat corner ticks of a cell, barely above the ground.
 engine::MeshPtr WorldMarkerMesh();
+// The board's ground, centred on the board's centre: the slab under the 4 x 4 cells with
+// every cell's corner ticks on it.
+engine::MeshPtr BoardGroundMesh();
 
 }  // namespace art

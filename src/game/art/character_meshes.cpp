@@ -12,6 +12,7 @@ namespace art {
 
 engine::MeshPtr CharacterBodyMesh() {
   MeshBuilder b;
+  b.PushTransform(glm::scale(glm::mat4(1), glm::vec3(CharacterArt::SCALE)));
   // A round, slightly pear-shaped body floating a little above the ground.
   const std::array<glm::vec2, 9> profile{{{0, 0.1f},
                                           {0.1f, 0.12f},
@@ -43,14 +44,15 @@ engine::MeshPtr CharacterBodyMesh() {
     b.Box({side * 0.135f, 0.315f, 0.168f}, {0.05f, 0.025f, 0.03f}, Palette::SPIRIT_CHEEK);
     b.Limb({side * 0.17f, 0.3f, 0.02f}, {side * 0.27f, 0.2f, 0.07f}, 0.045f, 0.028f, 5, Palette::SPIRIT_SHADE);
   }
-  // A small smile, and a glowing wisp of a tail.
+  // A small smile, and a glowing wisp of a tail trailing behind, not hanging like a sting.
   b.Box({0, 0.305f, 0.212f}, {0.05f, 0.014f, 0.02f}, Palette::SPIRIT_EYE);
-  b.Limb({0, 0.16f, -0.1f}, {0, 0.03f, -0.26f}, 0.07f, 0.0f, 6, Palette::MAGIC_GLOW);
+  b.Limb({0, 0.2f, -0.14f}, {0, 0.15f, -0.3f}, 0.06f, 0.015f, 6, Palette::MAGIC_GLOW);
   return b.Build("CharacterBody");
 }
 
 engine::MeshPtr CharacterWingMesh() {
   MeshBuilder b;
+  b.PushTransform(glm::scale(glm::mat4(1), glm::vec3(CharacterArt::SCALE)));
   // Two lobes like a dragonfly's, swept a little backwards.
   const glm::vec3 upper[] = {{0, 0, 0},           {0.12f, 0.16f, -0.03f}, {0.3f, 0.27f, -0.07f},
                              {0.39f, 0.21f, -0.09f}, {0.35f, 0.08f, -0.08f}, {0.18f, 0.0f, -0.04f}};

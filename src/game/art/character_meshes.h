@@ -1,4 +1,4 @@
-// The level's character: a small winged forest spirit, about 0.8 tall, facing +z, its
+// The level's character: a small winged forest spirit, CharacterArt::HEIGHT tall, facing +z, its
 // local origin on the ground below it. The wings are separate meshes so they can flap.
 //
 //   body.mesh = art::CharacterBodyMesh();
@@ -13,8 +13,11 @@
 namespace art {
 
 struct CharacterArt {
-  static constexpr glm::vec3 WING_ROOT{0.07f, 0.4f, -0.16f};  // the right wing's hinge on the back
-  static constexpr float HEIGHT = 0.8f;
+  // The spirit is modelled half a unit across and grown by SCALE, big enough to read at a
+  // glance on a 3-unit cell from the level's camera.
+  static constexpr float SCALE = 1.6f;
+  static constexpr glm::vec3 WING_ROOT{0.07f * SCALE, 0.4f * SCALE, -0.16f * SCALE};  // the right wing's hinge
+  static constexpr float HEIGHT = 0.8f * SCALE;
 };
 
 engine::MeshPtr CharacterBodyMesh();

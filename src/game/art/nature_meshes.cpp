@@ -267,8 +267,6 @@ engine::MeshPtr RockMesh(std::uint32_t seed) {
   b.Blob(main, radii, 0.22f, 0, rng, mossy);
   glm::vec3 side = main + Heading(OUTWARD + rng.Range(1.2f, 2.0f), 0) * (radii.x + 0.12f);
   b.Blob({side.x, 0.06f, side.z}, {0.2f, 0.16f, 0.18f}, 0.2f, 0, rng, mossy);
-  // A lone stone at the opposite corner balances the cell without touching the road.
-  b.Blob({-C * 1.1f, 0.04f, -C * 1.15f}, {0.16f, 0.1f, 0.14f}, 0.2f, 0, rng, {Palette::STONE_DARK, Palette::STONE, 0.6f});
   Tuft(b, rng, main + glm::vec3(-radii.x * 0.9f, -main.y, 0.1f), 0.2f, 0.06f, 0.028f);
   return b.Build("Rock");
 }

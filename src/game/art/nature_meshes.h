@@ -39,7 +39,8 @@ engine::MeshPtr LivingTreeMesh(std::uint32_t seed);
 std::vector<glm::vec3> LivingTreeLeafSpots(std::uint32_t seed);
 // A grand old tree centred on the origin, about 5.5 tall and 5 across.
 engine::MeshPtr LargeTreeMesh();
-// A mossy rock at the +x/+z corner with a smaller stone opposite; under 0.5 tall.
+// A mossy rock at the +x/+z corner with a smaller stone beside it; under 0.5 tall. Kept in
+// one clump, so its contact shadow stays one small patch.
 engine::MeshPtr RockMesh(std::uint32_t seed);
 // Tufts of grass and flowers on a ring around the origin, built for a uniform scale that
 // grows to GRASS_RING_FINAL_SCALE: at that scale the ring has a radius of about 9 (just

@@ -71,7 +71,7 @@ class Palette {
   static constexpr engine::Color SPIRIT_SHADE = HexColor(0xbcd6a3);
   static constexpr engine::Color SPIRIT_EYE = HexColor(0x3b4046);
   static constexpr engine::Color SPIRIT_CHEEK = HexColor(0xf2b6a8);
-  static constexpr engine::Color WING = HexColor(0xd6eef7);
+  static constexpr engine::Color WING = HexColor(0xeaf8ff);  // bright: side-lit wings read grey
   static constexpr engine::Color BIRD = HexColor(0x5f6d7c);
   static constexpr engine::Color BIRD_BELLY = HexColor(0xd8d2c4);
   static constexpr engine::Color BEAK = HexColor(0xe0a14a);

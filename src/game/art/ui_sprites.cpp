@@ -174,6 +174,19 @@ engine::SpritePtr PanelSprite() {
   return c.Build("Panel");
 }
 
+engine::SpritePtr PanelSprite(glm::vec2 canvasSize) {
+  const int width = std::max(2, static_cast<int>(std::lround(canvasSize.x / 2)));
+  const int height = std::max(2, static_cast<int>(std::lround(canvasSize.y / 2)));
+  SpriteCanvas c(width, height);
+  // A unit of the sprite's coordinates (half its height) spans `height` canvas units, as
+  // each sprite pixel covers two.
+  const float unit = static_cast<float>(height);
+  const glm::vec2 half(static_cast<float>(width) / unit - c.PixelSize(), 1 - c.PixelSize());
+  const float corner = std::min(UiArt::PANEL_CORNER / unit, std::min(half.x, half.y));
+  c.Fill([half, corner](glm::vec2 p) { return sdf::Box(p, {0, 0}, half, corner); }, Palette::WHITE);
+  return c.Build("Panel");
+}
+
 engine::SpritePtr ButtonSprite() {
   SpriteCanvas c(UiArt::BUTTON_WIDTH, UiArt::BUTTON_HEIGHT);
   const float halfWidth = static_cast<float>(UiArt::BUTTON_WIDTH) / UiArt::BUTTON_HEIGHT - 0.08f;

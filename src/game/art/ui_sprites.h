@@ -1,9 +1,12 @@
 // Sprites of the user interface: white shapes on transparent ground that UI images tint.
 //
 //   image.sprite = art::PanelSprite();                    // stretch with a UiArt::PANEL_BORDER 9-slice
+//   image.sprite = art::PanelSprite({900, 200});          // or drawn for the rect it fills
 //   icon.sprite = art::IconSprite(art::Icon::TurnLeft);
 //   symbol.sprite = art::RegionSymbolSprite(art::Region::Ice);
 #pragma once
+#include <glm/vec2.hpp>
+
 #include "engine/mesh.h"
 
 namespace art {
@@ -31,6 +34,7 @@ enum class Region { Ice, Earth, Tree, Mind };
 struct UiArt {
   static constexpr int PANEL_SIZE = 128;
   static constexpr int PANEL_BORDER = 40;  // pixels of each rounded corner: keep them unstretched
+  static constexpr float PANEL_CORNER = 40;  // canvas units, of a panel drawn for its size
   static constexpr int BUTTON_WIDTH = 256;
   static constexpr int BUTTON_HEIGHT = 128;
   static constexpr int CIRCLE_SIZE = 128;
@@ -40,6 +44,10 @@ struct UiArt {
 
 // A white rounded square with soft edges.
 engine::SpritePtr PanelSprite();
+// A white rounded panel drawn for one size in canvas units (at half that resolution), so
+// that shown at that size its corners stay round (UiArt::PANEL_CORNER canvas units) and its
+// edges equally soft all round, however long and thin it is.
+engine::SpritePtr PanelSprite(glm::vec2 canvasSize);
 // A white pill with a darker lip along its bottom, so it reads as pressable.
 engine::SpritePtr ButtonSprite();
 // A white disc.

@@ -1,190 +1,302 @@
 #include "game/scenes/showcase_scene.h"
 
-#include <cmath>
-#include <memory>
-
-#include <glm/gtc/constants.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/orientation.h"
 #include "engine/render_components.h"
 #include "engine/ui_components.h"
+#include "game/art/board_meshes.h"
+#include "game/art/nature_meshes.h"
+#include "game/art/palette.h"
+#include "game/art/ui_sprites.h"
+#include "game/board/character.h"
+#include "game/board/character_kit.h"
+#include "game/board/path.h"
+#include "game/board/piece_kit.h"
+#include "game/play/game_camera.h"
+#include "game/scenes/level_scene_layout.h"
 
 namespace game {
 
 namespace {
 
-// A box with its own vertices per face, so each face keeps one flat normal.
-engine::MeshPtr MakeBox(glm::vec3 size, engine::Color top, engine::Color sides) {
-  auto mesh = std::make_shared<engine::Mesh>();
-  mesh->name = "ShowcaseBox";
-  glm::vec3 h = size * 0.5f;
-  const glm::vec3 normals[6] = {{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
-  for (const glm::vec3& n : normals) {
-    glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-    glm::vec3 v = glm::cross(n, u);
-    auto base = static_cast<std::uint32_t>(mesh->vertices.size());
-    engine::Color c = n.y > 0.5f ? top : sides;
-    for (auto [a, b] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}}) {
-      glm::vec3 p = (n + u * a + v * b) * h;
-      mesh->vertices.push_back({p, n, {c.r, c.g, c.b, c.a}});
-    }
-    mesh->indices.insert(mesh->indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
-  }
-  return mesh;
-}
+using engine::GameObject;
+using engine::Scene;
+using Layout = LevelSceneLayout;
 
-// A low cone of flat facets, standing on y = 0: a placeholder tree.
-engine::MeshPtr MakeCone(float radius, float height, int sides, engine::Color color) {
-  auto mesh = std::make_shared<engine::Mesh>();
-  mesh->name = "ShowcaseCone";
-  glm::vec3 apex(0, height, 0);
-  for (int i = 0; i < sides; ++i) {
-    float a0 = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(sides);
-    float a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / static_cast<float>(sides);
-    glm::vec3 p0(radius * std::sin(a0), 0, radius * std::cos(a0));
-    glm::vec3 p1(radius * std::sin(a1), 0, radius * std::cos(a1));
-    glm::vec3 n = glm::normalize(glm::cross(p1 - p0, apex - p0));
-    if (n.y < 0) n = -n;
-    auto base = static_cast<std::uint32_t>(mesh->vertices.size());
-    glm::vec4 c{color.r, color.g, color.b, color.a};
-    mesh->vertices.push_back({p0, n, c});
-    mesh->vertices.push_back({p1, n, c});
-    mesh->vertices.push_back({apex, n, c});
-    mesh->indices.insert(mesh->indices.end(), {base, base + 1, base + 2});
-  }
-  return mesh;
-}
+constexpr engine::Color INK = art::Palette::BARK_DARK;
+constexpr float FLASH_ALPHA = 0.7f;
 
-// A soft ring of light, the kind of sprite the celebration uses.
-engine::SpritePtr MakeRing(int size) {
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->name = "ShowcaseRing";
-  sprite->width = sprite->height = size;
-  sprite->rgba.resize(static_cast<std::size_t>(size * size * 4));
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2 - 1;
-      float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2 - 1;
-      float ring = 1 - std::min(1.0f, std::abs(std::sqrt(dx * dx + dy * dy) - 0.75f) / 0.18f);
-      std::uint8_t* p = &sprite->rgba[static_cast<std::size_t>((y * size + x) * 4)];
-      p[0] = 255;
-      p[1] = 250;
-      p[2] = 220;
-      p[3] = static_cast<std::uint8_t>(255 * ring * ring);
-    }
-  }
-  return sprite;
-}
-
-engine::GameObject& AddMesh(engine::Scene& scene, const char* name, engine::MeshPtr mesh, glm::vec3 position,
-                            bool shadow, engine::GameObject* parent = nullptr) {
-  auto& object = scene.CreateObject(name, parent);
-  object.transform().localPosition = position;
-  auto& renderer = object.AddComponent<engine::MeshRenderer>();
-  renderer.mesh = std::move(mesh);
-  renderer.castsShadow = shadow;
-  return object;
-}
-
-class Spinner : public engine::Component {
- public:
-  static constexpr float DEGREES_PER_SECOND = 40;
-  std::string_view TypeName() const override { return "Spinner"; }
-  void Update() override { transform().Rotate({0, DEGREES_PER_SECOND * engine().clock().deltaTime, 0}); }
+struct Placement {
+  const char* name;
+  unsigned openSides;
+  glm::vec3 cell;
+  float yaw;
 };
 
-void BuildCamera(engine::Scene& scene) {
-  auto& camera = scene.CreateObject("Main Camera");
-  glm::quat pitch = glm::angleAxis(glm::radians(ShowcaseScene::CAMERA_PITCH), glm::vec3(1, 0, 0));
-  camera.transform().localRotation = pitch;
-  camera.transform().localPosition = -(pitch * glm::vec3(0, 0, 1)) * ShowcaseScene::CAMERA_DISTANCE;
-  auto& cam = camera.AddComponent<engine::Camera>();
-  cam.orthographicSize = ShowcaseScene::CAMERA_SIZE;
-  cam.backgroundColor = *engine::ParseHtmlColor("#f5e9a9");
-}
+// A road from the start base (south) that turns east, climbs north to the selected cross and
+// waits for one more straight below the end base; a side arm runs west to the middle base.
+constexpr Placement ROAD[] = {
+    {"Straight", PieceKit::STRAIGHT, {-1.5f, 0, -4.5f}, 0},
+    {ShowcaseScene::GLOWING_PIECE, PieceKit::CORNER, {-1.5f, 0, -1.5f}, 90},
+    {"Tee", PieceKit::TEE, {1.5f, 0, -1.5f}, 0},
+    {ShowcaseScene::SELECTED_PIECE, PieceKit::CROSS, {1.5f, 0, 1.5f}, 0},
+    {"Straight", PieceKit::STRAIGHT, {-4.5f, 0, 1.5f}, 90},
+    {ShowcaseScene::INVALID_PIECE, PieceKit::CORNER, {4.5f, 0, -1.5f}, 180},
+};
 
-void BuildBoard(engine::Scene& scene) {
-  auto& board = scene.CreateObject("World");
-  float span = ShowcaseScene::CELL_SIZE * ShowcaseScene::CELLS;
-  AddMesh(scene, "BoardBase", MakeBox({span + 0.6f, 0.6f, span + 0.6f}, {0.45f, 0.33f, 0.22f, 1}, {0.45f, 0.33f, 0.22f, 1}),
-          {0, -0.3f, 0}, true, &board);
-  engine::MeshPtr light = MakeBox({2.9f, 0.3f, 2.9f}, {0.55f, 0.74f, 0.36f, 1}, {0.40f, 0.52f, 0.27f, 1});
-  engine::MeshPtr dark = MakeBox({2.9f, 0.3f, 2.9f}, {0.47f, 0.67f, 0.31f, 1}, {0.36f, 0.48f, 0.24f, 1});
-  for (int i = 0; i < ShowcaseScene::CELLS; ++i) {
-    for (int j = 0; j < ShowcaseScene::CELLS; ++j) {
-      float x = (static_cast<float>(i) - 1.5f) * ShowcaseScene::CELL_SIZE;
-      float z = (static_cast<float>(j) - 1.5f) * ShowcaseScene::CELL_SIZE;
-      AddMesh(scene, "Cell", (i + j) % 2 ? light : dark, {x, 0.15f, z}, false, &board);
+struct BasePlacement {
+  int kind;
+  glm::vec3 corner;
+  float yaw;
+};
+
+// Start (south), end (north) and middle (west); each pad lies in the ring outside the board.
+constexpr BasePlacement BASES[] = {{1, {-3, 0, -6}, 0}, {2, {3, 0, 6}, 180}, {3, {-6, 0, 3}, 90}};
+
+enum class Decoration { DeadTree, LivingTree, Rock };
+
+struct ForestSpot {
+  Decoration kind;
+  glm::vec3 cell;  // a cell of the ring round the board
+  int quarterTurns;  // picks the corner the decoration stands at
+  float height;
+  std::uint32_t seed;
+};
+
+// Tall trees stand behind the board and at its sides; near the viewer only rocks, so no
+// trunk or crown hides a cell.
+constexpr ForestSpot FOREST[] = {
+    // Behind the board.
+    {Decoration::LivingTree, {7.5f, 0, 7.5f}, 0, 1.0f, 3},
+    {Decoration::DeadTree, {4.5f, 0, 7.5f}, 3, 0.9f, 11},
+    {Decoration::LivingTree, {-1.5f, 0, 7.5f}, 0, 0.85f, 8},
+    {Decoration::LivingTree, {-4.5f, 0, 7.5f}, 3, 0.95f, 14},
+    {Decoration::DeadTree, {-7.5f, 0, 7.5f}, 3, 0.8f, 4},
+    {Decoration::LivingTree, {7.5f, 0, 4.5f}, 1, 0.9f, 6},
+    {Decoration::Rock, {7.5f, 0, 1.5f}, 1, 1, 9},
+    {Decoration::DeadTree, {7.5f, 0, -1.5f}, 1, 0.75f, 9},
+    {Decoration::LivingTree, {7.5f, 0, -4.5f}, 1, 0.7f, 2},
+    {Decoration::LivingTree, {7.5f, 0, -7.5f}, 1, 0.8f, 12},
+    {Decoration::LivingTree, {-7.5f, 0, 4.5f}, 3, 0.8f, 5},
+    // In front: low things only.
+    {Decoration::Rock, {-7.5f, 0, -1.5f}, 2, 1, 7},
+    {Decoration::DeadTree, {-7.5f, 0, -4.5f}, 2, 0.6f, 1},
+    {Decoration::Rock, {-7.5f, 0, -7.5f}, 2, 1, 4},
+    {Decoration::Rock, {-4.5f, 0, -7.5f}, 2, 1, 3},
+    {Decoration::Rock, {4.5f, 0, -7.5f}, 1, 1, 6},
+    {Decoration::DeadTree, {1.5f, 0, -7.5f}, 1, 0.6f, 13},
+};
+
+// One template per shape, so copies of a shape share their art.
+struct ShapeKit {
+  engine::Template straight = PieceKit::Straight();
+  engine::Template corner = PieceKit::Corner();
+  engine::Template tee = PieceKit::Tee();
+  engine::Template cross = PieceKit::Cross();
+
+  const engine::Template& Shape(unsigned openSides) const {
+    switch (openSides) {
+      case PieceKit::STRAIGHT: return straight;
+      case PieceKit::CORNER: return corner;
+      case PieceKit::TEE: return tee;
+      default: return cross;
     }
   }
-  // An earthen road across two cells and a start base on the third.
-  engine::MeshPtr road = MakeBox({1.2f, 0.12f, 2.95f}, {0.78f, 0.60f, 0.40f, 1}, {0.62f, 0.46f, 0.30f, 1});
-  AddMesh(scene, "Road", road, {-1.5f, 0.36f, -1.5f}, false, &board);
-  AddMesh(scene, "Road", road, {-1.5f, 0.36f, 1.5f}, false, &board);
-  AddMesh(scene, "StartBase", MakeBox({2.2f, 1.0f, 2.2f}, {0.86f, 0.80f, 0.70f, 1}, {0.66f, 0.60f, 0.52f, 1}),
-          {-1.5f, 0.8f, 4.5f}, true, &board);
-  auto& tree = AddMesh(scene, "Tree", MakeCone(1.1f, 3.2f, 7, {0.30f, 0.55f, 0.32f, 1}), {4.5f, 0.3f, 4.5f}, true, &board);
-  tree.AddComponent<Spinner>();
-  AddMesh(scene, "Rock", MakeBox({0.9f, 0.6f, 0.7f}, {0.70f, 0.70f, 0.66f, 1}, {0.55f, 0.55f, 0.52f, 1}),
-          {4.2f, 0.6f, -4.8f}, true, &board);
-}
+};
 
-void BuildFloatingPieces(engine::Scene& scene) {
-  auto& node = scene.CreateObject("FloatingPieces");
-  const engine::Color tops[3] = {{0.93f, 0.55f, 0.35f, 1}, {0.40f, 0.62f, 0.85f, 1}, {0.85f, 0.75f, 0.35f, 1}};
-  for (int i = 0; i < 3; ++i) {
-    engine::Color side{tops[i].r * 0.75f, tops[i].g * 0.75f, tops[i].b * 0.75f, 1};
-    auto& piece = AddMesh(scene, "Piece", MakeBox({2.6f, 0.4f, 2.6f}, tops[i], side),
-                          {(static_cast<float>(i) - 1) * 4.0f, 1.2f, -10.5f}, true, &node);
-    piece.transform().SetEulerAngles({0, 15.0f * static_cast<float>(i - 1), 0});
+// Sets the still life up once every part is awake: pieces wake floating, so the placed ones
+// are put down here, the way the level's controller puts them down.
+class ShowcaseStage : public engine::Component {
+ public:
+  std::string_view TypeName() const override { return "ShowcaseStage"; }
+
+  struct Placed {
+    engine::Ref<Path> path;
+    glm::vec3 cell;
+  };
+  engine::Ref<GameObject> nodeWorldPaths;
+  std::vector<Placed> placed;
+  std::vector<engine::Ref<Path>> floating;
+  engine::Ref<Path> selected;
+  engine::Ref<Path> invalid;
+  engine::Ref<Path> glowing;
+  engine::Ref<Character> character;
+  engine::Template flash = PieceKit::RectFlash();
+
+  void Start() override {
+    for (const Placed& p : placed) {
+      p.path->Place(nodeWorldPaths.Get(), p.cell);
+      // At full size, not popped: a pop's overshoot would touch the neighbours, and the end
+      // of that overlap would clear the invalid marker shown below.
+      p.path->connectors->SetActive(true);
+    }
+    for (const engine::Ref<Path>& p : floating) p->StartPopping();
+    selected->ShowSelector();
+    invalid->ShowInvalidView();
+    glowing->ShowHilight();
+    character->StaringAt(&selected->gameObject());
+    // The flash of the drop that just happened, lying on the selected piece.
+    GameObject& fx = gameObject().scene().Instantiate(flash, &selected->gameObject());
+    fx.GetComponent<engine::SpriteRenderer>()->color = art::Palette::WHITE.WithAlpha(FLASH_ALPHA);
   }
-  auto& ghost = AddMesh(scene, "GhostPiece", MakeBox({2.6f, 0.4f, 2.6f}, {1, 1, 1, 1}, {1, 1, 1, 1}),
-                        {1.5f, 0.8f, -1.5f}, false, &node);
-  ghost.GetComponent<engine::MeshRenderer>()->color = {1.0f, 0.96f, 0.70f, 0.5f};
+};
+
+GameObject& Child(Scene& s, GameObject& parent, const std::string& name, glm::vec3 localPosition = glm::vec3(0)) {
+  GameObject& o = s.CreateObject(name, &parent);
+  o.transform().localPosition = localPosition;
+  return o;
 }
 
-void BuildRing(engine::Scene& scene) {
-  auto& ring = scene.CreateObject("Ring");
-  ring.transform().localPosition = {1.5f, 0.45f, 4.5f};
-  ring.transform().SetEulerAngles({90, 0, 0});  // lying on the cell
-  auto& sprite = ring.AddComponent<engine::SpriteRenderer>();
-  sprite.sprite = MakeRing(128);
-  sprite.size = {2.8f, 2.8f};
-  sprite.color = {1, 0.95f, 0.75f, 0.95f};
+engine::MeshRenderer& AddMesh(GameObject& o, engine::MeshPtr mesh, bool castsShadow) {
+  auto& renderer = o.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = std::move(mesh);
+  renderer.castsShadow = castsShadow;
+  return renderer;
 }
 
-void BuildCaption(engine::Scene& scene) {
-  auto& canvas = scene.CreateObject("Canvas");
+// The kits leave shadows to the scene: every model of a copy gets one.
+void CastShadows(GameObject& root) {
+  if (auto* renderer = root.GetComponent<engine::MeshRenderer>()) renderer->castsShadow = true;
+  for (GameObject* child : root.Children()) {
+    if (child->name == "Model") CastShadows(*child);
+  }
+}
+
+void BuildCamera(Scene& s) {
+  GameObject& rig = s.CreateObject("CameraRig");
+  GameObject& cameraObject = Child(s, rig, "Main Camera");
+  cameraObject.transform().SetPosition(Layout::CAMERA_POSITION);
+  cameraObject.transform().SetRotation(engine::FromEuler(Layout::CAMERA_EULER));
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.backgroundColor = art::Palette::BACKGROUND;
+  rig.AddComponent<GameCamera>().target = &camera;
+}
+
+void BuildRoad(Scene& s, GameObject& world, const ShapeKit& kit, ShowcaseStage& stage) {
+  GameObject& node = Child(s, world, "WorldPaths");
+  stage.nodeWorldPaths = &node;
+  for (const Placement& p : ROAD) {
+    GameObject& piece = s.Instantiate(kit.Shape(p.openSides), &node, p.cell, engine::Yaw(p.yaw));
+    piece.name = p.name;
+    CastShadows(piece);
+    stage.placed.push_back({piece.GetComponent<Path>(), p.cell});
+  }
+  stage.selected = s.Find(ShowcaseScene::SELECTED_PIECE)->GetComponent<Path>();
+  stage.invalid = s.Find(ShowcaseScene::INVALID_PIECE)->GetComponent<Path>();
+  stage.glowing = s.Find(ShowcaseScene::GLOWING_PIECE)->GetComponent<Path>();
+}
+
+GameObject& BuildBases(Scene& s, GameObject& world) {
+  GameObject& node = Child(s, world, "WorldBases");
+  GameObject* start = nullptr;
+  for (const BasePlacement& b : BASES) {
+    GameObject& base = s.Instantiate(PieceKit::Base(b.kind), &node, b.corner, engine::Yaw(b.yaw));
+    CastShadows(base);
+    if (!start) start = &base;
+  }
+  return *start;
+}
+
+void BuildCharacter(Scene& s, GameObject& world, const GameObject& startBase, ShowcaseStage& stage) {
+  GameObject& character = s.Instantiate(CharacterKit::Character(), &world, startBase.transform().Position(),
+                                        engine::Yaw(0));
+  character.name = ShowcaseScene::CHARACTER;
+  CastShadows(character);
+  stage.character = character.GetComponent<Character>();
+}
+
+void BuildFloatingPieces(Scene& s, const ShapeKit& kit, ShowcaseStage& stage) {
+  GameObject& node = s.CreateObject("FloatingPaths");
+  const unsigned shapes[] = {PieceKit::STRAIGHT, PieceKit::CORNER, PieceKit::TEE};
+  const int count = static_cast<int>(std::size(shapes));
+  for (int i = 0; i < count; ++i) {
+    GameObject& piece = s.Instantiate(kit.Shape(shapes[i]), &node, Layout::FloatingHome(i, count), engine::Yaw(0));
+    piece.transform().localScale = glm::vec3(Layout::FLOATING_SCALE);
+    CastShadows(piece);
+    stage.floating.emplace_back(piece.GetComponent<Path>());
+  }
+}
+
+void BuildForest(Scene& s, GameObject& world) {
+  GameObject& node = Child(s, world, "Environment");
+  for (const ForestSpot& spot : FOREST) {
+    GameObject& o = Child(s, node, "Decoration", spot.cell);
+    o.transform().localRotation = engine::Yaw(90.0f * static_cast<float>(spot.quarterTurns));
+    o.transform().localScale = {1, spot.height, 1};
+    switch (spot.kind) {
+      case Decoration::DeadTree: AddMesh(o, art::DeadTreeMesh(spot.seed), true); break;
+      case Decoration::LivingTree: AddMesh(o, art::LivingTreeMesh(spot.seed), true); break;
+      case Decoration::Rock: AddMesh(o, art::RockMesh(spot.seed), true); break;
+    }
+  }
+}
+
+engine::RectTransform& Rect(GameObject& o, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+  auto& rect = o.AddComponent<engine::RectTransform>();
+  rect.anchorMin = rect.anchorMax = anchor;
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  return rect;
+}
+
+void IconButton(Scene& s, GameObject& parent, const char* name, art::Icon icon, glm::vec2 anchor, glm::vec2 position,
+                float size) {
+  GameObject& o = Child(s, parent, name);
+  Rect(o, anchor, position, {size, size});
+  auto& face = o.AddComponent<engine::Image>();
+  face.sprite = art::CircleSprite();
+  face.color = art::Palette::SELECTOR;
+  o.AddComponent<engine::Button>();
+  GameObject& glyph = Child(s, o, "Icon");
+  Rect(glyph, {0.5f, 0.5f}, {0, 0}, {Layout::ICON_SIZE, Layout::ICON_SIZE});
+  auto& image = glyph.AddComponent<engine::Image>();
+  image.sprite = art::IconSprite(icon);
+  image.color = INK;
+  image.raycastTarget = false;
+}
+
+void BuildInterface(Scene& s) {
+  GameObject& canvas = s.CreateObject("Canvas");
   canvas.AddComponent<engine::Canvas>();
-  auto& panel = scene.CreateObject("Caption", &canvas);
-  auto& rect = panel.AddComponent<engine::RectTransform>();
-  rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1};
-  rect.anchoredPosition = {0, -140};
-  rect.sizeDelta = {760, 190};
-  panel.AddComponent<engine::Image>().color = {0.22f, 0.34f, 0.20f, 0.9f};
-  auto& label = scene.CreateObject("CaptionText", &panel);
-  auto& labelRect = label.AddComponent<engine::RectTransform>();
-  labelRect.anchorMin = {0, 0};
-  labelRect.anchorMax = {1, 1};
-  labelRect.sizeDelta = {0, 0};
-  auto& text = label.AddComponent<engine::Text>();
+  canvas.AddComponent<engine::RectTransform>();
+  GameObject& caption = Child(s, canvas, ShowcaseScene::CAPTION);
+  Rect(caption, {0.5f, 1}, {0, Layout::CAPTION_Y}, Layout::CAPTION_SIZE);
+  auto& text = caption.AddComponent<engine::Text>();
   text.text = ShowcaseScene::CAPTION_TEXT;
-  text.fontSize = 120;
-  text.color = {0.98f, 0.94f, 0.80f, 1};
+  text.fontSize = Layout::CAPTION_FONT;
+  text.color = INK;
+
+  const float pauseInset = Layout::EDGE_MARGIN + Layout::PAUSE_SIZE / 2;
+  IconButton(s, canvas, "ButtonPause", art::Icon::Pause, {1, 1}, {-pauseInset, -pauseInset}, Layout::PAUSE_SIZE);
+  const glm::vec2 bottom{0.5f, 0};
+  const float row = Layout::BUTTON_ROW_Y, spacing = Layout::BUTTON_SPACING, size = Layout::BUTTON_SIZE;
+  IconButton(s, canvas, "ButtonRotatePathLeft", art::Icon::TurnLeft, bottom, {-spacing, row}, size);
+  IconButton(s, canvas, "ButtonRemovePath", art::Icon::SendBack, bottom, {0, row}, size);
+  IconButton(s, canvas, "ButtonRotatePathRight", art::Icon::TurnRight, bottom, {spacing, row}, size);
 }
 
 }  // namespace
 
 void ShowcaseScene::Register(engine::Engine& engine) { engine.RegisterScene(NAME, &ShowcaseScene::Build); }
 
-void ShowcaseScene::Build(engine::Scene& scene) {
-  BuildCamera(scene);
-  BuildBoard(scene);
-  BuildFloatingPieces(scene);
-  BuildRing(scene);
-  BuildCaption(scene);
+void ShowcaseScene::Build(Scene& s) {
+  const ShapeKit kit;
+  auto& stage = s.CreateObject("Showcase").AddComponent<ShowcaseStage>();
+  BuildCamera(s);
+  GameObject& board = s.CreateObject("Board");
+  GameObject& world = Child(s, board, "World");
+  AddMesh(Child(s, world, "Ground"), art::BoardGroundMesh(), false);
+  BuildRoad(s, world, kit, stage);
+  GameObject& start = BuildBases(s, world);
+  BuildCharacter(s, world, start, stage);
+  BuildForest(s, world);
+  BuildFloatingPieces(s, kit, stage);
+  BuildInterface(s);
 }
 
 }  // namespace game

@@ -1,9 +1,13 @@
-// "Showcase": a board of 4 x 4 cells seen through a level-like camera, a few lit boxes with
-// contact shadows, a sprite and a caption, so screenshots show every kind of thing the
-// renderer draws. The art kit's real meshes replace these placeholders.
+// "Showcase": a still life of a level in play, built from the game's own parts and seen
+// through the level's camera: the board with a half-built road of real pieces, the three
+// bases, the character waiting at the start, a few floating pieces, forest round the board,
+// the selector, an invalid marker, a centre glow, a drop flash, open ends and the level's
+// interface. Screenshots of it
+// show every kind of thing the game draws.
 //
-//   game::ShowcaseScene::Register(engine);
-//   engine.LoadScene(game::ShowcaseScene::NAME);
+//   ShowcaseScene::Register(engine);
+//   engine.LoadScene(ShowcaseScene::NAME);
+//   scene.Find(ShowcaseScene::SELECTED_PIECE);   // the piece that shows the selector
 #pragma once
 
 namespace engine {
@@ -16,12 +20,13 @@ namespace game {
 class ShowcaseScene {
  public:
   static constexpr const char* NAME = "Showcase";
-  static constexpr const char* CAPTION_TEXT = "Mossgate";
-  static constexpr float CELL_SIZE = 3;
-  static constexpr int CELLS = 4;
-  static constexpr float CAMERA_PITCH = 50;   // degrees below the horizon
-  static constexpr float CAMERA_DISTANCE = 40;
-  static constexpr float CAMERA_SIZE = 13;    // half the view's height in world units
+  static constexpr const char* CAPTION_TEXT = "LV. 1";
+  // Object names that tests look for.
+  static constexpr const char* CAPTION = "CaptionText";
+  static constexpr const char* SELECTED_PIECE = "SelectedPiece";
+  static constexpr const char* INVALID_PIECE = "InvalidPiece";
+  static constexpr const char* GLOWING_PIECE = "GlowingPiece";  // shows its "Center" glow
+  static constexpr const char* CHARACTER = "Character";
 
   static void Register(engine::Engine& engine);
   static void Build(engine::Scene& scene);

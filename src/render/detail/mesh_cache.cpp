@@ -35,9 +35,23 @@ LocalBounds BoundsOf(const engine::Mesh& mesh) {
   return bounds;
 }
 
+Footprint FootprintOf(const engine::Mesh& mesh, float bottom) {
+  Footprint footprint{glm::vec2(0), glm::vec2(0)};
+  bool first = true;
+  for (const engine::MeshVertex& v : mesh.vertices) {
+    if (v.position.y > bottom + Footprint::CONTACT_BAND) continue;
+    const glm::vec2 p(v.position.x, v.position.z);
+    footprint.min = first ? p : glm::min(footprint.min, p);
+    footprint.max = first ? p : glm::max(footprint.max, p);
+    first = false;
+  }
+  return footprint;
+}
+
 GpuMesh Upload(const engine::Mesh& mesh) {
   GpuMesh gpu;
   gpu.bounds = BoundsOf(mesh);
+  gpu.footprint = FootprintOf(mesh, gpu.bounds.min.y);
   std::vector<Vertex> vertices;
   vertices.reserve(mesh.vertices.size());
   for (const engine::MeshVertex& v : mesh.vertices) {

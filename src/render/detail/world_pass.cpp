@@ -68,17 +68,18 @@ void WorldPass::Build(const DrawLists& lists, const engine::Screen& screen, GpuR
 
 void WorldPass::AddShadow(const engine::MeshRenderer& renderer, const GpuMesh& mesh, const glm::mat4& localToWorld,
                           GpuResources& gpu) {
-  const LocalBounds& b = mesh.bounds;
-  glm::vec3 centre = (b.min + b.max) * 0.5f;
-  float bottom = (localToWorld * glm::vec4(centre.x, b.min.y, centre.z, 1)).y;
+  const Footprint& f = mesh.footprint;
+  const glm::vec2 middle = (f.min + f.max) * 0.5f;
+  const glm::vec3 centre(middle.x, mesh.bounds.min.y, middle.y);
+  float bottom = (localToWorld * glm::vec4(centre, 1)).y;
   float height = std::max(bottom - GROUND_HEIGHT, 0.0f);
   float alpha = SHADOW_ALPHA * std::clamp(1.0f - height / SHADOW_FADE_HEIGHT, 0.0f, 1.0f);
   alpha *= std::clamp(renderer.color.a, 0.0f, 1.0f);
   if (alpha <= 0) return;
   // The footprint's half-axes in world space keep the object's yaw and scale; the soft edge
   // is a fixed width of world, so big and small things get equally soft shadows.
-  glm::vec3 axisX = glm::vec3(localToWorld[0]) * ((b.max.x - b.min.x) * 0.5f);
-  glm::vec3 axisZ = glm::vec3(localToWorld[2]) * ((b.max.z - b.min.z) * 0.5f);
+  glm::vec3 axisX = glm::vec3(localToWorld[0]) * ((f.max.x - f.min.x) * 0.5f);
+  glm::vec3 axisZ = glm::vec3(localToWorld[2]) * ((f.max.y - f.min.y) * 0.5f);
   axisX.y = axisZ.y = 0;
   float halfX = glm::length(axisX), halfZ = glm::length(axisZ);
   glm::vec3 dirX = halfX > 1e-5f ? axisX / halfX : glm::vec3(1, 0, 0);

@@ -1,6 +1,7 @@
 // The 3D part of a frame, seen from the main camera: opaque meshes instanced, one call per
-// distinct mesh; soft contact shadows on the ground (under the caster's own bottom when that
-// reaches below the ground, so a board tile whose top is the ground never shades itself);
+// distinct mesh; soft contact shadows of the casters' footprints (see Footprint) on the
+// ground (under the caster's own bottom when that reaches below the ground, so a board tile
+// whose top is the ground never shades itself);
 // then blended sprites and see-through meshes ordered by sorting order, then far to near.
 // See-through meshes show the faces turned to the camera only.
 #pragma once

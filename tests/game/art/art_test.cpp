@@ -46,6 +46,7 @@ std::vector<NamedMesh> AllMeshes() {
   all.push_back({"Selector", SelectorMesh});
   all.push_back({"InvalidMarker", InvalidMarkerMesh});
   all.push_back({"WorldMarker", WorldMarkerMesh});
+  all.push_back({"BoardGround", BoardGroundMesh});
   all.push_back({"CharacterBody", CharacterBodyMesh});
   all.push_back({"CharacterWing", CharacterWingMesh});
   all.push_back({"LargeTree", LargeTreeMesh});
@@ -170,6 +171,22 @@ TEST(ArtRoadTile, StaysInsideItsCellAndLow) {
       ASSERT_GE(v.position.y, -BoardArt::TILE_THICKNESS - 1e-4f);
       ASSERT_LE(v.position.y, 0.3f);
     }
+  }
+}
+
+// The ground lies wholly under the tiles, so a placed tile never sinks into it, and reaches
+// just past the board's edge on every side.
+TEST(ArtBoardGround, LiesUnderTheTilesAndCoversTheBoard) {
+  engine::MeshPtr ground = BoardGroundMesh();
+  glm::vec3 low(1e9f), high(-1e9f);
+  for (const auto& v : ground->vertices) {
+    low = glm::min(low, v.position);
+    high = glm::max(high, v.position);
+  }
+  EXPECT_LT(high.y, -BoardArt::TILE_THICKNESS);
+  for (float extent : {-low.x, high.x, -low.z, high.z}) {
+    EXPECT_GT(extent, 2 * BoardArt::CELL);
+    EXPECT_LT(extent, 2 * BoardArt::CELL + 0.5f);
   }
 }
 
@@ -328,6 +345,24 @@ TEST(ArtSprites, SizesAndTransparentCorners) {
   }
   EXPECT_EQ(Alpha(*CircleSprite(), 64, 64), 255);
   EXPECT_EQ(Alpha(*PanelSprite(), 64, 64), 255);
+}
+
+// Drawn for a long thin rect, the panel's corners are round, not squashed: the corner
+// is the same seen along either edge.
+TEST(ArtSprites, APanelDrawnForItsSizeKeepsItsCornersRound) {
+  for (glm::vec2 size : {glm::vec2(900, 200), glm::vec2(760, 560), glm::vec2(120, 600)}) {
+    SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+    engine::SpritePtr panel = PanelSprite(size);
+    ASSERT_EQ(panel->width, static_cast<int>(size.x / 2));
+    ASSERT_EQ(panel->height, static_cast<int>(size.y / 2));
+    EXPECT_EQ(Alpha(*panel, 0, 0), 0);
+    EXPECT_EQ(Alpha(*panel, panel->width / 2, panel->height / 2), 255);
+    EXPECT_EQ(Alpha(*panel, panel->width / 2, 1), 255) << "full right up to the edge";
+    const int corner = static_cast<int>(UiArt::PANEL_CORNER / 2);
+    for (int i = 0; i < corner; ++i) {
+      for (int j = 0; j < corner; ++j) EXPECT_NEAR(Alpha(*panel, i, j), Alpha(*panel, j, i), 1) << i << "," << j;
+    }
+  }
 }
 
 TEST(ArtSprites, IconsAreWhiteAndAllDifferent) {

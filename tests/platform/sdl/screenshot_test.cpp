@@ -33,7 +33,7 @@ platform::HeadlessOptions Portrait() {
   return options;
 }
 
-TEST(Screenshot, ShowcaseShowsTheBoardOverTheBackgroundAndTheCaptionText) {
+TEST(Screenshot, ShowcaseShowsTheBoardTheCharacterAndTheCaptionText) {
   platform::HeadlessDriver game(Portrait());
   game::ShowcaseScene::Register(game.engine());
   game.LoadScene(game::ShowcaseScene::NAME);
@@ -50,29 +50,27 @@ TEST(Screenshot, ShowcaseShowsTheBoardOverTheBackgroundAndTheCaptionText) {
   for (auto [x, y] : {std::pair{1, 1}, {538, 1}, {1, 958}, {538, 958}}) {
     EXPECT_TRUE(Near(shot.PixelAt(x, y), background)) << "corner " << x << "," << y;
   }
-  int notBackground = 0;
-  for (int y = 0; y < shot.height; y += 4) {
-    for (int x = 0; x < shot.width; x += 4) notBackground += !Near(shot.PixelAt(x, y), background);
+  auto drawnAt = [&](const engine::GameObject& object) {
+    glm::vec2 p = game.ScreenPointOf(object);
+    return !Near(shot.PixelAt(static_cast<int>(p.x), static_cast<int>(p.y)), background, 20);
+  };
+  const engine::Scene& scene = game.engine().scene();
+  for (const char* name : {"World", game::ShowcaseScene::SELECTED_PIECE, game::ShowcaseScene::CHARACTER, "base-2"}) {
+    EXPECT_TRUE(drawnAt(*scene.Find(name))) << name;
   }
-  EXPECT_GT(notBackground, shot.width * shot.height / 16 / 4) << "a quarter of the picture or more is drawn";
 
-  glm::vec3 centre = camera->WorldToScreenPoint({0, 0.3f, 0}, game.engine().screen());
-  EXPECT_FALSE(Near(shot.PixelAt(static_cast<int>(centre.x), static_cast<int>(centre.y)), background, 20))
-      << "the board's centre";
-
-  engine::GameObject* caption = game.engine().scene().Find("CaptionText");
+  engine::GameObject* caption = scene.Find(game::ShowcaseScene::CAPTION);
   ASSERT_NE(caption, nullptr);
   engine::Rect rect = caption->GetComponent<engine::RectTransform>()->ScreenRect();
   engine::Color ink = caption->GetComponent<engine::Text>()->color;
-  int inked = 0, outside = 0;
+  int inked = 0, besides = 0;
   for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max.y); ++y) {
-    for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max.x); ++x) inked += Near(shot.PixelAt(x, y), ink, 6);
+    for (int x = 0; x < static_cast<int>(rect.max.x); ++x) {
+      (x < static_cast<int>(rect.min.x) ? besides : inked) += Near(shot.PixelAt(x, y), ink, 6);
+    }
   }
-  for (int y = 0; y < static_cast<int>(rect.min.y); ++y) {
-    for (int x = 0; x < shot.width; ++x) outside += Near(shot.PixelAt(x, y), ink, 6);
-  }
-  EXPECT_GT(inked, 1000) << "the letters of the caption";
-  EXPECT_LT(outside, inked / 10) << "the text colour stays inside the caption";
+  EXPECT_GT(inked, 300) << "the letters of the caption";
+  EXPECT_LT(besides, inked / 20) << "the text stays inside its rect";
 }
 
 class ScreenshotBinary : public ::testing::Test {
@@ -103,16 +101,21 @@ TEST_F(ScreenshotBinary, WritesAPngOfTheAskedSize) {
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(w, 270);
   EXPECT_EQ(h, 480);
-  // PNG rows run from the top: the caption panel is near the first rows, not the last.
   auto pixel = [&](int x, int row) {
     const stbi_uc* p = data + (row * w + x) * 4;
     return Pixel{p[0], p[1], p[2], p[3]};
   };
   engine::Color background = *engine::ParseHtmlColor("#f5e9a9");
-  int row = h * 12 / 100;
   EXPECT_TRUE(Near(pixel(0, 0), background));
-  EXPECT_FALSE(Near(pixel(w / 2, row), background, 20)) << "the caption panel";
-  EXPECT_TRUE(Near(pixel(w / 2, h - 1 - row), background)) << "empty ground";
+  // PNG rows run from the top: the caption's letters lie in its first rows, the buttons in its last.
+  auto inkInRow = [&](int row) {
+    int count = 0;
+    for (int x = w / 3; x < w * 2 / 3; ++x) count += !Near(pixel(x, row), background, 20);
+    return count;
+  };
+  EXPECT_GT(inkInRow(h * 65 / 1000), 0) << "the caption";
+  EXPECT_EQ(inkInRow(h * 18 / 100), 0) << "empty ground under the caption";
+  EXPECT_GT(inkInRow(h - 1 - h * 75 / 1000), 0) << "the buttons";
   stbi_image_free(data);
 }
 
