@@ -30,6 +30,5 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(RoutineHandle handle) { engine().routines().Stop(handle); }
-void Component::StopAllRoutines() { engine().routines().StopAllOf(*this); }
 
 }  // namespace engine

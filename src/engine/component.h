@@ -64,7 +64,6 @@ class Component {
 
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
-  void StopAllRoutines();
 
   const AliveToken& Alive() const { return alive_; }
 
