@@ -31,4 +31,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void Component::StopRoutine(RoutineHandle handle) { engine().routines().Stop(handle); }
 
+bool Component::DestroyIfAnother(const Component* live) {
+  if (!live || live == this) return false;
+  object_->scene().Destroy(*object_);
+  return true;
+}
+
 }  // namespace engine

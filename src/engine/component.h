@@ -67,6 +67,11 @@ class Component {
 
   const AliveToken& Alive() const { return alive_; }
 
+ protected:
+  // For classes of which one lives at a time, in Awake: when `live`, the instance so far, is
+  // another component, destroys this component's object and returns true.
+  bool DestroyIfAnother(const Component* live);
+
  private:
   friend class GameObject;
   friend class Scene;
