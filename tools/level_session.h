@@ -57,13 +57,11 @@ class LevelSession {
   // Every line written to the debug overlay, in order; none without an overlay.
   static std::vector<std::string> DebugLines();
   static bool HasDebugLine(std::string_view line);
-  static void ClearDebugText();
 
   // Loads the level scene playing `levelNum` (registering the game's scenes on first use)
   // and waits until its last piece has popped in and joins roads.
   LevelSession(platform::HeadlessDriver& driver, int levelNum);
 
-  platform::HeadlessDriver& driver() { return driver_; }
   GameManager& manager() { return *manager_; }
   // False when the scene did not come up as a level (the game left for another scene).
   bool Loaded() const { return manager_ != nullptr; }
@@ -92,6 +90,8 @@ class LevelSession {
   static constexpr double CONNECT_DELAY = 0.5;    // from a pop until the piece joins roads
   static constexpr double SETTLE = 0.05;          // a few frames more, so the last overlaps are in
   static constexpr double CHECK_WAIT = 1;         // longest wait for a piece turn and its check
+
+  static void ClearDebugText();
 
   platform::HeadlessDriver& driver_;
   Data::Level level_;  // the file, for the bases
