@@ -1,6 +1,8 @@
 #include "level_session.h"
 
+#include <algorithm>
 #include <bit>
+#include <sstream>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -36,23 +38,35 @@ platform::HeadlessOptions LevelSession::Options() {
   return options;
 }
 
+void LevelSession::LoadLevel(engine::Engine& e, int levelNum, bool tutorialDone) {
+  if (!e.HasScene(LevelScene::NAME)) RegisterGameScenes(e);
+  if (tutorialDone) e.preferences().SetInt(GameManager::KEY_TUTORIAL_DONE, 1);
+  GameManager::levelNum = levelNum;
+  e.LoadScene(LevelScene::NAME);
+  e.Tick();
+}
+
+double LevelSession::PiecesReadySeconds(int shown) {
+  return POP_START_DELAY + POP_DELAY * shown + CONNECT_DELAY + SETTLE;
+}
+
+int LevelSession::ShownPieces(const GameManager& manager) {
+  int shown = 0;
+  for (engine::GameObject* child : manager.nodeFloatingPaths->Children()) {
+    if (child->ActiveSelf() && child->GetComponent<Path>()) ++shown;
+  }
+  return shown;
+}
+
 LevelSession::LevelSession(platform::HeadlessDriver& driver, int levelNum)
     : driver_(driver), level_(LevelFile::Read(driver.engine().resources(), levelNum).level) {
   engine::Engine& e = driver_.engine();
-  if (!e.HasScene(LevelScene::NAME)) RegisterGameScenes(e);
-  e.preferences().SetInt(GameManager::KEY_TUTORIAL_DONE, 1);
-  GameManager::levelNum = levelNum;
-  driver_.LoadScene(LevelScene::NAME);
+  LoadLevel(e, levelNum);
   double loaded = e.clock().exactTime;
   std::vector<GameManager*> managers = e.scene().FindAll<GameManager>();
   if (managers.size() != 1 || e.ActiveSceneName() != LevelScene::NAME) return;
   manager_ = managers.front();
-
-  int shown = 0;
-  for (engine::GameObject* child : manager_->nodeFloatingPaths->Children()) {
-    if (child->ActiveSelf() && child->GetComponent<Path>()) ++shown;
-  }
-  driver_.Until(loaded + POP_START_DELAY + POP_DELAY * shown + CONNECT_DELAY + SETTLE);
+  driver_.Until(loaded + PiecesReadySeconds(ShownPieces(*manager_)));
 
   glm::quat toBoard = glm::inverse(manager_->world->transform().Rotation());
   for (engine::GameObject* child : manager_->nodeFloatingPaths->Children()) {
@@ -91,22 +105,29 @@ bool LevelSession::RunWinCheck() {
   manager_->RotatePathRight();
   double until = driver_.engine().clock().exactTime + CHECK_WAIT;
   while (!WinCheckRan() && driver_.engine().clock().exactTime < until) driver_.Frames(1);
-  return WinCheckDone();
+  return HasDebugLine(WIN_LINE);
 }
 
-const std::string& LevelSession::DebugText() const {
-  static const std::string none;
+std::vector<std::string> LevelSession::DebugLines() {
+  std::vector<std::string> lines;
   GuiDebugger* overlay = GuiDebugger::Instance.Get();
-  return overlay && overlay->text ? overlay->text->text : none;
+  if (!overlay || !overlay->text) return lines;
+  std::istringstream in(overlay->text->text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
-bool LevelSession::WinCheckDone() const { return DebugText().find(WIN_LINE) != std::string::npos; }
-bool LevelSession::WinCheckRan() const { return DebugText().find(CHECK_LINE) != std::string::npos; }
+bool LevelSession::HasDebugLine(std::string_view line) {
+  std::vector<std::string> lines = DebugLines();
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
 
 void LevelSession::ClearDebugText() {
   GuiDebugger* overlay = GuiDebugger::Instance.Get();
   if (overlay && overlay->text) overlay->text->text.clear();
 }
+
+bool LevelSession::WinCheckRan() const { return HasDebugLine(CHECK_LINE); }
 
 bool LevelSession::RouteJoinsBases() {
   std::vector<Waypoint*> route =

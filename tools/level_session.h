@@ -9,8 +9,12 @@
 //   for (const Placement& p : plan.solution.placements)
 //     session.Lay(session.Offered()[p.piece], p.cell, p.quarterTurns);
 //   session.RunWinCheck() && session.RouteJoinsBases();
+//
+// Its static half serves tests that drive the scene themselves: LoadLevel, the pop-in's end
+// and the debug overlay's lines.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -41,11 +45,23 @@ class LevelSession {
   // "Straight", "Corner", "Tee" or "Cross" for a piece's open sides; "Unknown" for others.
   static std::string ShapeOf(unsigned sides);
 
+  // Loads the level scene playing `levelNum` (registering the game's scenes on first use) and
+  // ticks once, so it is built and started. The tutorial is marked done, or with false the
+  // stored flag is left as it is.
+  static void LoadLevel(engine::Engine& e, int levelNum, bool tutorialDone = true);
+  // Seconds from the scene's first frame until the last of `shown` offered pieces has popped
+  // in and joins roads.
+  static double PiecesReadySeconds(int shown);
+  // The offered pieces: those left active under the floating node.
+  static int ShownPieces(const GameManager& manager);
+  // Every line written to the debug overlay, in order; none without an overlay.
+  static std::vector<std::string> DebugLines();
+  static bool HasDebugLine(std::string_view line);
+
   // Loads the level scene playing `levelNum` (registering the game's scenes on first use)
   // and waits until its last piece has popped in and joins roads.
   LevelSession(platform::HeadlessDriver& driver, int levelNum);
 
-  platform::HeadlessDriver& driver() { return driver_; }
   GameManager& manager() { return *manager_; }
   // False when the scene did not come up as a level (the game left for another scene).
   bool Loaded() const { return manager_ != nullptr; }
@@ -68,15 +84,14 @@ class LevelSession {
   bool RouteJoinsBases();
 
  private:
-  static constexpr double POP_START_DELAY = 0.5;  // the controller's wait before the first pop
+  // The game's own waits (GameManager's pop sequence, Path's popping), which it keeps private.
+  static constexpr double POP_START_DELAY = 0.5;  // before the first pop
   static constexpr double POP_DELAY = 0.2;        // between two pops
   static constexpr double CONNECT_DELAY = 0.5;    // from a pop until the piece joins roads
   static constexpr double SETTLE = 0.05;          // a few frames more, so the last overlaps are in
   static constexpr double CHECK_WAIT = 1;         // longest wait for a piece turn and its check
 
-  const std::string& DebugText() const;
-  bool WinCheckDone() const;
-  void ClearDebugText();
+  static void ClearDebugText();
 
   platform::HeadlessDriver& driver_;
   Data::Level level_;  // the file, for the bases

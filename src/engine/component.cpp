@@ -30,6 +30,11 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(RoutineHandle handle) { engine().routines().Stop(handle); }
-void Component::StopAllRoutines() { engine().routines().StopAllOf(*this); }
+
+bool Component::DestroyIfAnother(const Component* live) {
+  if (!live || live == this) return false;
+  object_->scene().Destroy(*object_);
+  return true;
+}
 
 }  // namespace engine

@@ -64,9 +64,13 @@ class Component {
 
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
-  void StopAllRoutines();
 
   const AliveToken& Alive() const { return alive_; }
+
+ protected:
+  // For classes of which one lives at a time, in Awake: when `live`, the instance so far, is
+  // another component, destroys this component's object and returns true.
+  bool DestroyIfAnother(const Component* live);
 
  private:
   friend class GameObject;

@@ -63,14 +63,6 @@ class GameObject {
     }
     return nullptr;
   }
-  template <class T>
-  std::vector<T*> GetComponents() const {
-    std::vector<T*> found;
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) found.push_back(t);
-    }
-    return found;
-  }
   // This object's and its descendants' components, an object before its children.
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {

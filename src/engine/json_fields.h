@@ -6,8 +6,8 @@
 //     ReadField(object, "type", base.type);
 //     ReadField(object, "position", base.position);  // a nested record: its own ReadRecord
 //   }
-//   const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-//   if (document.is_object()) ReadRecord(document, level);
+//   nlohmann::json document;
+//   if (ParseObject(text, document).empty()) ReadRecord(document, level);
 // A field keeps its current value (its default) when the key is missing, null or of the wrong
 // type. Accepted per field type:
 //   bool:            true or false only
@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -88,6 +89,20 @@ bool ReadJsonValue(const nlohmann::json& value, T& out) {
 }
 
 }  // namespace detail
+
+// Parses text that must hold one JSON object into document; returns what is wrong with it
+// ("it is not valid JSON", "it is not a JSON object"), or an empty string. The phrases finish
+// log lines that name the file.
+inline std::string ParseObject(std::string_view text, nlohmann::json& document) {
+  document = nlohmann::json::parse(text, nullptr, false);
+  if (document.is_discarded()) {
+    return "it is not valid JSON";
+  }
+  if (!document.is_object()) {
+    return "it is not a JSON object";
+  }
+  return {};
+}
 
 // Reads object[key] into field when the value is acceptable for the field's type (see above).
 // A non-object leaves the field alone too.

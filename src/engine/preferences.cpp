@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_fields.h"
+
 namespace engine {
 
 namespace {
@@ -27,12 +29,9 @@ std::string ParseStore(const std::string& text, StoreValues& values) {
   if (text.empty()) {
     return "it is empty or unreadable";
   }
-  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
-    return "it is not valid JSON";
-  }
-  if (!document.is_object()) {
-    return "it is not a JSON object";
+  nlohmann::json document;
+  if (std::string problem = ParseObject(text, document); !problem.empty()) {
+    return problem;
   }
   for (const auto& [key, value] : document.items()) {
     if (value.is_string()) {

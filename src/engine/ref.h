@@ -8,8 +8,12 @@
 //   if (Path* p = selected.Get()) ...
 //
 // Two refs are equal when they were taken of the same live target, also after it died.
+//
+//   engine::EraseFirstRefTo(connectedTo, other);   // in OnTriggerExit, also while `other` dies
 #pragma once
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -47,5 +51,13 @@ class Ref {
   T* target_ = nullptr;
   std::weak_ptr<const bool> alive_;
 };
+
+// Removes the first entry of `refs` taken of `target`, compared by address so that it is
+// found while the target is being destroyed (an overlap's end is reported then).
+template <class T>
+void EraseFirstRefTo(std::vector<Ref<T>>& refs, const T* target) {
+  auto found = std::find_if(refs.begin(), refs.end(), [target](const Ref<T>& r) { return r.Raw() == target; });
+  if (found != refs.end()) refs.erase(found);
+}
 
 }  // namespace engine

@@ -50,7 +50,6 @@ RoutineHandle Routines::Start(Component& owner, Routine routine) {
 
 void Routines::Resume(std::uint64_t id, Entry& entry) {
   entry.running = true;
-  entry.lastResumeFrame = frame_;
   entry.handle.promise().waitKind = Routine::WaitKind::None;
   entry.handle.resume();
   entry.running = false;

@@ -125,7 +125,6 @@ class Routines {
     Routine::Handle handle;
     bool running = false;
     bool stopped = false;
-    std::uint64_t lastResumeFrame = 0;
   };
   void Resume(std::uint64_t id, Entry& entry);
   bool IsDue(const Entry& entry) const;

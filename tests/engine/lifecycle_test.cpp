@@ -121,6 +121,21 @@ TEST(Lifecycle, DestroyedObjectReadsAsMissingAtOnceAndDelayedDestroyWaits) {
   EXPECT_FALSE(laterRef) << "0.5 s have passed";
 }
 
+TEST(Lifecycle, ARefListDropsOneEntryForItsTargetAlsoWhileTheTargetDies) {
+  Engine e;
+  auto& a = e.scene().CreateObject("A");
+  auto& b = e.scene().CreateObject("B");
+  std::vector<engine::Ref<GameObject>> refs = {a, b, a};
+  e.scene().Destroy(a);  // its entries now read as missing but are still found by address
+  engine::EraseFirstRefTo(refs, &a);
+  ASSERT_EQ(refs.size(), 2u);
+  EXPECT_EQ(refs[0].Get(), &b);
+  EXPECT_EQ(refs[1].Raw(), &a) << "only the first entry goes";
+  engine::EraseFirstRefTo(refs, &b);
+  engine::EraseFirstRefTo(refs, &b);
+  ASSERT_EQ(refs.size(), 1u) << "a target with no entry left changes nothing";
+}
+
 TEST(Lifecycle, InstanceIdsAndTextForms) {
   std::vector<std::string> log;
   Engine e;

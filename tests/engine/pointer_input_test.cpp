@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bottom_bar.h"
 #include "engine/engine.h"
 #include "engine/ui_components.h"
 
@@ -153,15 +154,7 @@ TEST(PointerInput, PointerPositionFollowsThePrimaryPointerAlsoWhileHovering) {
 
 TEST(PointerInput, IsOverUiTestsEachFingersOwnPosition) {
   Engine e;
-  auto& canvas = e.scene().CreateObject("Canvas");
-  canvas.AddComponent<engine::Canvas>();
-  auto& panel = e.scene().CreateObject("Panel", &canvas);
-  auto& rt = panel.AddComponent<engine::RectTransform>();
-  rt.anchorMin = {0, 0};
-  rt.anchorMax = {1, 0};
-  rt.pivot = {0.5f, 0};
-  rt.sizeDelta = {0, 200};  // a bar along the bottom of the screen
-  panel.AddComponent<engine::Image>();
+  engine::BottomBar::Add(e.scene());
 
   e.input().PushFinger(0, K::Down, {500, 100});
   e.input().PushFinger(1, K::Down, {500, 900});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bottom_bar.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/orientation.h"
@@ -28,18 +29,7 @@ struct TouchWorld {
   explicit TouchWorld(double step = 0.1) : e(StepOf(step)), input(e) { e.AddInputStage(input); }
 
   void Push(int finger, FingerEventKind kind, glm::vec2 p) { e.input().PushFinger(finger, kind, p); }
-  // A bottom bar 200 pixels high, over which fingers are over the UI.
-  void AddBottomBar() {
-    auto& canvas = e.scene().CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    auto& bar = e.scene().CreateObject("Bar", &canvas);
-    auto& rt = bar.AddComponent<engine::RectTransform>();
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 0};
-    rt.pivot = {0.5f, 0};
-    rt.sizeDelta = {0, 200};
-    bar.AddComponent<engine::Image>();
-  }
+  void AddBottomBar() { engine::BottomBar::Add(e.scene()); }
 
   engine::Engine e;
   TouchInput input;

@@ -32,12 +32,11 @@ TEST_P(LevelPlaythrough, SolvedThroughPlayerInput) {
   ASSERT_TRUE(session.Loaded());
   tools::SolverResult plan = tools::LevelSolver::Solve(session.Model());
   ASSERT_TRUE(plan.solvable);
-  engine::Engine& e = driver.engine();
   const float yaw = session.manager().world->transform().EulerAngles().y;
 
   const auto& placements = plan.solution.placements;
   for (std::size_t i = 0; i < placements.size(); ++i) {
-    EXPECT_FALSE(LevelPlay::Solved(e)) << "solved before step " << i;
+    EXPECT_FALSE(LevelPlay::Solved()) << "solved before step " << i;
     const tools::OfferedPiece& piece = session.Offered()[placements[i].piece];
     const glm::vec3 target = session.WorldCentreOf(placements[i].cell);
     LevelPlay::DragPiece(driver, piece.name, target, DRAG_SECONDS);
@@ -49,7 +48,7 @@ TEST_P(LevelPlaythrough, SolvedThroughPlayerInput) {
     EXPECT_NEAR(at.z, target.z, 1e-3f) << piece.name;
   }
   driver.Seconds(CHECK_SECONDS);
-  EXPECT_TRUE(LevelPlay::Solved(e)) << "lv" << levelNum << ": " << LevelPlay::LastCheck(e).size()
+  EXPECT_TRUE(LevelPlay::Solved()) << "lv" << levelNum << ": " << LevelPlay::LastCheck().size()
                                     << " lines in the last check";
   EXPECT_EQ(session.manager().world->transform().EulerAngles().y, yaw) << "no drag turned the world";
 }

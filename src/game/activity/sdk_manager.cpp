@@ -11,10 +11,7 @@ namespace Tidewren {
 engine::Ref<SdkManager> SdkManager::instance;
 
 void SdkManager::Awake() {
-  if (instance) {
-    gameObject().scene().Destroy(gameObject());
-    return;
-  }
+  if (DestroyIfAnother(instance.Get())) return;
   instance = this;
   gameObject().scene().KeepAcrossLoads(gameObject());
   activityRoute = ServiceSettings::ActivityRoute(engine().settings());

@@ -5,10 +5,7 @@
 engine::Ref<SoundManager> SoundManager::Instance;
 
 void SoundManager::Awake() {
-  if (Instance) {
-    gameObject().scene().Destroy(gameObject());
-    return;
-  }
+  if (DestroyIfAnother(Instance.Get())) return;
   Instance = this;
   gameObject().scene().KeepAcrossLoads(gameObject());
   audioSource = GetComponent<engine::AudioSource>();

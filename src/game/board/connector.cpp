@@ -1,7 +1,5 @@
 #include "game/board/connector.h"
 
-#include <algorithm>
-
 #include "game/diagnostics/gui_debugger.h"
 
 void Connector::OnTriggerEnter(engine::Collider& other) {
@@ -15,9 +13,7 @@ void Connector::OnTriggerEnter(engine::Collider& other) {
 void Connector::OnTriggerExit(engine::Collider& other) {
   Connector* c = other.gameObject().GetComponent<Connector>();
   if (!c) return;
-  auto found = std::find_if(connectedTo.begin(), connectedTo.end(),
-                            [c](const engine::Ref<Connector>& k) { return k.Raw() == c; });
-  if (found != connectedTo.end()) connectedTo.erase(found);
+  engine::EraseFirstRefTo(connectedTo, c);
   Report(*c, " Disconnected");
   RefreshView();
 }

@@ -1,6 +1,5 @@
 #include "game/board/path.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -101,9 +100,7 @@ void Path::AddInvalidCollision(engine::Collider& collider) {
 }
 
 void Path::RemoveInvalidCollision(engine::Collider& collider) {
-  auto found = std::find_if(invalidColliders.begin(), invalidColliders.end(),
-                            [&](const engine::Ref<engine::Collider>& c) { return c.Raw() == &collider; });
-  if (found != invalidColliders.end()) invalidColliders.erase(found);
+  engine::EraseFirstRefTo(invalidColliders, &collider);
   RefreshInvalidView();
 }
 

@@ -1,6 +1,5 @@
 #include "game/board/waypoint.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/game_object.h"
@@ -22,7 +21,5 @@ void Waypoint::OnTriggerEnter(engine::Collider& other) {
 void Waypoint::OnTriggerExit(engine::Collider& other) {
   Waypoint* w = other.gameObject().GetComponent<Waypoint>();
   if (!w) return;
-  auto found = std::find_if(connectedTo.begin(), connectedTo.end(),
-                            [w](const engine::Ref<Waypoint>& c) { return c.Raw() == w; });
-  if (found != connectedTo.end()) connectedTo.erase(found);
+  engine::EraseFirstRefTo(connectedTo, w);
 }

@@ -1,15 +1,11 @@
 #include "game/diagnostics/gui_debugger.h"
 
 #include "engine/game_object.h"
-#include "engine/scene.h"
 
 engine::Ref<GuiDebugger> GuiDebugger::Instance;
 
 void GuiDebugger::Awake() {
-  if (Instance && Instance.Get() != this) {
-    gameObject().scene().Destroy(gameObject());
-    return;
-  }
+  if (DestroyIfAnother(Instance.Get())) return;
   Instance = this;
 }
 

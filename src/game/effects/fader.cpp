@@ -9,46 +9,38 @@ void Fader::Awake() { image = GetComponent<engine::Image>(); }
 engine::RoutineHandle Fader::StartFadeIn(float newSpeed) { return StartFadeIn(nullptr, newSpeed); }
 
 engine::RoutineHandle Fader::StartFadeIn(Action action, float newSpeed) {
-  speed = newSpeed;
-  pendingAction = std::move(action);
-  fadeIn = true;
-  fadeOut = false;
-  return StartRoutine(FadeIn());
+  return StartFade(std::move(action), newSpeed, true);
 }
 
 engine::RoutineHandle Fader::StartFadeOut(float newSpeed) { return StartFadeOut(nullptr, newSpeed); }
 
 engine::RoutineHandle Fader::StartFadeOut(Action action, float newSpeed) {
+  return StartFade(std::move(action), newSpeed, false);
+}
+
+engine::RoutineHandle Fader::StartFade(Action action, float newSpeed, bool towardsOpaque) {
   speed = newSpeed;
   pendingAction = std::move(action);
-  fadeIn = false;
-  fadeOut = true;
-  return StartRoutine(FadeOut());
+  fadeIn = towardsOpaque;
+  fadeOut = !towardsOpaque;
+  return StartRoutine(towardsOpaque ? FadeIn() : FadeOut());
 }
 
 void Fader::SetOpaque() { SetAlpha(1); }
 
 void Fader::SetTransparent() { SetAlpha(0); }
 
-engine::Routine Fader::FadeIn() {
-  while (fadeIn) {
-    float alpha = image->color.a + speed * STEP_FACTOR;
-    if (alpha >= 1) {
-      alpha = 1;
-      fadeIn = false;
-    }
-    SetAlpha(alpha);
-    co_await engine::WaitForSeconds{STEP_SECONDS};
-  }
-  CallPendingAction();
-}
+engine::Routine Fader::FadeIn() { return Fade(fadeIn, 1); }
 
-engine::Routine Fader::FadeOut() {
-  while (fadeOut) {
-    float alpha = image->color.a - speed * STEP_FACTOR;
-    if (alpha <= 0) {
-      alpha = 0;
-      fadeOut = false;
+engine::Routine Fader::FadeOut() { return Fade(fadeOut, 0); }
+
+engine::Routine Fader::Fade(bool& running, float limit) {
+  const float step = limit > 0 ? STEP_FACTOR : -STEP_FACTOR;
+  while (running) {
+    float alpha = image->color.a + speed * step;
+    if (step > 0 ? alpha >= limit : alpha <= limit) {
+      alpha = limit;
+      running = false;
     }
     SetAlpha(alpha);
     co_await engine::WaitForSeconds{STEP_SECONDS};

@@ -43,6 +43,9 @@ class Fader : public engine::Component {
   static constexpr float STEP_FACTOR = 0.05f;
   static constexpr float STEP_SECONDS = 0.02f;
 
+  engine::RoutineHandle StartFade(Action action, float newSpeed, bool towardsOpaque);
+  // Steps alpha towards `limit` (1 or 0) while `running`, this direction's flag, stays set.
+  engine::Routine Fade(bool& running, float limit);
   void SetAlpha(float alpha);
   void CallPendingAction();
 

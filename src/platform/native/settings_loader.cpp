@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_fields.h"
 #include "platform/native/xdg_folder.h"
 
 namespace engine {
@@ -54,12 +55,9 @@ std::string LoadFile(const std::filesystem::path& file, Settings& settings) {
     return "it cannot be read";
   }
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
-    return "it is not valid JSON";
-  }
-  if (!document.is_object()) {
-    return "it is not a JSON object";
+  nlohmann::json document;
+  if (std::string problem = ParseObject(text, document); !problem.empty()) {
+    return problem;
   }
   for (const auto& [key, value] : document.items()) {
     if (!value.is_string()) {

@@ -325,7 +325,7 @@ TEST(GameManagerModes, RemoveSelectedPathSendsThePieceHomeOrOnlySwitchesModes) {
 struct HandlerTest : ::testing::Test {
   HandlerTest() : h({{"Levels/lv2", CORNER_LEVEL}}) {
     h.Load(2);
-    h.Run(LevelPlay::PiecesReadySeconds(ALL_PIECES));
+    h.Run(tools::LevelSession::PiecesReadySeconds(ALL_PIECES));
   }
   GameManager& M() { return h.Manager(); }
   touch::Finger OnPiece(const char* name) { return FingerAt(ScreenPoint(h, Piece(h, name).transform().Position())); }
@@ -382,7 +382,7 @@ TEST_F(HandlerTest, PressGuardsEachStopThePressBeforeAnythingHappens) {
   for (const Case& c : cases) {
     LevelHarness fresh({{"Levels/lv2", CORNER_LEVEL}});
     fresh.Load(2);
-    fresh.Run(LevelPlay::PiecesReadySeconds(ALL_PIECES));
+    fresh.Run(tools::LevelSession::PiecesReadySeconds(ALL_PIECES));
     GameManager& m = fresh.Manager();
     Path& tee = PathOf(fresh, "Tee1");
     m.SwitchToPathMode(tee);
@@ -421,11 +421,11 @@ TEST_F(HandlerTest, LiftSnapsTheSelectedPieceAndChecksATenthOfASecondLater) {
   touch::Finger up = FingerAt(ScreenPoint(h, {3.2f, 0, -7}));
   Access::HandleFingerUp(M(), up);
   EXPECT_EQ(straight.transform().Position(), glm::vec3(4.5f, 0, -4.5f));
-  EXPECT_TRUE(LevelPlay::LastCheck(h.engine()).empty());
+  EXPECT_TRUE(LevelPlay::LastCheck().empty());
   h.Run(0.07);
-  EXPECT_TRUE(LevelPlay::LastCheck(h.engine()).empty());
+  EXPECT_TRUE(LevelPlay::LastCheck().empty());
   h.Run(0.05);
-  EXPECT_FALSE(LevelPlay::LastCheck(h.engine()).empty());
+  EXPECT_FALSE(LevelPlay::LastCheck().empty());
 }
 
 TEST_F(HandlerTest, ADropBeyondTheBoardFliesHomeAndStillChecks) {
@@ -442,7 +442,7 @@ TEST_F(HandlerTest, ADropBeyondTheBoardFliesHomeAndStillChecks) {
                             glm::vec2(home.x, home.z)),
               0, 1e-4f);
   h.Run(0.12);
-  EXPECT_FALSE(LevelPlay::LastCheck(h.engine()).empty());
+  EXPECT_FALSE(LevelPlay::LastCheck().empty());
 }
 
 TEST_F(HandlerTest, LiftOverTheInterfaceOrAfterTheWinOrInWorldModeDoesNothing) {
@@ -462,7 +462,7 @@ TEST_F(HandlerTest, LiftOverTheInterfaceOrAfterTheWinOrInWorldModeDoesNothing) {
   Access::HandleFingerUp(M(), late);
   EXPECT_EQ(tee.transform().Position(), glm::vec3(2.2f, 0, 2.2f));
   h.Run(0.2);
-  EXPECT_TRUE(LevelPlay::LastCheck(h.engine()).empty());
+  EXPECT_TRUE(LevelPlay::LastCheck().empty());
 }
 
 TEST_F(HandlerTest, TheFirstLiftOfTheDragTutorialFinishesIt) {
@@ -634,7 +634,7 @@ TEST(GameManagerTurns, TheFirstTurnOfTheSwipeTutorialStartsTheDragTutorialLaterO
 TEST(GameManagerTurns, APieceTurnsNineStepsOfTenDegreesAndIsCheckedAtOnce) {
   LevelHarness h({{"Levels/lv2", CORNER_LEVEL}}, engine::Screen{}, 0.02);
   h.Load(2);
-  h.Run(LevelPlay::PiecesReadySeconds(ALL_PIECES));
+  h.Run(tools::LevelSession::PiecesReadySeconds(ALL_PIECES));
   GameManager& m = h.Manager();
   Lay(h, "Corner2", CORNER_CELL, 0);
   m.SwitchToPathMode(PathOf(h, "Corner2"));
@@ -645,7 +645,7 @@ TEST(GameManagerTurns, APieceTurnsNineStepsOfTenDegreesAndIsCheckedAtOnce) {
   int steps = 0;
   float last = Yaw(Piece(h, "Corner2"));
   while (!m.interactable) {
-    EXPECT_TRUE(LevelPlay::LastCheck(h.engine()).empty());
+    EXPECT_TRUE(LevelPlay::LastCheck().empty());
     h.Tick();
     const float now = Yaw(Piece(h, "Corner2"));
     if (std::abs(now - last) > 1e-3f) ++steps;
@@ -656,7 +656,7 @@ TEST(GameManagerTurns, APieceTurnsNineStepsOfTenDegreesAndIsCheckedAtOnce) {
   EXPECT_NEAR(last, 90, 1e-3f);
   EXPECT_EQ(Access::RotatePathCount(m), 1);
   // The corner now joins the start (south) and the end (east): the check ran in the same frame.
-  EXPECT_EQ(LevelPlay::LastCheck(h.engine()).back(), LevelPlay::CHECK_DONE);
+  EXPECT_EQ(LevelPlay::LastCheck().back(), tools::LevelSession::WIN_LINE);
 }
 
 TEST(GameManagerTurns, APieceLetGoDuringItsTurnStopsTurningButTheCheckStillRuns) {
@@ -674,7 +674,7 @@ TEST(GameManagerTurns, APieceLetGoDuringItsTurnStopsTurningButTheCheckStillRuns)
   while (!m.interactable) h.Tick();
   EXPECT_NEAR(Yaw(Piece(h, "Tee1")), atRelease, 1e-3f);
   EXPECT_GE(h.engine().clock().time - began, 0.18f - 1e-4f);
-  EXPECT_FALSE(LevelPlay::LastCheck(h.engine()).empty());
+  EXPECT_FALSE(LevelPlay::LastCheck().empty());
 }
 
 // --- Win check ---
@@ -683,13 +683,13 @@ struct WinCheckTest : ::testing::Test {
   void Play(const std::string& level) {
     h = std::make_unique<LevelHarness>(std::vector<LevelHarness::File>{{"Levels/lv2", level}});
     h->Load(2);
-    h->Run(LevelPlay::PiecesReadySeconds(ALL_PIECES));
+    h->Run(tools::LevelSession::PiecesReadySeconds(ALL_PIECES));
   }
   // Runs the check once the pieces laid so far have met their neighbours.
   std::vector<std::string> Check() {
     h->Tick();
     Access::CheckIfWin(h->Manager());
-    return LevelPlay::LastCheck(h->engine());
+    return LevelPlay::LastCheck();
   }
   std::string Id(const engine::GameObject& o) { return std::to_string(o.GetInstanceID()); }
   std::unique_ptr<LevelHarness> h;
@@ -751,7 +751,7 @@ TEST_F(WinCheckTest, ATeeBetweenStartAndEndIsExpandedWithItsThreeConnectors) {
   EXPECT_EQ(lines[static_cast<std::size_t>(at("Label this object : " + tee) + 4)], "Current object has 3connectors");
   EXPECT_NE(at("Object already is already labeled. Skip"), static_cast<long>(lines.size()))
       << "the tee pushes the start base back; its second pop is skipped";
-  EXPECT_EQ(lines.back(), LevelPlay::CHECK_DONE);
+  EXPECT_EQ(lines.back(), tools::LevelSession::WIN_LINE);
 }
 
 TEST_F(WinCheckTest, AClosedRingIsWalkedOnceAndNeverSolvesTheLevel) {
@@ -766,17 +766,17 @@ TEST_F(WinCheckTest, AClosedRingIsWalkedOnceAndNeverSolvesTheLevel) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), label), 1) << name;
   }
   EXPECT_GE(std::count(lines.begin(), lines.end(), "Object already is already labeled. Skip"), 2);
-  EXPECT_FALSE(LevelPlay::Solved(h->engine()));
+  EXPECT_FALSE(LevelPlay::Solved());
 }
 
 TEST_F(WinCheckTest, AChainOneCellShortNeverSucceeds) {
   Play(CORNER_LEVEL);
   Lay(*h, "Straight1", CORNER_CELL, 0);  // north-south: meets the start, not the end
   for (int i = 0; i < 3; ++i) {
-    EXPECT_NE(Check().back(), LevelPlay::CHECK_DONE);
+    EXPECT_NE(Check().back(), tools::LevelSession::WIN_LINE);
     h->Run(0.1);
   }
-  EXPECT_FALSE(LevelPlay::Solved(h->engine()));
+  EXPECT_FALSE(LevelPlay::Solved());
 }
 
 TEST_F(WinCheckTest, ConnectionsThatHaveGoneOrHaveNoOwnerAreSkippedWithoutALine) {

@@ -18,8 +18,8 @@
 #include "engine/engine.h"
 #include "game/game_registry.h"
 #include "game/play/game_manager.h"
-#include "game/scenes/level_scene.h"
 #include "input/touch_input.h"
+#include "level_session.h"
 
 struct LevelHarness {
   struct File {
@@ -55,12 +55,7 @@ struct LevelHarness {
   engine::Scene& scene() { return e->scene(); }
   GameManager& Manager() { return *scene().FindFirst<GameManager>(); }
 
-  void Load(int levelNum, bool tutorialDone = true) {
-    if (tutorialDone) e->preferences().SetInt(GameManager::KEY_TUTORIAL_DONE, 1);
-    GameManager::levelNum = levelNum;
-    e->LoadScene(LevelScene::NAME);
-    e->Tick();
-  }
+  void Load(int levelNum, bool tutorialDone = true) { tools::LevelSession::LoadLevel(*e, levelNum, tutorialDone); }
   void Tick(int frames = 1) {
     for (int i = 0; i < frames; ++i) e->Tick();
   }

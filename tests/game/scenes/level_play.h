@@ -1,5 +1,6 @@
 // Playing the level scene in tests the way a player does: raw touches through the headless
-// driver, found by object name.
+// driver, found by object name. Loading, the pop-in's end and the debug lines come from the
+// level checker's session, so both read the scene alike.
 //
 //   platform::HeadlessDriver game;
 //   LevelPlay::Start(game, 1);                                   // tutorial done, pieces popped in
@@ -7,12 +8,11 @@
 //   LevelPlay::TurnSelected(game, 1);                            // one tap on the right-turn button
 //   LevelPlay::TurnWorld(game, -1);                              // in world mode: the board turns left
 //   game.Seconds(0.2);
-//   EXPECT_TRUE(LevelPlay::Solved(game.engine()));
+//   EXPECT_TRUE(LevelPlay::Solved());
 #pragma once
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,16 +21,12 @@
 
 #include "engine/engine.h"
 #include "engine/scene.h"
-#include "game/diagnostics/gui_debugger.h"
-#include "game/game_registry.h"
 #include "game/play/game_manager.h"
 #include "game/scenes/level_scene.h"
+#include "level_session.h"
 #include "platform/headless/headless_driver.h"
 
 struct LevelPlay {
-  static constexpr const char* CHECK_START = "Enter CheckIfWin Method";
-  static constexpr const char* CHECK_DONE = "Current Object == EndPoint. Done.";
-
   static GameManager* Manager(const engine::Engine& e) { return e.scene().FindFirst<GameManager>(); }
 
   // The first object of that name in hierarchy order, inactive ones included.
@@ -46,51 +42,21 @@ struct LevelPlay {
     return Find(e, LevelScene::WORLD)->transform().TransformPoint(local);
   }
 
-  // Every line written to the debug overlay, in order.
-  static std::vector<std::string> DebugLines(const engine::Engine&) {
-    std::vector<std::string> lines;
-    GuiDebugger* overlay = GuiDebugger::Instance.Get();
-    if (!overlay || !overlay->text) return lines;
-    std::istringstream in(overlay->text->text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-
   // The lines of the latest win check, from its first line on.
-  static std::vector<std::string> LastCheck(const engine::Engine& e) {
-    std::vector<std::string> lines = DebugLines(e);
-    auto start = std::find(lines.rbegin(), lines.rend(), CHECK_START);
+  static std::vector<std::string> LastCheck() {
+    std::vector<std::string> lines = tools::LevelSession::DebugLines();
+    auto start = std::find(lines.rbegin(), lines.rend(), tools::LevelSession::CHECK_LINE);
     if (start == lines.rend()) return {};
     return {std::prev(start.base()), lines.end()};
   }
 
-  static bool Solved(const engine::Engine& e) {
-    std::vector<std::string> lines = DebugLines(e);
-    return std::find(lines.begin(), lines.end(), CHECK_DONE) != lines.end();
-  }
-
-  // Seconds from start-up until the last of `offered` pieces has popped in and joins roads.
-  static double PiecesReadySeconds(int offered) { return 0.5 + 0.2 * offered + 0.5 + 0.05; }
-
-  static int OfferedPieces(const engine::Engine& e) {
-    int offered = 0;
-    for (engine::GameObject* piece : Find(e, LevelScene::FLOATING_PATHS)->Children()) offered += piece->ActiveSelf();
-    return offered;
-  }
+  static bool Solved() { return tools::LevelSession::HasDebugLine(tools::LevelSession::WIN_LINE); }
 
   // Loads level `levelNum` with the tutorial done (or still to do) and waits until every
   // offered piece can join a road.
   static void Start(platform::HeadlessDriver& game, int levelNum, bool tutorialDone = true) {
-    engine::Engine& e = game.engine();
-    if (!e.HasScene(LevelScene::NAME)) RegisterGameScenes(e);
-    if (tutorialDone) {
-      e.preferences().SetInt(GameManager::KEY_TUTORIAL_DONE, 1);
-    } else {
-      e.preferences().DeleteKey(GameManager::KEY_TUTORIAL_DONE);
-    }
-    GameManager::levelNum = levelNum;
-    game.LoadScene(LevelScene::NAME);
-    game.Seconds(PiecesReadySeconds(OfferedPieces(e)));
+    tools::LevelSession::LoadLevel(game.engine(), levelNum, tutorialDone);
+    game.Seconds(tools::LevelSession::PiecesReadySeconds(tools::LevelSession::ShownPieces(*Manager(game.engine()))));
   }
 
   // Presses the named piece where it shows now, drags it to the screen point of `target` on

@@ -44,8 +44,8 @@ TEST_F(LevelSceneTest, LevelOneIsSolvedByDraggingItsPieceOntoTheHighlightedCell)
   platform::HeadlessDriver game(Options());
   LevelPlay::Start(game, 1);
   engine::Engine& e = game.engine();
-  ASSERT_EQ(LevelPlay::OfferedPieces(e), 1);
-  EXPECT_FALSE(LevelPlay::Solved(e));
+  ASSERT_EQ(tools::LevelSession::ShownPieces(*LevelPlay::Manager(e)), 1);
+  EXPECT_FALSE(LevelPlay::Solved());
 
   const glm::vec3 cell = LevelPlay::BoardCell(e, LevelScene::TUTORIAL_CELL);
   LevelPlay::DragPiece(game, "Cross1", cell);
@@ -54,8 +54,8 @@ TEST_F(LevelSceneTest, LevelOneIsSolvedByDraggingItsPieceOntoTheHighlightedCell)
   const engine::GameObject* cross = LevelPlay::Find(e, "Cross1");
   EXPECT_NEAR(cross->transform().Position().x, cell.x, 1e-4f);
   EXPECT_NEAR(cross->transform().Position().z, cell.z, 1e-4f);
-  ASSERT_FALSE(LevelPlay::LastCheck(e).empty());
-  EXPECT_EQ(LevelPlay::LastCheck(e).back(), LevelPlay::CHECK_DONE);
+  ASSERT_FALSE(LevelPlay::LastCheck().empty());
+  EXPECT_EQ(LevelPlay::LastCheck().back(), tools::LevelSession::WIN_LINE);
   EXPECT_EQ(WorldYaw(e), 90) << "a drag, however fast, is not a swipe";
 }
 
@@ -83,7 +83,7 @@ TEST_F(LevelSceneTest, LevelOneWithTheTutorialRunning) {
 
   LevelPlay::DragPiece(game, "Cross1", manager.tutorialPath->transform().Position());
   game.Seconds(SlideOutPanel::SLIDE_TIME + 0.1);
-  EXPECT_TRUE(LevelPlay::Solved(e));
+  EXPECT_TRUE(LevelPlay::Solved());
   EXPECT_EQ(e.preferences().GetInt(GameManager::KEY_TUTORIAL_DONE), 1);
   const engine::Rect dragHint = manager.tutorialDrag->GetComponent<engine::RectTransform>()->ScreenRect();
   EXPECT_LT(dragHint.max.x, 0);

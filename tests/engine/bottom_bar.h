@@ -1,0 +1,30 @@
+// A UI bar along the bottom of the screen, 200 pixels high: touches below y = 200 are over
+// the UI, touches above it are not.
+//
+//   engine::BottomBar::Add(e.scene());
+#pragma once
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "engine/rect_transform.h"
+#include "engine/scene.h"
+#include "engine/ui_components.h"
+
+namespace engine {
+
+struct BottomBar {
+  static constexpr float HEIGHT = 200;
+
+  static void Add(Scene& scene) {
+    auto& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto& bar = scene.CreateObject("Bar", &canvas);
+    auto& rt = bar.AddComponent<RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 0};
+    rt.pivot = {0.5f, 0};
+    rt.sizeDelta = {0, HEIGHT};
+    bar.AddComponent<Image>();
+  }
+};
+
+}  // namespace engine
