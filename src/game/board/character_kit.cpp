@@ -24,7 +24,9 @@ engine::GameObject& BuildCharacter(engine::Scene& s, const CharacterLook& look) 
 
   engine::GameObject& model = s.CreateObject("Model", &root);
   model.transform().localPosition = {0, CharacterKit::HOVER, 0};
-  model.AddComponent<engine::MeshRenderer>().mesh = look.body;
+  auto& body = model.AddComponent<engine::MeshRenderer>();
+  body.mesh = look.body;
+  body.castsShadow = true;
   // One wing mesh serves both sides: the left one is mirrored.
   engine::GameObject& rightWing = s.CreateObject("Wing R", &model);
   rightWing.transform().localPosition = art::CharacterArt::WING_ROOT;

@@ -58,7 +58,12 @@ void AddBox(GameObject& o, float across) {
   box.center = {0, PieceKit::BOX_CENTRE_Y, 0};
 }
 
-void AddMesh(GameObject& o, engine::MeshPtr mesh) { o.AddComponent<engine::MeshRenderer>().mesh = std::move(mesh); }
+// Models stand on the ground and cast its soft contact shadow; markers and views do not.
+void AddMesh(GameObject& o, engine::MeshPtr mesh, bool castsShadow = false) {
+  auto& renderer = o.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = std::move(mesh);
+  renderer.castsShadow = castsShadow;
+}
 
 // A connector at a joint point, turned so its open-end marker points out of the cell.
 void AddConnector(Scene& s, GameObject& holder, GameObject& owner, const std::string& name, glm::vec3 position,
@@ -89,7 +94,7 @@ GameObject& BuildPiece(Scene& s, const std::string& name, unsigned openSides, co
   AddBox(root, PieceKit::TOUCH_BOX_SIZE);
 
   GameObject& model = Child(s, root, "Model");
-  AddMesh(model, look.tile);
+  AddMesh(model, look.tile, true);
   AddBox(model, PieceKit::MODEL_BOX_SIZE);
 
   GameObject& selector = Child(s, root, "Selector");
@@ -144,7 +149,7 @@ GameObject& BuildBase(Scene& s, int kind, const BaseLook& look) {
   root.AddComponent<engine::Body>();
 
   GameObject& model = Child(s, root, "Model", PieceKit::BASE_PAD_CENTRE, PieceKit::BASE_MODEL_YAW);
-  AddMesh(model, look.pad);
+  AddMesh(model, look.pad, true);
 
   GameObject& connectors = Child(s, root, "Connectors");
   AddConnector(s, connectors, root, "Connector", PieceKit::BASE_EXIT, 0, look.openEnd);

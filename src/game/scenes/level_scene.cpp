@@ -36,10 +36,7 @@ using Layout = LevelSceneLayout;
 
 // The board's ground: a slab under the 4 x 4 cells whose top lies just below the tiles.
 constexpr float GROUND_TOP = -(art::BoardArt::TILE_THICKNESS + 0.01f);
-constexpr float GROUND_THICKNESS = 0.3f;
-constexpr float GROUND_SIZE = 4 * PieceKit::CELL + 0.2f;
 constexpr float ON_GROUND = GROUND_TOP + 0.01f;  // flat marks just above the slab
-constexpr float GRID_FIRST = -1.5f * PieceKit::CELL;
 constexpr float SYMBOL_CORNER = 2 * PieceKit::CELL;
 constexpr float SYMBOL_SIZE = 2;
 constexpr float HILIGHT_ALPHA = 0.5f;
@@ -71,13 +68,6 @@ GameObject& Child(Scene& s, GameObject& parent, const char* name, glm::vec3 loca
 
 // --- World ---
 
-engine::MeshPtr GroundMesh() {
-  art::MeshBuilder b;
-  b.Box({0, GROUND_TOP - GROUND_THICKNESS / 2, 0}, {GROUND_SIZE, GROUND_THICKNESS, GROUND_SIZE}, art::Palette::SOIL,
-        art::Palette::GRASS_DARK);
-  return b.Build("Board Ground");
-}
-
 engine::MeshPtr HilightMesh() {
   const float h = art::BoardArt::TILE_HALF;
   art::MeshBuilder b;
@@ -86,16 +76,8 @@ engine::MeshPtr HilightMesh() {
 }
 
 void BuildGround(Scene& s, GameObject& world) {
-  Child(s, world, "Ground").AddComponent<engine::MeshRenderer>().mesh = GroundMesh();
-  GameObject& markers = Child(s, world, "CellMarkers");
-  const engine::MeshPtr marker = art::WorldMarkerMesh();
-  for (int i = 0; i < 4; ++i) {
-    for (int j = 0; j < 4; ++j) {
-      const glm::vec3 cell(GRID_FIRST + PieceKit::CELL * static_cast<float>(i), ON_GROUND,
-                           GRID_FIRST + PieceKit::CELL * static_cast<float>(j));
-      Child(s, markers, "CellMarker", cell).AddComponent<engine::MeshRenderer>().mesh = marker;
-    }
-  }
+  // One mesh for the slab and every cell mark.
+  Child(s, world, "Ground").AddComponent<engine::MeshRenderer>().mesh = art::BoardGroundMesh();
 }
 
 // Runes lying flat at the board's four corners; they stay invisible until a turn makes them glimmer.
@@ -203,7 +185,7 @@ GameObject& HintPanel(Scene& s, GameObject& canvas, const char* name, const char
   engine::RectTransform& rect = Rect(o, {0.5f, 1}, {0, -Layout::TUTORIAL_TOP}, Layout::TUTORIAL_SIZE);
   rect.pivot = {0.5f, 1};
   auto& panel = o.AddComponent<engine::Image>();
-  panel.sprite = art::PanelSprite();
+  panel.sprite = art::PanelSprite(Layout::TUTORIAL_SIZE);
   panel.color = PANEL_COLOUR;
   panel.raycastTarget = false;
   o.AddComponent<engine::Animator>();
@@ -278,7 +260,7 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
   GameObject& win = s.CreateObject(LevelScene::GUI_WIN, &canvas);
   Rect(win, {0.5f, 0.5f}, {0, 0}, Layout::WIN_PANEL_SIZE);
   auto& winPanel = win.AddComponent<engine::Image>();
-  winPanel.sprite = art::PanelSprite();
+  winPanel.sprite = art::PanelSprite(Layout::WIN_PANEL_SIZE);
   winPanel.color = PANEL_COLOUR;
   Label(s, win, "TextWin", "The forest wakes!", {0.5f, 0.5f}, {0, 130}, {680, 110}, Layout::CAPTION_FONT);
   IconButton(s, win, LevelScene::BUTTON_NEXT_LEVEL, art::Icon::Next, {0.5f, 0.5f}, {0, -110}, size, {});

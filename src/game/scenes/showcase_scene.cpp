@@ -159,14 +159,6 @@ engine::MeshRenderer& AddMesh(GameObject& o, engine::MeshPtr mesh, bool castsSha
   return renderer;
 }
 
-// The kits leave shadows to the scene: every model of a copy gets one.
-void CastShadows(GameObject& root) {
-  if (auto* renderer = root.GetComponent<engine::MeshRenderer>()) renderer->castsShadow = true;
-  for (GameObject* child : root.Children()) {
-    if (child->name == "Model") CastShadows(*child);
-  }
-}
-
 void BuildCamera(Scene& s) {
   GameObject& rig = s.CreateObject("CameraRig");
   GameObject& cameraObject = Child(s, rig, "Main Camera");
@@ -183,7 +175,6 @@ void BuildRoad(Scene& s, GameObject& world, const ShapeKit& kit, ShowcaseStage& 
   for (const Placement& p : ROAD) {
     GameObject& piece = s.Instantiate(kit.Shape(p.openSides), &node, p.cell, engine::Yaw(p.yaw));
     piece.name = p.name;
-    CastShadows(piece);
     stage.placed.push_back({piece.GetComponent<Path>(), p.cell});
   }
   stage.selected = s.Find(ShowcaseScene::SELECTED_PIECE)->GetComponent<Path>();
@@ -196,7 +187,6 @@ GameObject& BuildBases(Scene& s, GameObject& world) {
   GameObject* start = nullptr;
   for (const BasePlacement& b : BASES) {
     GameObject& base = s.Instantiate(PieceKit::Base(b.kind), &node, b.corner, engine::Yaw(b.yaw));
-    CastShadows(base);
     if (!start) start = &base;
   }
   return *start;
@@ -206,7 +196,6 @@ void BuildCharacter(Scene& s, GameObject& world, const GameObject& startBase, Sh
   GameObject& character = s.Instantiate(CharacterKit::Character(), &world, startBase.transform().Position(),
                                         engine::Yaw(0));
   character.name = ShowcaseScene::CHARACTER;
-  CastShadows(character);
   stage.character = character.GetComponent<Character>();
 }
 
@@ -217,7 +206,6 @@ void BuildFloatingPieces(Scene& s, const ShapeKit& kit, ShowcaseStage& stage) {
   for (int i = 0; i < count; ++i) {
     GameObject& piece = s.Instantiate(kit.Shape(shapes[i]), &node, Layout::FloatingHome(i, count), engine::Yaw(0));
     piece.transform().localScale = glm::vec3(Layout::FLOATING_SCALE);
-    CastShadows(piece);
     stage.floating.emplace_back(piece.GetComponent<Path>());
   }
 }
