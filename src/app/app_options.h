@@ -9,6 +9,7 @@ struct AppOptions {
   std::string scene;               // --scene NAME: the first scene
   std::string preferencesFolder;   // --preferences DIR (headless keeps them in memory otherwise)
   double seconds = 0;              // --seconds T
+  int level = 0;                   // --level N: the level the level scene plays (0: keep)
   std::optional<std::string> error;
 };
 
