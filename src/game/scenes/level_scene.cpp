@@ -25,6 +25,7 @@
 #include "game/play/game_manager.h"
 #include "game/play/world_swipe_detector.h"
 #include "game/scenes/level_scene_layout.h"
+#include "game/scenes/scene_parts.h"
 #include "game/scenes/slide_out_panel.h"
 #include "game/theme/theme_manager.h"
 
@@ -34,6 +35,7 @@ using engine::GameObject;
 using engine::Scene;
 using Layout = LevelSceneLayout;
 
+
 // The board's ground: a slab under the 4 x 4 cells whose top lies just below the tiles.
 constexpr float GROUND_TOP = -(art::BoardArt::TILE_THICKNESS + 0.01f);
 constexpr float ON_GROUND = GROUND_TOP + 0.01f;  // flat marks just above the slab
@@ -41,8 +43,7 @@ constexpr float SYMBOL_CORNER = 2 * PieceKit::CELL;
 constexpr float SYMBOL_SIZE = 2;
 constexpr float HILIGHT_ALPHA = 0.5f;
 
-constexpr engine::Color INK = art::Palette::BARK_DARK;
-constexpr engine::Color BUTTON_COLOUR = art::Palette::SELECTOR;
+constexpr engine::Color INK = ScenePart::INK;
 constexpr engine::Color PANEL_COLOUR{1, 1, 1, 0.88f};
 constexpr engine::Color FADER_COLOUR{0, 0, 0, 1};  // the scene starts covered
 
@@ -60,12 +61,6 @@ struct LevelKit {
   }
 };
 
-GameObject& Child(Scene& s, GameObject& parent, const char* name, glm::vec3 localPosition = glm::vec3(0)) {
-  GameObject& o = s.CreateObject(name, &parent);
-  o.transform().localPosition = localPosition;
-  return o;
-}
-
 // --- World ---
 
 engine::MeshPtr HilightMesh() {
@@ -77,17 +72,17 @@ engine::MeshPtr HilightMesh() {
 
 void BuildGround(Scene& s, GameObject& world) {
   // One mesh for the slab and every cell mark.
-  Child(s, world, "Ground").AddComponent<engine::MeshRenderer>().mesh = art::BoardGroundMesh();
+  ScenePart::Child(s, world, "Ground").AddComponent<engine::MeshRenderer>().mesh = art::BoardGroundMesh();
 }
 
 // Runes lying flat at the board's four corners; they stay invisible until a turn makes them glimmer.
 std::vector<engine::Ref<engine::SpriteRenderer>> BuildSymbols(Scene& s, GameObject& world) {
-  GameObject& node = Child(s, world, "Symbols");
+  GameObject& node = ScenePart::Child(s, world, "Symbols");
   const glm::vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
   std::vector<engine::Ref<engine::SpriteRenderer>> symbols;
   for (int i = 0; i < 4; ++i) {
     const std::string name = "Symbol" + std::to_string(i + 1);
-    GameObject& o = Child(s, node, name.c_str(),
+    GameObject& o = ScenePart::Child(s, node, name.c_str(),
                           {corners[i].x * SYMBOL_CORNER, ON_GROUND + 0.01f, corners[i].y * SYMBOL_CORNER});
     o.transform().localRotation = engine::FromEuler({90, 0, 0});
     auto& sprite = o.AddComponent<engine::SpriteRenderer>();
@@ -101,7 +96,7 @@ std::vector<engine::Ref<engine::SpriteRenderer>> BuildSymbols(Scene& s, GameObje
 }
 
 GameObject& BuildTutorialPath(Scene& s, GameObject& world) {
-  GameObject& o = Child(s, world, LevelScene::TUTORIAL_PATH, LevelScene::TUTORIAL_CELL + glm::vec3(0, ON_GROUND, 0));
+  GameObject& o = ScenePart::Child(s, world, LevelScene::TUTORIAL_PATH, LevelScene::TUTORIAL_CELL + glm::vec3(0, ON_GROUND, 0));
   auto& renderer = o.AddComponent<engine::MeshRenderer>();
   renderer.mesh = HilightMesh();
   renderer.color = art::Palette::MAGIC_GLOW.WithAlpha(HILIGHT_ALPHA);
@@ -127,14 +122,6 @@ void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const std::v
 
 // --- Interface ---
 
-engine::RectTransform& Rect(GameObject& o, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-  auto& rect = o.AddComponent<engine::RectTransform>();
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
-  return rect;
-}
-
 GameObject& FullScreen(Scene& s, GameObject& parent, const char* name) {
   GameObject& o = s.CreateObject(name, &parent);
   auto& rect = o.AddComponent<engine::RectTransform>();
@@ -147,29 +134,12 @@ GameObject& FullScreen(Scene& s, GameObject& parent, const char* name) {
 engine::Text& Label(Scene& s, GameObject& parent, const char* name, const std::string& text, glm::vec2 anchor,
                     glm::vec2 position, glm::vec2 size, float fontSize) {
   GameObject& o = s.CreateObject(name, &parent);
-  Rect(o, anchor, position, size);
+  ScenePart::Rect(o, anchor, position, size);
   auto& label = o.AddComponent<engine::Text>();
   label.text = text;
   label.fontSize = fontSize;
   label.color = INK;
   return label;
-}
-
-GameObject& IconButton(Scene& s, GameObject& parent, const char* name, art::Icon icon, glm::vec2 anchor,
-                       glm::vec2 position, float size, std::function<void()> onClick) {
-  GameObject& o = s.CreateObject(name, &parent);
-  Rect(o, anchor, position, {size, size});
-  auto& face = o.AddComponent<engine::Image>();
-  face.sprite = art::CircleSprite();
-  face.color = BUTTON_COLOUR;
-  o.AddComponent<engine::Button>().onClick = std::move(onClick);
-  GameObject& glyph = s.CreateObject("Icon", &o);
-  Rect(glyph, {0.5f, 0.5f}, {0, 0}, {Layout::ICON_SIZE, Layout::ICON_SIZE});
-  auto& image = glyph.AddComponent<engine::Image>();
-  image.sprite = art::IconSprite(icon);
-  image.color = INK;
-  image.raycastTarget = false;
-  return o;
 }
 
 std::function<void()> Call(const engine::Ref<GameManager>& manager, void (GameManager::*operation)()) {
@@ -182,7 +152,7 @@ std::function<void()> Call(const engine::Ref<GameManager>& manager, void (GameMa
 // through, so a swipe may start on it.
 GameObject& HintPanel(Scene& s, GameObject& canvas, const char* name, const char* text) {
   GameObject& o = s.CreateObject(name, &canvas);
-  engine::RectTransform& rect = Rect(o, {0.5f, 1}, {0, -Layout::TUTORIAL_TOP}, Layout::TUTORIAL_SIZE);
+  engine::RectTransform& rect = ScenePart::Rect(o, {0.5f, 1}, {0, -Layout::TUTORIAL_TOP}, Layout::TUTORIAL_SIZE);
   rect.pivot = {0.5f, 1};
   auto& panel = o.AddComponent<engine::Image>();
   panel.sprite = art::PanelSprite(Layout::TUTORIAL_SIZE);
@@ -224,23 +194,23 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
   ui.caption = &Label(s, master, LevelScene::TEXT_LEVEL, "", top, {0, Layout::CAPTION_Y}, Layout::CAPTION_SIZE,
                       Layout::CAPTION_FONT);
   const float pauseInset = Layout::EDGE_MARGIN + Layout::PAUSE_SIZE / 2;
-  IconButton(s, master, LevelScene::BUTTON_PAUSE, art::Icon::Pause, {1, 1}, {-pauseInset, -pauseInset},
+  ScenePart::IconButton(s, master, LevelScene::BUTTON_PAUSE, art::Icon::Pause, {1, 1}, {-pauseInset, -pauseInset},
              Layout::PAUSE_SIZE, {});
 
   GameObject& pathMode = FullScreen(s, master, LevelScene::GUI_PATH_MODE);
-  IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
+  ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
              Call(manager, &GameManager::RotatePathLeft));
-  IconButton(s, pathMode, LevelScene::BUTTON_REMOVE_PATH, art::Icon::SendBack, bottom, {0, row}, size,
+  ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_REMOVE_PATH, art::Icon::SendBack, bottom, {0, row}, size,
              Call(manager, &GameManager::RemoveSelectedPath));
-  IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
+  ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
              Call(manager, &GameManager::RotatePathRight));
   pathMode.SetActive(false);
   ui.pathMode = &pathMode;
 
   GameObject& worldMode = FullScreen(s, master, LevelScene::GUI_WORLD_MODE);
-  IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
+  ScenePart::IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
              Call(manager, &GameManager::RotateWorldLeft));
-  IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
+  ScenePart::IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
              Call(manager, &GameManager::RotateWorldRight));
   Label(s, worldMode, LevelScene::TEXT_WORLD_HINT, "Swipe to turn the board", bottom, {0, row}, Layout::HINT_SIZE,
         Layout::HINT_FONT);
@@ -248,7 +218,7 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
 
   ui.tutorialSwipe = &HintPanel(s, canvas, LevelScene::TUTORIAL_SWIPE, "Swipe to turn the board");
   GameObject& swipeImage = s.CreateObject(LevelScene::TUTORIAL_SWIPE_IMAGE, ui.tutorialSwipe);
-  Rect(swipeImage, {0.5f, 0.5f}, {0, -45}, {Layout::ICON_SIZE, Layout::ICON_SIZE * 0.75f});
+  ScenePart::Rect(swipeImage, {0.5f, 0.5f}, {0, -45}, {Layout::ICON_SIZE, Layout::ICON_SIZE * 0.75f});
   auto& arrow = swipeImage.AddComponent<engine::Image>();
   arrow.sprite = art::IconSprite(art::Icon::Next);
   arrow.color = art::Palette::MAGIC;
@@ -258,12 +228,12 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
   ui.tutorialDrag = &HintPanel(s, canvas, LevelScene::TUTORIAL_DRAG, "Drag the piece to the glowing cell");
 
   GameObject& win = s.CreateObject(LevelScene::GUI_WIN, &canvas);
-  Rect(win, {0.5f, 0.5f}, {0, 0}, Layout::WIN_PANEL_SIZE);
+  ScenePart::Rect(win, {0.5f, 0.5f}, {0, 0}, Layout::WIN_PANEL_SIZE);
   auto& winPanel = win.AddComponent<engine::Image>();
   winPanel.sprite = art::PanelSprite(Layout::WIN_PANEL_SIZE);
   winPanel.color = PANEL_COLOUR;
   Label(s, win, "TextWin", "The forest wakes!", {0.5f, 0.5f}, {0, 130}, {680, 110}, Layout::CAPTION_FONT);
-  IconButton(s, win, LevelScene::BUTTON_NEXT_LEVEL, art::Icon::Next, {0.5f, 0.5f}, {0, -110}, size, {});
+  ScenePart::IconButton(s, win, LevelScene::BUTTON_NEXT_LEVEL, art::Icon::Next, {0.5f, 0.5f}, {0, -110}, size, {});
   win.SetActive(false);
   ui.win = &win;
 
@@ -309,9 +279,9 @@ void LevelScene::Build(Scene& s) {
   gameCamera.target = &camera;
 
   GameObject& board = s.CreateObject(BOARD);
-  GameObject& world = Child(s, board, WORLD);
-  GameObject& worldPaths = Child(s, world, WORLD_PATHS);
-  GameObject& worldBases = Child(s, world, WORLD_BASES);
+  GameObject& world = ScenePart::Child(s, board, WORLD);
+  GameObject& worldPaths = ScenePart::Child(s, world, WORLD_PATHS);
+  GameObject& worldBases = ScenePart::Child(s, world, WORLD_BASES);
   world.AddComponent<World>().nodePaths = &worldPaths;
   BuildGround(s, world);
   manager.symbols = BuildSymbols(s, world);
@@ -319,7 +289,7 @@ void LevelScene::Build(Scene& s) {
   GameObject& character = s.Instantiate(kit.character, &world, glm::vec3(0), engine::Yaw(0));
   character.name = CHARACTER;
   // Beside the world, not in it: the floating pieces keep their places while the board turns.
-  GameObject& floating = Child(s, board, FLOATING_PATHS);
+  GameObject& floating = ScenePart::Child(s, board, FLOATING_PATHS);
   BuildFloatingPieces(s, floating, kit, file.level.blackList);
 
   auto& theme = s.CreateObject(THEME_MANAGER).AddComponent<ThemeManager>();

@@ -19,6 +19,7 @@
 #include "game/board/piece_kit.h"
 #include "game/play/game_camera.h"
 #include "game/scenes/level_scene_layout.h"
+#include "game/scenes/scene_parts.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ using engine::GameObject;
 using engine::Scene;
 using Layout = LevelSceneLayout;
 
-constexpr engine::Color INK = art::Palette::BARK_DARK;
+constexpr engine::Color INK = ScenePart::INK;
 constexpr float FLASH_ALPHA = 0.7f;
 
 struct Placement {
@@ -146,12 +147,6 @@ class ShowcaseStage : public engine::Component {
   }
 };
 
-GameObject& Child(Scene& s, GameObject& parent, const std::string& name, glm::vec3 localPosition = glm::vec3(0)) {
-  GameObject& o = s.CreateObject(name, &parent);
-  o.transform().localPosition = localPosition;
-  return o;
-}
-
 engine::MeshRenderer& AddMesh(GameObject& o, engine::MeshPtr mesh, bool castsShadow) {
   auto& renderer = o.AddComponent<engine::MeshRenderer>();
   renderer.mesh = std::move(mesh);
@@ -161,7 +156,7 @@ engine::MeshRenderer& AddMesh(GameObject& o, engine::MeshPtr mesh, bool castsSha
 
 void BuildCamera(Scene& s) {
   GameObject& rig = s.CreateObject("CameraRig");
-  GameObject& cameraObject = Child(s, rig, "Main Camera");
+  GameObject& cameraObject = ScenePart::Child(s, rig, "Main Camera");
   cameraObject.transform().SetPosition(Layout::CAMERA_POSITION);
   cameraObject.transform().SetRotation(engine::FromEuler(Layout::CAMERA_EULER));
   auto& camera = cameraObject.AddComponent<engine::Camera>();
@@ -170,7 +165,7 @@ void BuildCamera(Scene& s) {
 }
 
 void BuildRoad(Scene& s, GameObject& world, const ShapeKit& kit, ShowcaseStage& stage) {
-  GameObject& node = Child(s, world, "WorldPaths");
+  GameObject& node = ScenePart::Child(s, world, "WorldPaths");
   stage.nodeWorldPaths = &node;
   for (const Placement& p : ROAD) {
     GameObject& piece = s.Instantiate(kit.Shape(p.openSides), &node, p.cell, engine::Yaw(p.yaw));
@@ -183,7 +178,7 @@ void BuildRoad(Scene& s, GameObject& world, const ShapeKit& kit, ShowcaseStage& 
 }
 
 GameObject& BuildBases(Scene& s, GameObject& world) {
-  GameObject& node = Child(s, world, "WorldBases");
+  GameObject& node = ScenePart::Child(s, world, "WorldBases");
   GameObject* start = nullptr;
   for (const BasePlacement& b : BASES) {
     GameObject& base = s.Instantiate(PieceKit::Base(b.kind), &node, b.corner, engine::Yaw(b.yaw));
@@ -211,9 +206,9 @@ void BuildFloatingPieces(Scene& s, const ShapeKit& kit, ShowcaseStage& stage) {
 }
 
 void BuildForest(Scene& s, GameObject& world) {
-  GameObject& node = Child(s, world, "Environment");
+  GameObject& node = ScenePart::Child(s, world, "Environment");
   for (const ForestSpot& spot : FOREST) {
-    GameObject& o = Child(s, node, "Decoration", spot.cell);
+    GameObject& o = ScenePart::Child(s, node, "Decoration", spot.cell);
     o.transform().localRotation = engine::Yaw(90.0f * static_cast<float>(spot.quarterTurns));
     o.transform().localScale = {1, spot.height, 1};
     switch (spot.kind) {
@@ -224,48 +219,24 @@ void BuildForest(Scene& s, GameObject& world) {
   }
 }
 
-engine::RectTransform& Rect(GameObject& o, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-  auto& rect = o.AddComponent<engine::RectTransform>();
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
-  return rect;
-}
-
-void IconButton(Scene& s, GameObject& parent, const char* name, art::Icon icon, glm::vec2 anchor, glm::vec2 position,
-                float size) {
-  GameObject& o = Child(s, parent, name);
-  Rect(o, anchor, position, {size, size});
-  auto& face = o.AddComponent<engine::Image>();
-  face.sprite = art::CircleSprite();
-  face.color = art::Palette::SELECTOR;
-  o.AddComponent<engine::Button>();
-  GameObject& glyph = Child(s, o, "Icon");
-  Rect(glyph, {0.5f, 0.5f}, {0, 0}, {Layout::ICON_SIZE, Layout::ICON_SIZE});
-  auto& image = glyph.AddComponent<engine::Image>();
-  image.sprite = art::IconSprite(icon);
-  image.color = INK;
-  image.raycastTarget = false;
-}
-
 void BuildInterface(Scene& s) {
   GameObject& canvas = s.CreateObject("Canvas");
   canvas.AddComponent<engine::Canvas>();
   canvas.AddComponent<engine::RectTransform>();
-  GameObject& caption = Child(s, canvas, ShowcaseScene::CAPTION);
-  Rect(caption, {0.5f, 1}, {0, Layout::CAPTION_Y}, Layout::CAPTION_SIZE);
+  GameObject& caption = ScenePart::Child(s, canvas, ShowcaseScene::CAPTION);
+  ScenePart::Rect(caption, {0.5f, 1}, {0, Layout::CAPTION_Y}, Layout::CAPTION_SIZE);
   auto& text = caption.AddComponent<engine::Text>();
   text.text = ShowcaseScene::CAPTION_TEXT;
   text.fontSize = Layout::CAPTION_FONT;
   text.color = INK;
 
   const float pauseInset = Layout::EDGE_MARGIN + Layout::PAUSE_SIZE / 2;
-  IconButton(s, canvas, "ButtonPause", art::Icon::Pause, {1, 1}, {-pauseInset, -pauseInset}, Layout::PAUSE_SIZE);
+  ScenePart::IconButton(s, canvas, "ButtonPause", art::Icon::Pause, {1, 1}, {-pauseInset, -pauseInset}, Layout::PAUSE_SIZE);
   const glm::vec2 bottom{0.5f, 0};
   const float row = Layout::BUTTON_ROW_Y, spacing = Layout::BUTTON_SPACING, size = Layout::BUTTON_SIZE;
-  IconButton(s, canvas, "ButtonRotatePathLeft", art::Icon::TurnLeft, bottom, {-spacing, row}, size);
-  IconButton(s, canvas, "ButtonRemovePath", art::Icon::SendBack, bottom, {0, row}, size);
-  IconButton(s, canvas, "ButtonRotatePathRight", art::Icon::TurnRight, bottom, {spacing, row}, size);
+  ScenePart::IconButton(s, canvas, "ButtonRotatePathLeft", art::Icon::TurnLeft, bottom, {-spacing, row}, size);
+  ScenePart::IconButton(s, canvas, "ButtonRemovePath", art::Icon::SendBack, bottom, {0, row}, size);
+  ScenePart::IconButton(s, canvas, "ButtonRotatePathRight", art::Icon::TurnRight, bottom, {spacing, row}, size);
 }
 
 }  // namespace
@@ -277,8 +248,8 @@ void ShowcaseScene::Build(Scene& s) {
   auto& stage = s.CreateObject("Showcase").AddComponent<ShowcaseStage>();
   BuildCamera(s);
   GameObject& board = s.CreateObject("Board");
-  GameObject& world = Child(s, board, "World");
-  AddMesh(Child(s, world, "Ground"), art::BoardGroundMesh(), false);
+  GameObject& world = ScenePart::Child(s, board, "World");
+  AddMesh(ScenePart::Child(s, world, "Ground"), art::BoardGroundMesh(), false);
   BuildRoad(s, world, kit, stage);
   GameObject& start = BuildBases(s, world);
   BuildCharacter(s, world, start, stage);
