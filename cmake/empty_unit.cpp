@@ -1,1 +1,0 @@
-// Keeps a layer library linkable while its folder is still empty.
