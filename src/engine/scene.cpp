@@ -105,6 +105,10 @@ void Scene::OnDeactivating(GameObject& object) {
       Disable(*c);
     }
   });
+  // OnDisable hooks still see an active tree and may have started routines in it.
+  ForEachInTree(object, [this](GameObject& o) {
+    for (auto& c : o.components_) engine_.routines().StopAllOf(*c);
+  });
 }
 
 GameObject& Scene::Instantiate(const Template& t, GameObject* parent) {
