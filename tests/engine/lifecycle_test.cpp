@@ -189,3 +189,32 @@ TEST(Lifecycle, SetParentKeepsWorldPlacementOrLocal) {
 }
 
 }  // namespace
+
+// Tries to move objects in or out of a tree that is being destroyed.
+class Mover : public engine::Component {
+ public:
+  std::string_view TypeName() const override { return "Mover"; }
+  void OnDestroy() override {
+    if (GameObject* c = detach.Get()) c->SetParent(nullptr);
+    if (GameObject* o = adopt.Get()) o->SetParent(&gameObject());
+  }
+  engine::Ref<GameObject> detach;
+  engine::Ref<GameObject> adopt;
+};
+
+TEST(Lifecycle, ObjectsCannotBeMovedInOrOutOfATreeBeingDestroyed) {
+  Engine e;
+  auto& parent = e.scene().CreateObject("Parent");
+  auto& child = e.scene().CreateObject("Child", &parent);
+  auto& outsider = e.scene().CreateObject("Outsider");
+  auto& mover = parent.AddComponent<Mover>();
+  mover.detach = child;
+  mover.adopt = outsider;
+  e.scene().Destroy(parent);
+  EXPECT_TRUE(child.IsDestroyed()) << "a child goes with its parent";
+  for (GameObject* root : e.scene().Roots()) EXPECT_FALSE(root->IsDestroyed()) << root->name;
+  EXPECT_EQ(outsider.Parent(), nullptr) << "nothing joins a dying tree";
+  EXPECT_FALSE(outsider.IsDestroyed());
+  e.Tick();
+  EXPECT_EQ(e.scene().Find("Outsider"), &outsider);
+}
