@@ -47,8 +47,11 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 void Scene::Register(Component& component) {
   component.instanceId_ = NextInstanceId();
   components_.push_back(&component);
-  // Added at run time to a live object: wakes at once. During building, waking waits.
-  if (deferWake_ == 0 && component.object_->ActiveInHierarchy()) Wake(component);
+  // Added at run time to a live object: wakes at once. During building, waking waits; on a
+  // dying object it never comes.
+  if (deferWake_ == 0 && !component.object_->IsBeingDestroyed() && component.object_->ActiveInHierarchy()) {
+    Wake(component);
+  }
 }
 
 void Scene::Reparent(GameObject& object, GameObject* parent) {
@@ -100,9 +103,11 @@ void Scene::OnActivated(GameObject& object) {
 void Scene::OnDeactivating(GameObject& object) {
   ForEachInTree(object, [this](GameObject& o) {
     if (!o.ActiveInHierarchy()) return;
-    for (auto& c : o.components_) {
-      engine_.routines().StopAllOf(*c);
-      Disable(*c);
+    // By index: a hook may add components to the object.
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      engine_.routines().StopAllOf(c);
+      Disable(c);
     }
   });
   // OnDisable hooks still see an active tree and may have started routines in it.
@@ -154,11 +159,12 @@ void Scene::DestroyTree(GameObject& object) {
   MarkDoomed(object);
   if (object.ActiveInHierarchy()) OnDeactivating(object);
   ForEachInTree(object, [this](GameObject& o) {
-    for (auto& c : o.components_) {
-      engine_.routines().StopAllOf(*c);
-      if (c->awoken_ && !c->destroyed_) c->OnDestroy();
-      c->destroyed_ = true;
-      c->alive_.reset();
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      engine_.routines().StopAllOf(c);
+      if (c.awoken_ && !c.destroyed_) c.OnDestroy();
+      c.destroyed_ = true;
+      c.alive_.reset();
     }
   });
   ForEachInTree(object, [](GameObject& o) {

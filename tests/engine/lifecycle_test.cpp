@@ -218,3 +218,39 @@ TEST(Lifecycle, ObjectsCannotBeMovedInOrOutOfATreeBeingDestroyed) {
   e.Tick();
   EXPECT_EQ(e.scene().Find("Outsider"), &outsider);
 }
+
+// Adds a Journal to its own object from a teardown hook.
+class LateAdder : public engine::Component {
+ public:
+  LateAdder(std::vector<std::string>& log, bool inOnDestroy) : log_(log), inOnDestroy_(inOnDestroy) {}
+  std::string_view TypeName() const override { return "LateAdder"; }
+  void OnDisable() override {
+    if (!inOnDestroy_) Add();
+  }
+  void OnDestroy() override {
+    if (inOnDestroy_) Add();
+  }
+  Journal* added = nullptr;
+
+ private:
+  void Add() {
+    // Enough of them that the object's component list has to grow while it is being walked.
+    for (int i = 0; i < 8; ++i) added = &gameObject().AddComponent<Journal>(log_, "late");
+  }
+  std::vector<std::string>& log_;
+  bool inOnDestroy_;
+};
+
+TEST(Lifecycle, ComponentsAddedByTeardownHooksGoWithTheirObject) {
+  for (bool inOnDestroy : {false, true}) {
+    std::vector<std::string> log;
+    Engine e;
+    auto& object = e.scene().CreateObject("Object");
+    auto& adder = object.AddComponent<LateAdder>(log, inOnDestroy);
+    e.scene().Destroy(object);
+    ASSERT_NE(adder.added, nullptr);
+    EXPECT_TRUE(adder.added->IsDestroyed()) << inOnDestroy;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late.Awake"), 0) << "a dying object wakes nothing";
+    e.Tick();
+  }
+}
