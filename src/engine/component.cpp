@@ -15,7 +15,8 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   Scene& scene = object_->scene();
   if (enabled) {
-    if (object_->ActiveInHierarchy()) scene.Wake(*this);
+    // While a scene or template is being built, waking waits for the build to finish.
+    if (object_->ActiveInHierarchy() && scene.deferWake_ == 0) scene.Wake(*this);
   } else {
     scene.Disable(*this);
   }

@@ -200,13 +200,13 @@ GameObject* Scene::Find(std::string_view name) const {
 void Scene::BuildWith(const std::function<void(Scene&)>& builder) {
   loadingScene_ = true;
   ++deferWake_;
-  std::size_t firstNewRoot = roots_.size();
   builder(*this);
   --deferWake_;
   loadingScene_ = false;
-  // Awake/OnEnable for the whole new scene before any Start.
-  std::vector<GameObject*> newRoots(roots_.begin() + static_cast<std::ptrdiff_t>(firstNewRoot), roots_.end());
-  for (GameObject* root : newRoots) {
+  // Awake/OnEnable for the whole new scene before any Start. Survivors too: the builder may
+  // have activated or enabled some of theirs, and waking the already awake changes nothing.
+  std::vector<GameObject*> roots = roots_;
+  for (GameObject* root : roots) {
     if (!root->destroyed_) WakeTree(*root);
   }
 }

@@ -254,3 +254,24 @@ TEST(Lifecycle, ComponentsAddedByTeardownHooksGoWithTheirObject) {
     e.Tick();
   }
 }
+
+TEST(Lifecycle, ABuilderThatEnablesOrActivatesWakesThemWithTheRestOfTheScene) {
+  std::vector<std::string> log;
+  Engine e;
+  auto& keeper = e.scene().CreateObject("Keeper");
+  keeper.SetActive(false);
+  keeper.AddComponent<Journal>(log, "k");
+  e.scene().KeepAcrossLoads(keeper);
+  e.RegisterScene("Level", [&](Scene& s) {
+    auto& a = s.CreateObject("A");
+    auto& journal = a.AddComponent<Journal>(log, "a");
+    journal.SetEnabled(false);
+    journal.SetEnabled(true);
+    keeper.SetActive(true);  // the level turns the kept object back on
+    log.push_back("built");
+  });
+  e.LoadScene("Level");
+  e.Tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"built", "k.Awake", "k.OnEnable", "a.Awake", "a.OnEnable", "k.Start",
+                                           "a.Start", "k.Update", "a.Update"}));
+}
