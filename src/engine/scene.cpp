@@ -61,6 +61,8 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
     EraseValue(roots_, &object);
   }
   object.parent_ = parent;
+  // Made inside a dying tree (by a teardown hook): it goes with the tree and never wakes.
+  if (parent && parent->IsBeingDestroyed()) MarkDoomed(object);
   if (parent) {
     parent->children_.push_back(&object);
   } else {
@@ -167,9 +169,17 @@ void Scene::DestroyTree(GameObject& object) {
       c.alive_.reset();
     }
   });
-  ForEachInTree(object, [](GameObject& o) {
+  ForEachInTree(object, [this](GameObject& o) {
     o.destroyed_ = true;
     o.alive_.reset();
+    // Components of objects the hooks added behind the walk above: never woken, but their
+    // memory goes with the object's.
+    for (auto& c : o.components_) {
+      if (c->destroyed_) continue;
+      engine_.routines().StopAllOf(*c);
+      c->destroyed_ = true;
+      c->alive_.reset();
+    }
   });
   // Detach now so hierarchy walks no longer see it; the memory goes in FreeDestroyed.
   if (object.parent_) {

@@ -275,3 +275,31 @@ TEST(Lifecycle, ABuilderThatEnablesOrActivatesWakesThemWithTheRestOfTheScene) {
   EXPECT_EQ(log, (std::vector<std::string>{"built", "k.Awake", "k.OnEnable", "a.Awake", "a.OnEnable", "k.Start",
                                            "a.Start", "k.Update", "a.Update"}));
 }
+
+// Makes a new child of its object's parent from OnDestroy, after the walk has passed it.
+class LateChildMaker : public engine::Component {
+ public:
+  explicit LateChildMaker(std::vector<std::string>& log) : log_(log) {}
+  std::string_view TypeName() const override { return "LateChildMaker"; }
+  void OnDestroy() override {
+    GameObject& late = gameObject().scene().CreateObject("Late", gameObject().Parent());
+    made = &late.AddComponent<Journal>(log_, "late");
+  }
+  Journal* made = nullptr;
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST(Lifecycle, AnObjectCreatedInADyingTreeGoesWithItUnwoken) {
+  std::vector<std::string> log;
+  Engine e;
+  auto& parent = e.scene().CreateObject("Parent");
+  auto& maker = e.scene().CreateObject("Child", &parent).AddComponent<LateChildMaker>(log);
+  e.scene().Destroy(parent);
+  ASSERT_NE(maker.made, nullptr);
+  EXPECT_TRUE(maker.made->gameObject().IsDestroyed());
+  EXPECT_TRUE(maker.made->IsDestroyed()) << "no live component may outlive its object's memory";
+  EXPECT_TRUE(log.empty()) << "nothing in a dying tree wakes";
+  e.Tick();
+}
