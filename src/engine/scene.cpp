@@ -47,11 +47,8 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 void Scene::Register(Component& component) {
   component.instanceId_ = NextInstanceId();
   components_.push_back(&component);
-  // Added at run time to a live object: wakes at once. During building, waking waits; on a
-  // dying object it never comes.
-  if (deferWake_ == 0 && !component.object_->IsBeingDestroyed() && component.object_->ActiveInHierarchy()) {
-    Wake(component);
-  }
+  // Added at run time to a live object: wakes at once. During building, waking waits.
+  if (deferWake_ == 0 && component.object_->ActiveInHierarchy()) Wake(component);
 }
 
 void Scene::Reparent(GameObject& object, GameObject* parent) {
@@ -71,7 +68,8 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
 }
 
 void Scene::Wake(Component& c) {
-  if (c.destroyed_ || !c.object_->ActiveInHierarchy()) return;
+  // A dying object wakes nothing, also what its teardown hooks add to it.
+  if (c.destroyed_ || c.object_->IsBeingDestroyed() || !c.object_->ActiveInHierarchy()) return;
   if (!c.awoken_) {
     c.awoken_ = true;
     c.Awake();

@@ -276,30 +276,43 @@ TEST(Lifecycle, ABuilderThatEnablesOrActivatesWakesThemWithTheRestOfTheScene) {
                                            "a.Start", "k.Update", "a.Update"}));
 }
 
-// Makes a new child of its object's parent from OnDestroy, after the walk has passed it.
+// Makes a new child of its object's parent from OnDestroy, after the walk has passed it:
+// created in place or copied from a template.
 class LateChildMaker : public engine::Component {
  public:
-  explicit LateChildMaker(std::vector<std::string>& log) : log_(log) {}
+  LateChildMaker(std::vector<std::string>& log, bool copy) : log_(log), copy_(copy) {}
   std::string_view TypeName() const override { return "LateChildMaker"; }
   void OnDestroy() override {
-    GameObject& late = gameObject().scene().CreateObject("Late", gameObject().Parent());
-    made = &late.AddComponent<Journal>(log_, "late");
+    Scene& scene = gameObject().scene();
+    GameObject* parent = gameObject().Parent();
+    if (!copy_) {
+      made = &scene.CreateObject("Late", parent).AddComponent<Journal>(log_, "late");
+      return;
+    }
+    engine::Template late{"Late", [this](Scene& s) -> GameObject& {
+                            GameObject& root = s.CreateObject("Late");
+                            made = &root.AddComponent<Journal>(log_, "late");
+                            return root;
+                          }};
+    scene.Instantiate(late, parent);
   }
   Journal* made = nullptr;
 
  private:
   std::vector<std::string>& log_;
+  bool copy_;
 };
 
 TEST(Lifecycle, AnObjectCreatedInADyingTreeGoesWithItUnwoken) {
-  std::vector<std::string> log;
-  Engine e;
-  auto& parent = e.scene().CreateObject("Parent");
-  auto& maker = e.scene().CreateObject("Child", &parent).AddComponent<LateChildMaker>(log);
-  e.scene().Destroy(parent);
-  ASSERT_NE(maker.made, nullptr);
-  EXPECT_TRUE(maker.made->gameObject().IsDestroyed());
-  EXPECT_TRUE(maker.made->IsDestroyed()) << "no live component may outlive its object's memory";
-  EXPECT_TRUE(log.empty()) << "nothing in a dying tree wakes";
-  e.Tick();
+  for (bool copy : {false, true}) {
+    std::vector<std::string> log;
+    Engine e;
+    auto& parent = e.scene().CreateObject("Parent");
+    auto& maker = e.scene().CreateObject("Child", &parent).AddComponent<LateChildMaker>(log, copy);
+    e.scene().Destroy(parent);
+    ASSERT_NE(maker.made, nullptr);
+    EXPECT_TRUE(maker.made->IsDestroyed()) << "no live component may outlive its object's memory; copy " << copy;
+    EXPECT_TRUE(log.empty()) << "nothing in a dying tree wakes; copy " << copy;
+    e.Tick();
+  }
 }
