@@ -15,7 +15,8 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   Scene& scene = object_->scene();
   if (enabled) {
-    if (object_->ActiveInHierarchy()) scene.Wake(*this);
+    // While a scene or template is being built, waking waits for the build to finish.
+    if (object_->ActiveInHierarchy() && scene.deferWake_ == 0) scene.Wake(*this);
   } else {
     scene.Disable(*this);
   }
@@ -24,8 +25,9 @@ void Component::SetEnabled(bool enabled) {
 std::string Component::ToString() const { return object_->name + " (" + std::string(TypeName()) + ")"; }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  // A routine of an inactive object would never be ended by its deactivation.
-  if (destroyed_ || !object_->ActiveInHierarchy()) return {};
+  // A routine of an inactive object would never be ended by its deactivation, and one started
+  // by a teardown hook would outlive the component's memory.
+  if (destroyed_ || object_->IsBeingDestroyed() || !object_->ActiveInHierarchy()) return {};
   return engine().routines().Start(*this, std::move(routine));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -34,6 +35,12 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   if (parent == parent_ || destroyed_) return;
+  // The teardown walks the tree as it was when it began; a move now would leave an object
+  // half destroyed or pointing at freed memory.
+  if (doomed_ || (parent && parent->IsBeingDestroyed())) {
+    engine().log().Warning(ToString() + ": SetParent refused while a tree it is in or joins is being destroyed");
+    return;
+  }
   if (parent && (parent == this || parent->IsDescendantOf(*this))) return;  // would make a cycle
   bool wasActive = ActiveInHierarchy();
   bool willBeActive = activeSelf_ && (!parent || parent->ActiveInHierarchy());

@@ -58,6 +58,8 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
     EraseValue(roots_, &object);
   }
   object.parent_ = parent;
+  // Made inside a dying tree (by a teardown hook): it goes with the tree and never wakes.
+  if (parent && parent->IsBeingDestroyed()) MarkDoomed(object);
   if (parent) {
     parent->children_.push_back(&object);
   } else {
@@ -66,7 +68,8 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
 }
 
 void Scene::Wake(Component& c) {
-  if (c.destroyed_ || !c.object_->ActiveInHierarchy()) return;
+  // A dying object wakes nothing, also what its teardown hooks add to it.
+  if (c.destroyed_ || c.object_->IsBeingDestroyed() || !c.object_->ActiveInHierarchy()) return;
   if (!c.awoken_) {
     c.awoken_ = true;
     c.Awake();
@@ -100,10 +103,16 @@ void Scene::OnActivated(GameObject& object) {
 void Scene::OnDeactivating(GameObject& object) {
   ForEachInTree(object, [this](GameObject& o) {
     if (!o.ActiveInHierarchy()) return;
-    for (auto& c : o.components_) {
-      engine_.routines().StopAllOf(*c);
-      Disable(*c);
+    // By index: a hook may add components to the object.
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      engine_.routines().StopAllOf(c);
+      Disable(c);
     }
+  });
+  // OnDisable hooks still see an active tree and may have started routines in it.
+  ForEachInTree(object, [this](GameObject& o) {
+    for (auto& c : o.components_) engine_.routines().StopAllOf(*c);
   });
 }
 
@@ -150,16 +159,25 @@ void Scene::DestroyTree(GameObject& object) {
   MarkDoomed(object);
   if (object.ActiveInHierarchy()) OnDeactivating(object);
   ForEachInTree(object, [this](GameObject& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      engine_.routines().StopAllOf(c);
+      if (c.awoken_ && !c.destroyed_) c.OnDestroy();
+      c.destroyed_ = true;
+      c.alive_.reset();
+    }
+  });
+  ForEachInTree(object, [this](GameObject& o) {
+    o.destroyed_ = true;
+    o.alive_.reset();
+    // Components of objects the hooks added behind the walk above: never woken, but their
+    // memory goes with the object's.
     for (auto& c : o.components_) {
+      if (c->destroyed_) continue;
       engine_.routines().StopAllOf(*c);
-      if (c->awoken_ && !c->destroyed_) c->OnDestroy();
       c->destroyed_ = true;
       c->alive_.reset();
     }
-  });
-  ForEachInTree(object, [](GameObject& o) {
-    o.destroyed_ = true;
-    o.alive_.reset();
   });
   // Detach now so hierarchy walks no longer see it; the memory goes in FreeDestroyed.
   if (object.parent_) {
@@ -190,13 +208,13 @@ GameObject* Scene::Find(std::string_view name) const {
 void Scene::BuildWith(const std::function<void(Scene&)>& builder) {
   loadingScene_ = true;
   ++deferWake_;
-  std::size_t firstNewRoot = roots_.size();
   builder(*this);
   --deferWake_;
   loadingScene_ = false;
-  // Awake/OnEnable for the whole new scene before any Start.
-  std::vector<GameObject*> newRoots(roots_.begin() + static_cast<std::ptrdiff_t>(firstNewRoot), roots_.end());
-  for (GameObject* root : newRoots) {
+  // Awake/OnEnable for the whole new scene before any Start. Survivors too: the builder may
+  // have activated or enabled some of theirs, and waking the already awake changes nothing.
+  std::vector<GameObject*> roots = roots_;
+  for (GameObject* root : roots) {
     if (!root->destroyed_) WakeTree(*root);
   }
 }

@@ -189,3 +189,130 @@ TEST(Lifecycle, SetParentKeepsWorldPlacementOrLocal) {
 }
 
 }  // namespace
+
+// Tries to move objects in or out of a tree that is being destroyed.
+class Mover : public engine::Component {
+ public:
+  std::string_view TypeName() const override { return "Mover"; }
+  void OnDestroy() override {
+    if (GameObject* c = detach.Get()) c->SetParent(nullptr);
+    if (GameObject* o = adopt.Get()) o->SetParent(&gameObject());
+  }
+  engine::Ref<GameObject> detach;
+  engine::Ref<GameObject> adopt;
+};
+
+TEST(Lifecycle, ObjectsCannotBeMovedInOrOutOfATreeBeingDestroyed) {
+  Engine e;
+  auto& parent = e.scene().CreateObject("Parent");
+  auto& child = e.scene().CreateObject("Child", &parent);
+  auto& outsider = e.scene().CreateObject("Outsider");
+  auto& mover = parent.AddComponent<Mover>();
+  mover.detach = child;
+  mover.adopt = outsider;
+  e.scene().Destroy(parent);
+  EXPECT_TRUE(child.IsDestroyed()) << "a child goes with its parent";
+  for (GameObject* root : e.scene().Roots()) EXPECT_FALSE(root->IsDestroyed()) << root->name;
+  EXPECT_EQ(outsider.Parent(), nullptr) << "nothing joins a dying tree";
+  EXPECT_FALSE(outsider.IsDestroyed());
+  e.Tick();
+  EXPECT_EQ(e.scene().Find("Outsider"), &outsider);
+}
+
+// Adds a Journal to its own object from a teardown hook.
+class LateAdder : public engine::Component {
+ public:
+  LateAdder(std::vector<std::string>& log, bool inOnDestroy) : log_(log), inOnDestroy_(inOnDestroy) {}
+  std::string_view TypeName() const override { return "LateAdder"; }
+  void OnDisable() override {
+    if (!inOnDestroy_) Add();
+  }
+  void OnDestroy() override {
+    if (inOnDestroy_) Add();
+  }
+  Journal* added = nullptr;
+
+ private:
+  void Add() {
+    // Enough of them that the object's component list has to grow while it is being walked.
+    for (int i = 0; i < 8; ++i) added = &gameObject().AddComponent<Journal>(log_, "late");
+  }
+  std::vector<std::string>& log_;
+  bool inOnDestroy_;
+};
+
+TEST(Lifecycle, ComponentsAddedByTeardownHooksGoWithTheirObject) {
+  for (bool inOnDestroy : {false, true}) {
+    std::vector<std::string> log;
+    Engine e;
+    auto& object = e.scene().CreateObject("Object");
+    auto& adder = object.AddComponent<LateAdder>(log, inOnDestroy);
+    e.scene().Destroy(object);
+    ASSERT_NE(adder.added, nullptr);
+    EXPECT_TRUE(adder.added->IsDestroyed()) << inOnDestroy;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late.Awake"), 0) << "a dying object wakes nothing";
+    e.Tick();
+  }
+}
+
+TEST(Lifecycle, ABuilderThatEnablesOrActivatesWakesThemWithTheRestOfTheScene) {
+  std::vector<std::string> log;
+  Engine e;
+  auto& keeper = e.scene().CreateObject("Keeper");
+  keeper.SetActive(false);
+  keeper.AddComponent<Journal>(log, "k");
+  e.scene().KeepAcrossLoads(keeper);
+  e.RegisterScene("Level", [&](Scene& s) {
+    auto& a = s.CreateObject("A");
+    auto& journal = a.AddComponent<Journal>(log, "a");
+    journal.SetEnabled(false);
+    journal.SetEnabled(true);
+    keeper.SetActive(true);  // the level turns the kept object back on
+    log.push_back("built");
+  });
+  e.LoadScene("Level");
+  e.Tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"built", "k.Awake", "k.OnEnable", "a.Awake", "a.OnEnable", "k.Start",
+                                           "a.Start", "k.Update", "a.Update"}));
+}
+
+// Makes a new child of its object's parent from OnDestroy, after the walk has passed it:
+// created in place or copied from a template.
+class LateChildMaker : public engine::Component {
+ public:
+  LateChildMaker(std::vector<std::string>& log, bool copy) : log_(log), copy_(copy) {}
+  std::string_view TypeName() const override { return "LateChildMaker"; }
+  void OnDestroy() override {
+    Scene& scene = gameObject().scene();
+    GameObject* parent = gameObject().Parent();
+    if (!copy_) {
+      made = &scene.CreateObject("Late", parent).AddComponent<Journal>(log_, "late");
+      return;
+    }
+    engine::Template late{"Late", [this](Scene& s) -> GameObject& {
+                            GameObject& root = s.CreateObject("Late");
+                            made = &root.AddComponent<Journal>(log_, "late");
+                            return root;
+                          }};
+    scene.Instantiate(late, parent);
+  }
+  Journal* made = nullptr;
+
+ private:
+  std::vector<std::string>& log_;
+  bool copy_;
+};
+
+TEST(Lifecycle, AnObjectCreatedInADyingTreeGoesWithItUnwoken) {
+  for (bool copy : {false, true}) {
+    std::vector<std::string> log;
+    Engine e;
+    auto& parent = e.scene().CreateObject("Parent");
+    auto& maker = e.scene().CreateObject("Child", &parent).AddComponent<LateChildMaker>(log, copy);
+    e.scene().Destroy(parent);
+    ASSERT_NE(maker.made, nullptr);
+    EXPECT_TRUE(maker.made->IsDestroyed()) << "no live component may outlive its object's memory; copy " << copy;
+    EXPECT_TRUE(log.empty()) << "nothing in a dying tree wakes; copy " << copy;
+    e.Tick();
+  }
+}

@@ -140,3 +140,41 @@ TEST(Routines, StopThroughHandleEndsOnlyThatRoutine) {
 }
 
 }  // namespace
+
+// Starts a frame-by-frame routine from a teardown hook, as a fade-out might try to.
+class TeardownStarter : public Worker {
+ public:
+  enum class Hook { OnDisable, OnDestroy };
+  explicit TeardownStarter(Hook inHook) : hook(inHook) {}
+  void OnDisable() override {
+    if (hook == Hook::OnDisable) started = StartRoutine(FrameByFrame());
+  }
+  void OnDestroy() override {
+    if (hook == Hook::OnDestroy) started = StartRoutine(FrameByFrame());
+  }
+  Hook hook;
+  engine::RoutineHandle started;
+};
+
+TEST(Routines, TeardownHooksCannotStartRoutinesThatOutliveTheirObject) {
+  using Hook = TeardownStarter::Hook;
+  struct Case {
+    Hook hook;
+    bool destroy;
+  };
+  for (Case c : {Case{Hook::OnDisable, false}, Case{Hook::OnDisable, true}, Case{Hook::OnDestroy, true}}) {
+    Fixture f;
+    auto& starter = f.object.AddComponent<TeardownStarter>(c.hook);
+    if (c.destroy) {
+      f.e.scene().Destroy(f.parent);
+    } else {
+      f.parent.SetActive(false);
+    }
+    EXPECT_FALSE(f.e.routines().IsRunning(starter.started)) << "destroy " << c.destroy;
+    EXPECT_EQ(f.e.routines().Count(), 0u) << "destroy " << c.destroy;
+    f.e.Tick();  // frees a destroyed component: a surviving routine would resume on freed memory
+    if (!c.destroy) {
+      EXPECT_EQ(starter.steps, 1) << "it ran to its first wait in OnDisable and no further";
+    }
+  }
+}
