@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdio>
+#include <random>
 
 #include "app/app_options.h"
 #include "app/game_setup.h"
@@ -30,5 +31,9 @@ int main(int argc, char** argv) {
   if (launch.desktop.scene.empty()) launch.desktop.scene = FirstSceneName();
   engine::EngineOptions engineOptions;
   engineOptions.resources = engine::EmbeddedResources();
+  // A played game draws from fresh entropy: a fixed seed would give every install the same
+  // client id. Headless runs keep their fixed seed so replays repeat.
+  std::random_device entropy;
+  engineOptions.randomSeed = (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
   return platform::RunDesktop(launch.desktop, std::move(engineOptions), setup);
 }
