@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio_mixer.h"
+#include "engine/audio/audio_mixer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/collider.h"
+#include "engine/physics/collider.h"
 #include "engine/engine.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/collider.h"
+#include "engine/physics/collider.h"
 #include "engine/engine.h"
 
 namespace {

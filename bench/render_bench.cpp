@@ -10,8 +10,8 @@
 
 #include <chrono>
 
-#include "engine/render_components.h"
-#include "engine/ui_components.h"
+#include "engine/view/render_components.h"
+#include "engine/ui/ui_components.h"
 #include "game/scenes/showcase_scene.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/sdl/offscreen_context.h"

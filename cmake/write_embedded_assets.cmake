@@ -1,7 +1,7 @@
 # Script mode: writes OUTPUT, a C++ file holding every file of ASSET_DIR as bytes.
 file(GLOB_RECURSE files RELATIVE ${ASSET_DIR} ${ASSET_DIR}/*)
 list(SORT files)
-set(body "// Generated from assets/ at build time; do not edit.\n#include \"engine/embedded_resources.h\"\n\nnamespace engine {\nnamespace {\n")
+set(body "// Generated from assets/ at build time; do not edit.\n#include \"engine/services/embedded_resources.h\"\n\nnamespace engine {\nnamespace {\n")
 set(table "")
 set(index 0)
 foreach(f ${files})

@@ -9,7 +9,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
-#include "engine/orientation.h"
+#include "engine/core/orientation.h"
 #include "game/board/piece_kit.h"
 
 namespace tools {

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
 #include "game/board/waypoint.h"
 #include "game/theme/theme_manager.h"
 

@@ -1,9 +1,9 @@
 #include "engine/engine.h"
 
-#include "engine/memory_preference_storage.h"
-#include "engine/offline_http_client.h"
+#include "engine/services/memory_preference_storage.h"
+#include "engine/services/offline_http_client.h"
 
-#include "engine/ui_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 

@@ -18,22 +18,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio_mixer.h"
-#include "engine/clock.h"
-#include "engine/embedded_resources.h"
-#include "engine/http.h"
-#include "engine/log.h"
-#include "engine/preference_storage.h"
-#include "engine/preferences.h"
-#include "engine/random.h"
-#include "engine/resources.h"
-#include "engine/pointer_input.h"
-#include "engine/physics.h"
-#include "engine/routine.h"
-#include "engine/scene.h"
-#include "engine/screen.h"
-#include "engine/settings.h"
-#include "engine/url_opener.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/clock.h"
+#include "engine/services/embedded_resources.h"
+#include "engine/services/http.h"
+#include "engine/core/log.h"
+#include "engine/services/preference_storage.h"
+#include "engine/services/preferences.h"
+#include "engine/core/random.h"
+#include "engine/services/resources.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/physics/physics.h"
+#include "engine/core/routine.h"
+#include "engine/scene/scene.h"
+#include "engine/view/screen.h"
+#include "engine/services/settings.h"
+#include "engine/services/url_opener.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "input/finger.h"
 
-#include "engine/camera.h"
+#include "engine/view/camera.h"
 #include "engine/engine.h"
 
 namespace touch {

@@ -11,7 +11,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "engine/geometry.h"
+#include "engine/core/geometry.h"
 
 namespace engine {
 class Engine;

@@ -15,7 +15,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/colour.h"
+#include "engine/core/colour.h"
 #include "engine/engine.h"
 #include "render/render_stats.h"
 

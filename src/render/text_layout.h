@@ -11,8 +11,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/rect.h"
-#include "engine/ui_components.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/ui_components.h"
 #include "render/font_atlas.h"
 
 namespace render {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
+#include "engine/scene/animator.h"
 #include "engine/engine.h"
 
 TEST(Animator, BoolsDefaultFalseAndTriggersLastUntilConsumed) {

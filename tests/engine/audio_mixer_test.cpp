@@ -1,4 +1,4 @@
-#include "engine/audio_mixer.h"
+#include "engine/audio/audio_mixer.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio_clip.h"
-#include "engine/audio_mixer.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
 
 namespace engine {
 

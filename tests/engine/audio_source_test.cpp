@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio_probe.h"
-#include "engine/audio_source.h"
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 
 namespace {

@@ -3,11 +3,11 @@
 //
 //   engine::BottomBar::Add(e.scene());
 #pragma once
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/rect_transform.h"
-#include "engine/scene.h"
-#include "engine/ui_components.h"
+#include "engine/ui/canvas.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_components.h"
 
 namespace engine {
 

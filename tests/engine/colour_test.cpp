@@ -1,4 +1,4 @@
-#include "engine/colour.h"
+#include "engine/core/colour.h"
 
 #include <gtest/gtest.h>
 

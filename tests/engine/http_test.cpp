@@ -1,4 +1,4 @@
-#include "engine/http.h"
+#include "engine/services/http.h"
 
 #include <gtest/gtest.h>
 

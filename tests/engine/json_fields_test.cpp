@@ -1,4 +1,4 @@
-#include "engine/json_fields.h"
+#include "engine/core/json_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/orientation.h"
+#include "engine/core/orientation.h"
 
 #include "engine/engine.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/orientation.h"
+#include "engine/core/orientation.h"
 
 namespace {
 

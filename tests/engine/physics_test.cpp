@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/body.h"
-#include "engine/camera.h"
-#include "engine/collider.h"
+#include "engine/physics/body.h"
+#include "engine/view/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/engine.h"
-#include "engine/orientation.h"
+#include "engine/core/orientation.h"
 
 namespace {
 

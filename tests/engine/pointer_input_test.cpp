@@ -5,7 +5,7 @@
 
 #include "engine/bottom_bar.h"
 #include "engine/engine.h"
-#include "engine/ui_components.h"
+#include "engine/ui/ui_components.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/preferences.h"
+#include "engine/services/preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log.h"
-#include "engine/memory_preference_storage.h"
+#include "engine/core/log.h"
+#include "engine/services/memory_preference_storage.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/detail/random_float.h"
+#include "engine/core/detail/random_float.h"
 
 namespace engine {
 namespace {

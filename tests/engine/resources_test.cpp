@@ -1,4 +1,4 @@
-#include "engine/resources.h"
+#include "engine/services/resources.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/embedded_resources.h"
+#include "engine/services/embedded_resources.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/ui_components.h"
-#include "engine/ui_system.h"
+#include "engine/ui/ui_components.h"
+#include "engine/ui/ui_system.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/url_policy.h"
+#include "engine/services/url_policy.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/bottom_bar.h"
-#include "engine/camera.h"
+#include "engine/view/camera.h"
 #include "engine/engine.h"
-#include "engine/orientation.h"
-#include "engine/ui_components.h"
+#include "engine/core/orientation.h"
+#include "engine/ui/ui_components.h"
 #include "input/touch_input.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/camera.h"
-#include "engine/render_components.h"
-#include "engine/ui_components.h"
+#include "engine/view/camera.h"
+#include "engine/view/render_components.h"
+#include "engine/ui/ui_components.h"
 #include "platform/sdl/offscreen_context.h"
 #include "render/detail/resource_cache.h"
 #include "render/offscreen_target.h"

@@ -14,7 +14,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/detail/ascii.h"
+#include "engine/core/detail/ascii.h"
 
 namespace test_support {
 namespace {

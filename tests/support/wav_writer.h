@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 namespace test_support {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/engine.h"
-#include "engine/http.h"
+#include "engine/services/http.h"
 
 namespace Tidewren {
 

@@ -12,8 +12,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/component.h"
-#include "engine/routine.h"
+#include "engine/scene/component.h"
+#include "engine/core/routine.h"
 
 namespace Tidewren {
 

@@ -1,7 +1,7 @@
 #include "game/activity/sdk_manager.h"
 
 #include "engine/engine.h"
-#include "engine/url_policy.h"
+#include "engine/services/url_policy.h"
 #include "game/activity/app_open.h"
 #include "game/activity/level_complete.h"
 #include "game/activity/service_settings.h"

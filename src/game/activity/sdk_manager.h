@@ -12,7 +12,7 @@
 #pragma once
 #include <string>
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "game/activity/network_manager.h"
 
 namespace Tidewren {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/settings.h"
+#include "engine/services/settings.h"
 
 class ServiceSettings {
  public:

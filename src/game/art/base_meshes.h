@@ -4,7 +4,7 @@
 //
 //   mr.mesh = art::BaseMesh(1);   // 1 round shrine, 2 square gate, 3 hexagonal crystal
 #pragma once
-#include "engine/mesh.h"
+#include "engine/view/mesh.h"
 
 namespace art {
 

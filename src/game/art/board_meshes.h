@@ -7,7 +7,7 @@
 //
 // Builders are pure: equal arguments give equal meshes. Build each once and share it.
 #pragma once
-#include "engine/mesh.h"
+#include "engine/view/mesh.h"
 
 namespace art {
 

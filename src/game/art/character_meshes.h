@@ -8,7 +8,7 @@
 #pragma once
 #include <glm/vec3.hpp>
 
-#include "engine/mesh.h"
+#include "engine/view/mesh.h"
 
 namespace art {
 

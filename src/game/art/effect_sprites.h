@@ -4,7 +4,7 @@
 //   ring.sprite = art::RingSprite();          // the character's expanding ring
 //   fog.sprite = art::FogBandSprite();        // tiles side by side along x
 #pragma once
-#include "engine/mesh.h"
+#include "engine/view/mesh.h"
 
 namespace art {
 

@@ -6,7 +6,7 @@
 //   sides[i].mesh = art::LevelBlockSideMesh();  sideGrasses[i].mesh = art::LevelBlockSideGrassMesh();
 //   topGrass.mesh = art::LevelBlockTopGrassMesh();
 #pragma once
-#include "engine/mesh.h"
+#include "engine/view/mesh.h"
 
 namespace art {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/audio_mixer.h"
+#include "engine/audio/audio_mixer.h"
 #include "game/art/sound_synth.h"
 
 namespace art {

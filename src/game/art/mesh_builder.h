@@ -21,8 +21,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/colour.h"
-#include "engine/mesh.h"
+#include "engine/core/colour.h"
+#include "engine/view/mesh.h"
 #include "game/art/prng.h"
 
 namespace art {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/audio_mixer.h"
+#include "engine/audio/audio_mixer.h"
 #include "game/art/loop_bus.h"
 #include "game/art/sound_bank.h"
 #include "game/art/sound_synth.h"

@@ -5,7 +5,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 namespace art {
 

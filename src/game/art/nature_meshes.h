@@ -12,7 +12,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/mesh.h"
+#include "engine/view/mesh.h"
 
 namespace art {
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/colour.h"
+#include "engine/core/colour.h"
 
 namespace art {
 

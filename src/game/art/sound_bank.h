@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 namespace art {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio_mixer.h"
+#include "engine/audio/audio_mixer.h"
 
 namespace art {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 #include "game/art/noise_source.h"
 #include "game/art/wavetable.h"
 

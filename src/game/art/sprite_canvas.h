@@ -15,8 +15,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/colour.h"
-#include "engine/mesh.h"
+#include "engine/core/colour.h"
+#include "engine/view/mesh.h"
 
 namespace art {
 

@@ -7,7 +7,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "engine/mesh.h"
+#include "engine/view/mesh.h"
 
 namespace art {
 

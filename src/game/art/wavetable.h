@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/audio_mixer.h"
+#include "engine/audio/audio_mixer.h"
 
 namespace art {
 

@@ -13,10 +13,10 @@
 #pragma once
 #include <memory>
 
-#include "engine/audio_clip.h"
-#include "engine/audio_source.h"
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/component.h"
+#include "engine/core/ref.h"
 
 class SoundManager : public engine::Component {
  public:

@@ -1,8 +1,8 @@
 // Marks a base (start, middle or end of a level's road) and names the waypoint where the
 // route starts or ends.
 #pragma once
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/scene/component.h"
+#include "engine/core/ref.h"
 #include "game/board/waypoint.h"
 
 class BasePath : public engine::Component {

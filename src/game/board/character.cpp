@@ -4,11 +4,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/animator.h"
-#include "engine/camera.h"
+#include "engine/scene/animator.h"
+#include "engine/view/camera.h"
 #include "engine/engine.h"
-#include "engine/orientation.h"
-#include "engine/render_components.h"
+#include "engine/core/orientation.h"
+#include "engine/view/render_components.h"
 
 void Character::StaringAt(engine::GameObject* obj) { lookAtTarget = obj; }
 void Character::StopStaring() { lookAtTarget = nullptr; }

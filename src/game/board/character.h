@@ -11,10 +11,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "game/board/waypoint.h"
 
 class Character : public engine::Component {

@@ -1,9 +1,9 @@
 #include "game/board/character_kit.h"
 
-#include "engine/animator.h"
-#include "engine/orientation.h"
-#include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/scene/animator.h"
+#include "engine/core/orientation.h"
+#include "engine/view/render_components.h"
+#include "engine/scene/scene.h"
 #include "game/art/character_meshes.h"
 #include "game/art/effect_sprites.h"
 #include "game/board/character.h"

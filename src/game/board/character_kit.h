@@ -3,7 +3,7 @@
 //
 //   auto& walker = scene.Instantiate(CharacterKit::Character(), &world, startBase.Position(), {});
 #pragma once
-#include "engine/object_template.h"
+#include "engine/scene/object_template.h"
 
 struct CharacterKit {
   static constexpr float HOVER = 0.35f;      // the model floats this far above the route

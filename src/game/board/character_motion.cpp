@@ -5,9 +5,9 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "engine/animator.h"
+#include "engine/scene/animator.h"
 #include "engine/engine.h"
-#include "engine/orientation.h"
+#include "engine/core/orientation.h"
 
 void CharacterMotion::Awake() {
   if (model) restPosition = model->transform().localPosition;

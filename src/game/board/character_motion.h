@@ -4,9 +4,9 @@
 #pragma once
 #include <glm/vec3.hpp>
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/core/ref.h"
 
 class CharacterMotion : public engine::Component {
  public:

@@ -1,6 +1,6 @@
 #include "game/board/collision_detector.h"
 
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
 
 void CollisionDetector::Awake() { meshRenderer = GetComponent<engine::MeshRenderer>(); }
 

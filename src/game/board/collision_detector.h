@@ -3,10 +3,10 @@
 #pragma once
 #include <vector>
 
-#include "engine/collider.h"
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/render_components.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/component.h"
+#include "engine/core/ref.h"
+#include "engine/view/render_components.h"
 #include "game/board/path.h"
 
 class CollisionDetector : public engine::Component {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/collider.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/ref.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/core/ref.h"
 
 class Connector : public engine::Component {
  public:

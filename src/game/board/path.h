@@ -16,12 +16,12 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/collider.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object_template.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/object_template.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
 class Path : public engine::Component {
  public:

@@ -32,7 +32,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/object_template.h"
+#include "engine/scene/object_template.h"
 #include "game/art/board_meshes.h"
 
 struct PieceKit {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
 
 glm::vec3 Waypoint::Position() const { return transform().Position(); }
 

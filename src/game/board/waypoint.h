@@ -9,9 +9,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/collider.h"
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/component.h"
+#include "engine/core/ref.h"
 
 class Waypoint : public engine::Component {
  public:

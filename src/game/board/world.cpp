@@ -1,6 +1,6 @@
 #include "game/board/world.h"
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 void World::GenerateWorldMarkers() {
   for (float x = MARKER_FIRST; x <= MARKER_LAST; x += MARKER_STEP) {

@@ -5,10 +5,10 @@
 //   world.nodeWorldMarkers = markersNode;
 //   world.GenerateWorldMarkers();   // 36 markers at x, z in -7.5, -4.5, ... 7.5
 #pragma once
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object_template.h"
-#include "engine/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/object_template.h"
+#include "engine/core/ref.h"
 
 class World : public engine::Component {
  public:

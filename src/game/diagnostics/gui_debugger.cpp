@@ -1,6 +1,6 @@
 #include "game/diagnostics/gui_debugger.h"
 
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
 
 engine::Ref<GuiDebugger> GuiDebugger::Instance;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/ui_components.h"
+#include "engine/scene/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/ui_components.h"
 
 class GuiDebugger : public engine::Component {
  public:

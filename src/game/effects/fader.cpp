@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
 
 void Fader::Awake() { image = GetComponent<engine::Image>(); }
 

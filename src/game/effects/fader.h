@@ -12,10 +12,10 @@
 #pragma once
 #include <functional>
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/ui_components.h"
+#include "engine/scene/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/ui/ui_components.h"
 
 class Fader : public engine::Component {
  public:

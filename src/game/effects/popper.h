@@ -5,10 +5,10 @@
 //   popper.target = model;  popper.scaleStart = 0;  popper.scaleOver = 1.2f;  ...
 //   popper.Pop();
 #pragma once
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
 class Popper : public engine::Component {
  public:

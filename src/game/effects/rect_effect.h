@@ -5,10 +5,10 @@
 //   fx.GetComponent<RectEffect>()->ShrinkIn();          // gone after 0.3 s
 //   fx.GetComponent<RectEffect>()->SetColor(grey);       // optional, before starting
 #pragma once
-#include "engine/colour.h"
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/render_components.h"
+#include "engine/core/colour.h"
+#include "engine/scene/component.h"
+#include "engine/core/ref.h"
+#include "engine/view/render_components.h"
 
 class RectEffect : public engine::Component {
  public:

@@ -1,6 +1,6 @@
 #include "game/level/level.h"
 
-#include "engine/json_fields.h"
+#include "engine/core/json_fields.h"
 
 namespace Data {
 

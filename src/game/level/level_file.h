@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "engine/resources.h"
+#include "engine/services/resources.h"
 #include "game/level/level.h"
 
 struct LevelFile {

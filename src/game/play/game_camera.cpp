@@ -1,7 +1,7 @@
 #include "game/play/game_camera.h"
 
 #include "engine/engine.h"
-#include "engine/transform.h"
+#include "engine/scene/transform.h"
 
 void GameCamera::Awake() { InitCameraSize(); }
 

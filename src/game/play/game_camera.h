@@ -10,9 +10,9 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "engine/camera.h"
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/view/camera.h"
+#include "engine/scene/component.h"
+#include "engine/core/ref.h"
 
 class GameCamera : public engine::Component {
  public:

@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/animator.h"
+#include "engine/scene/animator.h"
 #include "engine/engine.h"
-#include "engine/orientation.h"
-#include "engine/physics.h"
-#include "engine/scene.h"
+#include "engine/core/orientation.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
 #include "game/audio/sound_manager.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/level/level_file.h"

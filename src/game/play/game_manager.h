@@ -17,14 +17,14 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/geometry.h"
-#include "engine/object_template.h"
-#include "engine/ref.h"
-#include "engine/render_components.h"
-#include "engine/routine.h"
-#include "engine/ui_components.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/core/geometry.h"
+#include "engine/scene/object_template.h"
+#include "engine/core/ref.h"
+#include "engine/view/render_components.h"
+#include "engine/core/routine.h"
+#include "engine/ui/ui_components.h"
 #include "game/board/character.h"
 #include "game/board/connector.h"
 #include "game/board/path.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "engine/physics.h"
-#include "engine/scene.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
 #include "game/board/path.h"
 #include "input/touch_input.h"
 

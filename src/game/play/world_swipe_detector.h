@@ -13,8 +13,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/scene/component.h"
+#include "engine/core/ref.h"
 #include "game/play/game_manager.h"
 #include "input/event_list.h"
 #include "input/finger.h"

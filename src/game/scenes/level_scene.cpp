@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/camera.h"
-#include "engine/orientation.h"
-#include "engine/render_components.h"
-#include "engine/ui_components.h"
+#include "engine/scene/animator.h"
+#include "engine/view/camera.h"
+#include "engine/core/orientation.h"
+#include "engine/view/render_components.h"
+#include "engine/ui/ui_components.h"
 #include "game/art/board_meshes.h"
 #include "game/art/effect_sprites.h"
 #include "game/art/mesh_builder.h"

@@ -11,7 +11,7 @@
 // LevelSceneLayout) and the hidden ones wait out of sight.
 #pragma once
 #include "engine/engine.h"
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 #include "game/board/piece_kit.h"
 
 struct LevelScene {

@@ -1,7 +1,7 @@
 #include "game/scenes/level_scene_layout.h"
 
 
-#include "engine/orientation.h"
+#include "engine/core/orientation.h"
 
 glm::vec3 LevelSceneLayout::PointBehindScreen(glm::vec2 screenOffset, float height) {
   const glm::quat view = engine::FromEuler(CAMERA_EULER);

@@ -10,9 +10,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/colour.h"
-#include "engine/scene.h"
-#include "engine/ui_components.h"
+#include "engine/core/colour.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_components.h"
 #include "game/art/palette.h"
 #include "game/art/ui_sprites.h"
 

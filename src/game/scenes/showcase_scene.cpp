@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera.h"
+#include "engine/view/camera.h"
 #include "engine/engine.h"
-#include "engine/orientation.h"
-#include "engine/render_components.h"
-#include "engine/ui_components.h"
+#include "engine/core/orientation.h"
+#include "engine/view/render_components.h"
+#include "engine/ui/ui_components.h"
 #include "game/art/board_meshes.h"
 #include "game/art/nature_meshes.h"
 #include "game/art/palette.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/animator.h"
+#include "engine/scene/animator.h"
 #include "engine/engine.h"
-#include "engine/rect_transform.h"
+#include "engine/ui/rect_transform.h"
 
 void SlideOutPanel::Update() {
   auto* animator = GetComponent<engine::Animator>();

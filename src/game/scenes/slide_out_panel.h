@@ -6,8 +6,8 @@
 //   panel.AddComponent<SlideOutPanel>();
 //   panel.GetComponent<engine::Animator>()->SetTrigger("SlideOut");   // off screen SLIDE_TIME later
 #pragma once
-#include "engine/component.h"
-#include "engine/routine.h"
+#include "engine/scene/component.h"
+#include "engine/core/routine.h"
 
 class SlideOutPanel : public engine::Component {
  public:

@@ -3,8 +3,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/game_object.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
 #include "game/board/waypoint.h"
 
 class ThemeManager : public engine::Component {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/camera.h"
-#include "engine/embedded_resources.h"
-#include "engine/rect_transform.h"
+#include "engine/view/camera.h"
+#include "engine/services/embedded_resources.h"
+#include "engine/ui/rect_transform.h"
 #include "platform/native/curl_http_client.h"
 
 namespace platform {

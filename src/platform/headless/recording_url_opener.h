@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/url_opener.h"
+#include "engine/services/url_opener.h"
 
 namespace platform {
 

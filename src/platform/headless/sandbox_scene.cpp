@@ -1,9 +1,9 @@
 #include "platform/headless/sandbox_scene.h"
 
-#include "engine/camera.h"
-#include "engine/orientation.h"
-#include "engine/render_components.h"
-#include "engine/ui_components.h"
+#include "engine/view/camera.h"
+#include "engine/core/orientation.h"
+#include "engine/view/render_components.h"
+#include "engine/ui/ui_components.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/http.h"
+#include "engine/services/http.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/preference_storage.h"
+#include "engine/services/preference_storage.h"
 
 namespace engine {
 

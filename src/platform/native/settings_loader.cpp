@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json_fields.h"
+#include "engine/core/json_fields.h"
 #include "platform/native/xdg_folder.h"
 
 namespace engine {

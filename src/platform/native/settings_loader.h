@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/log.h"
-#include "engine/settings.h"
+#include "engine/core/log.h"
+#include "engine/services/settings.h"
 
 namespace engine {
 

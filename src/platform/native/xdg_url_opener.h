@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/url_opener.h"
+#include "engine/services/url_opener.h"
 
 namespace platform {
 

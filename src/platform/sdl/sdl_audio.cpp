@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/audio_mixer.h"
+#include "engine/audio/audio_mixer.h"
 
 namespace platform {
 

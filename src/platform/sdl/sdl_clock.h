@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 
 namespace platform {
 

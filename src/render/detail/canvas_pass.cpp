@@ -5,8 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/game_object.h"
-#include "engine/rect_transform.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
 
 namespace render::detail {
 

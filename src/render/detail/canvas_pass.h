@@ -8,8 +8,8 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "engine/screen.h"
-#include "engine/ui_components.h"
+#include "engine/view/screen.h"
+#include "engine/ui/ui_components.h"
 #include "render/detail/draw_lists.h"
 #include "render/detail/gpu_resources.h"
 #include "render/text_layout.h"

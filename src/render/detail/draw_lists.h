@@ -3,10 +3,10 @@
 #pragma once
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/canvas.h"
-#include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/view/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/view/render_components.h"
+#include "engine/scene/scene.h"
 
 namespace render::detail {
 

@@ -11,7 +11,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/colour.h"
+#include "engine/core/colour.h"
 #include "render/detail/stream_buffer.h"
 
 namespace render::detail {

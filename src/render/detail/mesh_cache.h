@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/mesh.h"
+#include "engine/view/mesh.h"
 #include "render/detail/resource_cache.h"
 
 namespace render::detail {

@@ -10,7 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/colour.h"
+#include "engine/core/colour.h"
 #include "render/detail/stream_buffer.h"
 
 namespace render::detail {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/colour.h"
+#include "engine/core/colour.h"
 
 namespace render::detail {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <GLES3/gl3.h>
 
-#include "engine/mesh.h"
+#include "engine/view/mesh.h"
 #include "render/detail/resource_cache.h"
 
 namespace render::detail {

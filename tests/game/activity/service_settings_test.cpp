@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/url_policy.h"
+#include "engine/services/url_policy.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/audio_mixer.h"
+#include "engine/audio/audio_mixer.h"
 #include "game/art/sound_synth.h"
 #include "support/wav_writer.h"
 

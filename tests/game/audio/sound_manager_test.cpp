@@ -9,7 +9,7 @@
 
 #include "engine/audio_probe.h"
 #include "engine/engine.h"
-#include "engine/memory_preference_storage.h"
+#include "engine/services/memory_preference_storage.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/camera.h"
-#include "engine/render_components.h"
+#include "engine/scene/animator.h"
+#include "engine/view/camera.h"
+#include "engine/view/render_components.h"
 #include "game/board/character.h"
 #include "game/board/character_kit.h"
 #include "game/board/character_motion.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui_components.h"
+#include "engine/ui/ui_components.h"
 #include "game/board/connector.h"
 #include "game/board/piece_kit.h"
 #include "game/diagnostics/gui_debugger.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "engine/orientation.h"
+#include "engine/core/orientation.h"
 #include "game/board/character_kit.h"
 #include "game/board/path.h"
 #include "game/board/piece_kit.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "game/board/path.h"
 #include "game/board/piece_kit.h"
 #include "game/effects/rect_effect.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui_components.h"
+#include "engine/ui/ui_components.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/board/game_fixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render_components.h"
+#include "engine/view/render_components.h"
 #include "game/board/game_fixture.h"
 #include "game/board/piece_kit.h"
 #include "game/effects/rect_effect.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/embedded_resources.h"
+#include "engine/services/embedded_resources.h"
 #include "game/level/level_file.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/camera.h"
-#include "engine/orientation.h"
+#include "engine/scene/animator.h"
+#include "engine/view/camera.h"
+#include "engine/core/orientation.h"
 #include "game/board/base_path.h"
 #include "game/play/game_manager_test_access.h"
 #include "game/scenes/level_harness.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/embedded_resources.h"
+#include "engine/services/embedded_resources.h"
 #include "engine/engine.h"
 #include "game/game_registry.h"
 #include "game/play/game_manager.h"

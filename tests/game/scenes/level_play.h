@@ -20,7 +20,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/engine.h"
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 #include "game/play/game_manager.h"
 #include "game/scenes/level_scene.h"
 #include "level_session.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/camera.h"
-#include "engine/orientation.h"
-#include "engine/ui_components.h"
+#include "engine/scene/animator.h"
+#include "engine/view/camera.h"
+#include "engine/core/orientation.h"
+#include "engine/ui/ui_components.h"
 #include "game/board/character.h"
 #include "game/board/collision_detector.h"
 #include "game/board/connector.h"

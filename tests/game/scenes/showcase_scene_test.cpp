@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render_components.h"
+#include "engine/view/render_components.h"
 #include "game/board/connector.h"
 #include "game/board/path.h"
 #include "platform/headless/headless_driver.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/preferences.h"
+#include "engine/core/log.h"
+#include "engine/services/preferences.h"
 #include "platform/native/scoped_environment.h"
 #include "platform/native/temp_folder.h"
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/settings.h"
+#include "engine/core/log.h"
+#include "engine/services/settings.h"
 #include "platform/native/scoped_environment.h"
 #include "platform/native/temp_folder.h"
 

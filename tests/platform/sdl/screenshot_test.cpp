@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/camera.h"
-#include "engine/rect_transform.h"
-#include "engine/ui_components.h"
+#include "engine/view/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_components.h"
 #include "game/scenes/showcase_scene.h"
 #include "platform/sdl/offscreen_context.h"
 

@@ -1,0 +1,31 @@
+#include "engine/physics/collider.h"
+
+#include <algorithm>
+
+#include "engine/physics/body.h"
+#include "engine/engine.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+GameObject* Collider::AttachedBody() const {
+  Body* body = gameObject().GetComponentInParent<Body>();
+  return body ? &body->gameObject() : nullptr;
+}
+
+void Collider::OnDisable() { engine().physics().EndOverlapsOf(*this); }
+
+detail::Volume BoxCollider::WorldVolume() const {
+  const Transform& t = transform();
+  glm::vec3 worldCenter = t.TransformPoint(center);
+  return detail::Volume::Box(worldCenter, 0.5f * size * glm::abs(t.LossyScale()), t.Rotation());
+}
+
+detail::Volume SphereCollider::WorldVolume() const {
+  const Transform& t = transform();
+  glm::vec3 scale = glm::abs(t.LossyScale());
+  float largest = std::max({scale.x, scale.y, scale.z});
+  return detail::Volume::Sphere(t.TransformPoint(center), radius * largest);
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+// Live colliders in creation order (the scene keeps components in that order).
+template <class Fn>
+void ForEachCollider(const Scene& scene, Fn&& fn) {
+  for (Component* component : scene.AllComponents()) {
+    if (component->IsDestroyed()) continue;
+    if (auto* collider = dynamic_cast<Collider*>(component)) fn(*collider);
+  }
+}
+
+}  // namespace
+
+void Physics::Gather(const Scene& scene) {
+  entries_.clear();
+  bounds_.clear();
+  triggers_.clear();
+  ForEachCollider(scene, [this](Collider& c) {
+    // Serials are handed out in scan order, which is creation order, and every existing
+    // collider is scanned each step: so a later-created collider always has a larger one.
+    if (c.serial_ == 0) c.serial_ = ++lastSerial_;
+    if (!c.IsActiveAndEnabled()) return;
+    if (c.isTrigger) triggers_.push_back(entries_.size());
+    entries_.push_back({&c, c.serial_, c.AttachedBody(), c.isTrigger, c.WorldVolume()});
+    bounds_.push_back(entries_.back().volume.BoundingSphere());
+  });
+}
+
+void Physics::Step(Scene& scene) {
+  Gather(scene);
+  // Every pair has a trigger in it: pair each trigger with every solid, and with every
+  // trigger after it so trigger pairs come up once. Entries are by serial.
+  std::vector<Contact> current;
+  const std::size_t count = entries_.size();
+  for (std::size_t t : triggers_) {
+    const glm::vec4 trigger = bounds_[t];
+    for (std::size_t j = 0; j < count; ++j) {
+      // Most pairs are far apart: reject them before anything else.
+      if (j == t || !detail::Volume::BoundsMeet(trigger, bounds_[j])) continue;
+      const Entry& a = entries_[std::min(t, j)];
+      const Entry& b = entries_[std::max(t, j)];
+      if (entries_[j].isTrigger && j < t) continue;
+      if (a.body && a.body == b.body) continue;
+      if (!a.volume.Overlaps(b.volume)) continue;
+      current.push_back({{a.serial, b.serial}, a.collider, b.collider});
+    }
+  }
+  std::sort(current.begin(), current.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+
+  std::vector<Key> begun;
+  std::size_t previous = 0;
+  for (Contact& c : current) {
+    while (previous < contacts_.size() && contacts_[previous].key < c.key) Owe(contacts_[previous++]);
+    if (previous < contacts_.size() && contacts_[previous].key == c.key) {
+      c.toldLow = contacts_[previous].toldLow;
+      c.toldHigh = contacts_[previous].toldHigh;
+      ++previous;
+    } else {
+      begun.push_back(c.key);
+    }
+  }
+  while (previous < contacts_.size()) Owe(contacts_[previous++]);
+  contacts_.swap(current);
+
+  DeliverOwedEnds(0);
+  DeliverBegins(begun);
+}
+
+void Physics::EndOverlapsOf(Collider& collider) {
+  std::uint64_t serial = collider.serial_;
+  if (serial == 0) return;  // never stepped, so it overlaps nothing
+  auto ends = std::stable_partition(contacts_.begin(), contacts_.end(),
+                                    [serial](const Contact& c) { return !c.key.Involves(serial); });
+  std::for_each(ends, contacts_.end(), [this](const Contact& c) { Owe(c); });
+  contacts_.erase(ends, contacts_.end());
+  DeliverOwedEnds(serial);
+}
+
+void Physics::Owe(const Contact& ended) {
+  if (ended.toldLow || ended.toldHigh) owedEnds_.emplace(ended.key, ended);
+}
+
+void Physics::DeliverOwedEnds(std::uint64_t serial) {
+  // Hooks may end more pairs while we deliver, so pick the next owed end afresh each time.
+  for (;;) {
+    auto next = owedEnds_.begin();
+    while (next != owedEnds_.end() && serial != 0 && !next->first.Involves(serial)) ++next;
+    if (next == owedEnds_.end()) return;
+    Contact& c = next->second;
+    bool lowSide = c.toldLow;
+    (lowSide ? c.toldLow : c.toldHigh) = false;
+    Ref<Collider> self = lowSide ? c.low : c.high;
+    Ref<Collider> other = lowSide ? c.high : c.low;
+    Key key = c.key;
+    if (!c.toldLow && !c.toldHigh) owedEnds_.erase(next);
+    Tell(self, other, false, key);
+  }
+}
+
+void Physics::DeliverBegins(const std::vector<Key>& begun) {
+  for (Key key : begun) {
+    for (;;) {
+      auto it =
+          std::lower_bound(contacts_.begin(), contacts_.end(), key, [](const Contact& c, Key k) { return c.key < k; });
+      // Ended by a hook before every side heard the begin: the rest never hear of it.
+      if (it == contacts_.end() || it->key != key) break;
+      if (it->toldLow && it->toldHigh) break;
+      bool lowSide = !it->toldLow;
+      (lowSide ? it->toldLow : it->toldHigh) = true;
+      Ref<Collider> self = lowSide ? it->low : it->high;
+      Ref<Collider> other = lowSide ? it->high : it->low;
+      Tell(self, other, true, key);
+    }
+  }
+}
+
+void Physics::Tell(const Ref<Collider>& self, const Ref<Collider>& other, bool enter, Key key) {
+  Collider* own = self.Get();
+  if (!own || own->gameObject().IsBeingDestroyed()) return;
+  // Snapshot: hooks may add or destroy components on this object.
+  std::vector<Ref<Component>> listeners;
+  for (const auto& c : own->gameObject().Components()) {
+    if (!c->IsDestroyed()) listeners.emplace_back(c.get());
+  }
+  for (const Ref<Component>& listener : listeners) {
+    own = self.Get();
+    Collider* otherCollider = other.Get();
+    if (!own || own->gameObject().IsBeingDestroyed() || !otherCollider) return;
+    if (enter && !IsLive(key)) return;
+    Component* c = listener.Get();
+    if (!c) continue;
+    if (enter) {
+      c->OnTriggerEnter(*otherCollider);
+    } else {
+      c->OnTriggerExit(*otherCollider);
+    }
+  }
+}
+
+bool Physics::IsLive(Key key) const {
+  auto it =
+      std::lower_bound(contacts_.begin(), contacts_.end(), key, [](const Contact& c, Key k) { return c.key < k; });
+  return it != contacts_.end() && it->key == key;
+}
+
+bool Physics::Raycast(const Scene& scene, const Ray& ray, RaycastHit& hit, float maxDistance) const {
+  float length = glm::length(ray.direction);
+  if (!(length > 0)) return false;
+  Ray unit{ray.origin, ray.direction / length};
+  bool found = false;
+  ForEachCollider(scene, [&](Collider& c) {
+    if (!c.IsActiveAndEnabled()) return;
+    float distance;
+    if (!c.WorldVolume().Raycast(unit, distance)) return;
+    if (found ? distance >= hit.distance : distance > maxDistance) return;
+    found = true;
+    GameObject* body = c.AttachedBody();
+    hit = {&c, body ? body : &c.gameObject(), unit.GetPoint(distance), distance};
+  });
+  return found;
+}
+
+}  // namespace engine

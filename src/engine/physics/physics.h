@@ -1,0 +1,118 @@
+// Trigger overlaps and ray casts over the scene's colliders (see collider.h, body.h).
+// The engine owns one and steps it in frame step 4; game code only casts rays.
+//
+//   engine::RaycastHit hit;
+//   engine::Ray ray = engine::Camera::Main(scene)->ScreenPointToRay(point, engine.screen());
+//   if (engine.physics().Raycast(scene, ray, hit)) Select(hit.object);
+//
+// What must stay true:
+// - Each Step recomputes, from world transforms, which pairs of participating colliders
+//   (enabled, on active objects) overlap, where at least one of the two is a trigger and
+//   the two do not resolve to the same Body (colliders without a Body are never exempt, not
+//   even on one object). Two colliders of one object against one other collider are two
+//   pairs and two reports.
+// - Against the previous step, ended pairs are reported first, then begun ones. A report
+//   goes to both sides: every component of a collider's object gets OnTriggerExit(other) or
+//   OnTriggerEnter(other). Reports are in a deterministic order: pairs sorted by the two
+//   colliders' creation order, the earlier-created side of each pair told first.
+// - Disabling a collider, deactivating its object or an ancestor, or destroying it ends its
+//   overlaps inside that call: the other side hears the end at once, and so does its own
+//   object unless that is being destroyed. A scene load's outgoing objects hear nothing of
+//   one another leaving; survivors hear them leave. So a side hears an end exactly when it
+//   heard the begin, and lists kept from these reports stay mutual.
+// - A destroyed collider is never handed to a hook. Hooks may move, disable, deactivate or
+//   destroy colliders while reports are delivered; moves take effect in the next step. A
+//   pair that ends before a side was told of its begin is never reported to that side; one
+//   that ends while a side is being told is told no further there, and that whole side
+//   hears the end.
+#pragma once
+#include <compare>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/physics/detail/volume.h"
+#include "engine/core/geometry.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Scene;
+
+// Valid for the frame it was cast in; keep a Ref to the collider or object beyond that.
+struct RaycastHit {
+  Collider* collider = nullptr;
+  GameObject* object = nullptr;  // the collider's Body object, else the collider's own object
+  glm::vec3 point{0};            // where the ray enters the volume (its origin when inside)
+  float distance = 0;            // along the ray, in world units
+};
+
+class Physics {
+ public:
+  Physics() = default;
+  Physics(const Physics&) = delete;
+  Physics& operator=(const Physics&) = delete;
+
+  // Frame step 4; called by Engine::Tick only.
+  void Step(Scene& scene);
+
+  // The nearest hit within maxDistance over participating colliders, triggers included;
+  // equal distances go to the earlier-created collider. A ray that starts inside a volume
+  // hits it at distance 0.
+  bool Raycast(const Scene& scene, const Ray& ray, RaycastHit& hit,
+               float maxDistance = std::numeric_limits<float>::infinity()) const;
+
+  // Pairs overlapping now.
+  std::size_t OverlapCount() const { return contacts_.size(); }
+
+ private:
+  friend class Collider;
+
+  struct Key {
+    std::uint64_t low = 0;  // serial of the earlier-created collider
+    std::uint64_t high = 0;
+    auto operator<=>(const Key&) const = default;
+    bool Involves(std::uint64_t serial) const { return low == serial || high == serial; }
+  };
+  // One overlapping pair, and which of its sides have been told that it began.
+  struct Contact {
+    Key key;
+    Ref<Collider> low;
+    Ref<Collider> high;
+    bool toldLow = false;
+    bool toldHigh = false;
+  };
+  struct Entry {
+    Collider* collider;
+    std::uint64_t serial;
+    GameObject* body;
+    bool isTrigger;
+    detail::Volume volume;
+  };
+
+  void EndOverlapsOf(Collider& collider);
+  // Keeps an ended pair until every side that heard its begin has heard the end.
+  void Owe(const Contact& ended);
+  void Gather(const Scene& scene);
+  void DeliverBegins(const std::vector<Key>& begun);
+  // Tells owed ends, lowest pair first; `serial` 0 means every owed end.
+  void DeliverOwedEnds(std::uint64_t serial);
+  void Tell(const Ref<Collider>& self, const Ref<Collider>& other, bool enter, Key key);
+  bool IsLive(Key key) const;
+
+  std::uint64_t lastSerial_ = 0;
+  std::vector<Contact> contacts_;    // overlapping now, sorted by key
+  std::map<Key, Contact> owedEnds_;  // ended, with sides still to be told
+  // This step's participating colliders by serial, their bounding spheres, and which
+  // of them are triggers.
+  std::vector<Entry> entries_;
+  std::vector<glm::vec4> bounds_;
+  std::vector<std::size_t> triggers_;
+};
+
+}  // namespace engine

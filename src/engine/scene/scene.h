@@ -1,0 +1,108 @@
+// The live scene: owns every GameObject, drives the lifecycle in one place, and answers
+// searches. Objects marked to survive scene loads stay when the engine loads another scene.
+//
+//   auto& node = scene.CreateObject("Board");
+//   auto& copy = scene.Instantiate(pieceTemplate, &node, {1.5f, 0, 1.5f}, engine::Yaw(90));
+//   scene.Destroy(copy);            // gone for every reference now, freed at frame end
+//   scene.Destroy(copy, 2.0f);      // after two seconds
+//   scene.KeepAcrossLoads(music);   // root objects only
+//   std::vector<Path*> all = scene.FindAll<Path>();        // active ones, hierarchy order
+//   auto inBoard = scene.FindAll<Path>(&node);             // within a subtree
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/object_template.h"
+
+namespace engine {
+
+class Engine;
+
+class Scene {
+ public:
+  explicit Scene(Engine& engine);
+  Scene(const Scene&) = delete;
+  ~Scene();
+
+  Engine& engine() const { return engine_; }
+
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  GameObject& Instantiate(const Template& t, GameObject* parent);
+  GameObject& Instantiate(const Template& t, GameObject* parent, glm::vec3 worldPosition, glm::quat worldRotation);
+  void Destroy(GameObject& object, float delaySeconds = 0);
+  void KeepAcrossLoads(GameObject& root);
+
+  const std::vector<GameObject*>& Roots() const { return roots_; }
+  // First active object with this name, in hierarchy order.
+  GameObject* Find(std::string_view name) const;
+
+  // Active components of type T (of active objects), an object before its children.
+  template <class T>
+  std::vector<T*> FindAll(const GameObject* subtree = nullptr) const {
+    std::vector<T*> found;
+    if (subtree) return subtree->GetComponentsInChildren<T>();
+    for (const GameObject* root : roots_) {
+      auto part = root->GetComponentsInChildren<T>();
+      found.insert(found.end(), part.begin(), part.end());
+    }
+    return found;
+  }
+  template <class T>
+  T* FindFirst() const {
+    auto all = FindAll<T>();
+    return all.empty() ? nullptr : all.front();
+  }
+
+  // --- Driven by the engine's frame (see Engine::Tick). ---
+  void BuildWith(const std::function<void(Scene&)>& builder);
+  void UnloadAllButSurvivors();
+  void RunPendingStarts();
+  void RunUpdate();
+  void RunLateUpdate();
+  void RunDueDestroys(double now);
+  void FreeDestroyed();
+  // Every live component in creation order (the order of each frame step).
+  const std::vector<Component*>& AllComponents() const { return components_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void Register(Component& component);
+  void WakeTree(GameObject& root);
+  void Wake(Component& component);
+  void Disable(Component& component);
+  void OnActivated(GameObject& object);
+  void OnDeactivating(GameObject& object);
+  void Reparent(GameObject& object, GameObject* parent);
+  void DestroyTree(GameObject& object);
+  void MarkDoomed(GameObject& root);
+  int NextInstanceId();
+  template <class Fn>
+  void ForEachUpdatable(Fn fn);
+
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    double due;
+  };
+
+  Engine& engine_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStarts_;
+  std::vector<Component*> stepScratch_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  int deferWake_ = 0;
+  bool loadingScene_ = false;
+  bool anyDestroyed_ = false;
+  int nextPositiveId_ = 1;
+  int nextNegativeId_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/services/http.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "engine/core/detail/ascii.h"
+#include "engine/services/url_policy.h"
+
+namespace engine {
+namespace {
+
+// RFC 9110 token characters: method names and header names.
+bool IsTokenChar(char c) {
+  static constexpr std::string_view SYMBOLS = "!#$%&'*+-.^_`|~";
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+         SYMBOLS.find(c) != std::string_view::npos;
+}
+
+bool IsToken(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsTokenChar);
+}
+
+bool IsHeaderValue(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+}  // namespace
+
+bool HasHeader(const HttpRequest& request, std::string_view name) {
+  return std::any_of(request.headers.begin(), request.headers.end(), [&](const auto& header) {
+    return detail::EqualsIgnoringCase(header.first, name);
+  });
+}
+
+std::string RequestRefusal(const HttpRequest& request) {
+  if (!IsAllowedUrl(request.url)) return "refused by policy: URL not allowed";
+  if (!IsToken(request.method)) return "refused by policy: invalid method";
+  for (const auto& [name, value] : request.headers) {
+    if (!IsToken(name) || !IsHeaderValue(value)) return "refused by policy: invalid header";
+  }
+  return {};
+}
+
+}  // namespace engine
