@@ -5,7 +5,6 @@
 #include "game/activity/service_settings.h"
 #include "game/game_registry.h"
 #include "game/play/game_manager.h"
-#include "game/scenes/level_scene.h"
 #include "platform/headless/sandbox_scene.h"
 #include "platform/native/settings_loader.h"
 
@@ -16,5 +15,3 @@ void SetUpGame(engine::Engine& engine, int argc, char** argv) {
   // Until the level selector exists, the command line picks the level to play.
   if (int level = ParseAppOptions(argc, argv).level; level > 0) GameManager::levelNum = level;
 }
-
-std::string FirstSceneName() { return LevelScene::NAME; }

@@ -8,10 +8,8 @@
 #include <iterator>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/json_fields.h"
 #include "platform/native/xdg_folder.h"
+#include "platform/shared/settings_text.h"
 
 namespace engine {
 
@@ -55,19 +53,7 @@ std::string LoadFile(const std::filesystem::path& file, Settings& settings) {
     return "it cannot be read";
   }
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  nlohmann::json document;
-  if (std::string problem = ParseObject(text, document); !problem.empty()) {
-    return problem;
-  }
-  for (const auto& [key, value] : document.items()) {
-    if (!value.is_string()) {
-      return "the value of \"" + key + "\" is not a string";
-    }
-  }
-  for (const auto& [key, value] : document.items()) {
-    settings.Set(key, value.get<std::string>());
-  }
-  return "";
+  return platform::ApplySettingsText(text, settings);
 }
 
 }  // namespace
