@@ -121,23 +121,37 @@ export async function until(page, names, check, what, timeout = 120000) {
   }
 }
 
-const frame = () => new Promise((resolve) => setTimeout(resolve, 1000 / 30));
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 function points(list) {
   return list.map(([x, y], id) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 }));
 }
 
-// One finger per path; each path is a list of [x, y] CSS points visited one per step.
-export async function touchPaths(cdp, paths) {
+// One finger per path; each path is a list of [x, y] CSS points visited one per step, stepMs
+// apart. Each event waits until the page has taken it.
+export async function touchPaths(cdp, paths, stepMs = 33) {
   const steps = Math.max(...paths.map((p) => p.length));
   const at = (step) => paths.map((p) => p[Math.min(step, p.length - 1)]);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points(at(0)) });
   for (let step = 1; step < steps; ++step) {
-    await frame();
+    await pause(stepMs);
     await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: points(at(step)) });
   }
-  await frame();
+  await pause(stepMs);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+// A quick flick. A swipe has to end within a fraction of a second of game time, and software
+// rendering makes frames long, so the events go out together rather than each waiting for the
+// page to take the one before (they still arrive in order).
+export async function swipe(cdp, from, to) {
+  const [start, middle, end] = line(from, to, 2);
+  await Promise.all([
+    cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points([start]) }),
+    cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: points([middle]) }),
+    cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: points([end]) }),
+    cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] }),
+  ]);
 }
 
 export function line(from, to, steps) {

@@ -5,7 +5,7 @@ import { after, before, test } from "node:test";
 import { existsSync } from "node:fs";
 import { resolve } from "node:path";
 import {
-  PHONE, gameSeconds, launch, line, openGame, probe, shoot, startReportServer, startSite, touchPaths,
+  PHONE, gameSeconds, launch, line, openGame, probe, shoot, startReportServer, startSite, swipe, touchPaths,
   until, waitForFirstFrame,
 } from "./browser.mjs";
 
@@ -47,10 +47,9 @@ test("a phone plays level 1: the tutorial swipe, the piece to its cell, a reload
   await gameSeconds(page, 1.5);  // the fade from black is over
   await shoot(page, ARTIFACTS, "01-level-1");
 
-  // A quick swipe to the right on empty space above the board turns it. Few steps: each event
-  // waits for the page, and software rendering of a phone-sized canvas is slow.
+  // A quick swipe to the right on empty space above the board turns it.
   const yaw = yawOf(start, "World");
-  await touchPaths(cdp, [line([100, 230], [330, 230], 2)]);
+  await swipe(cdp, [100, 230], [330, 230]);
   const turned = await until(page, ["World", "TutorialPath"],
     (s) => !near(yawOf(s, "World"), yaw) && s.objects.TutorialPath?.at, "the board to turn");
   await gameSeconds(page, 1);
@@ -100,7 +99,7 @@ test("a landscape window keeps the portrait layout in a centred frame; a press b
   await gameSeconds(page, 1);
   await shoot(page, ARTIFACTS, "05-landscape");
   const before = await probe(page, ["World"]);
-  await touchPaths(cdp, [line([30, 250], [240, 250], 2)]);  // a swipe from the left band
+  await swipe(cdp, [30, 250], [240, 250]);  // in the left band
   await gameSeconds(page, 1.5);
   assert.ok(near(yawOf(await probe(page, ["World"]), "World"), yawOf(before, "World")), "the band is not the board");
   assert.deepEqual(game.errors, [], "console errors");

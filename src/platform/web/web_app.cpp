@@ -172,7 +172,8 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreateContext(const std::string& canvas) {
   attributes.minorVersion = 0;
   attributes.alpha = EM_FALSE;
   attributes.depth = EM_TRUE;
-  attributes.antialias = EM_TRUE;
+  // Dense screens hide jagged edges anyway; multisampling three times the pixels costs too much.
+  attributes.antialias = emscripten_get_device_pixel_ratio() < 2 ? EM_TRUE : EM_FALSE;
   attributes.premultipliedAlpha = EM_TRUE;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(canvas.c_str(), &attributes);
   if (context > 0) emscripten_webgl_make_context_current(context);
