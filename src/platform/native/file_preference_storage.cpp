@@ -65,8 +65,8 @@ FilePreferenceStorage::~FilePreferenceStorage() {
   if (lockFile >= 0) ::close(lockFile);
 }
 
-std::filesystem::path FilePreferenceStorage::DefaultFolder() {
-  return XdgFolder("XDG_DATA_HOME", ".local/share") / "mossgate";
+std::filesystem::path FilePreferenceStorage::DefaultFolder(const ProductIdentity& product) {
+  return XdgFolder("XDG_DATA_HOME", ".local/share") / product.folder;
 }
 
 bool FilePreferenceStorage::HoldLock() {

@@ -1,5 +1,5 @@
 // FilePreferenceStorage: the desktop preferences store, one JSON file "preferences.json" in a
-// private folder. Usage: std::make_unique<FilePreferenceStorage>(FilePreferenceStorage::DefaultFolder()).
+// private folder. Usage: std::make_unique<FilePreferenceStorage>(FilePreferenceStorage::DefaultFolder(product)).
 // Writes are atomic: the new text goes to a temp file of its own in the same folder (mode 0600)
 // that is synced and then renamed over the store, and the folder is synced, so a crash leaves
 // either the old store or the new one, never half of one.
@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/services/preference_storage.h"
+#include "platform/native/product_identity.h"
 
 namespace engine {
 
@@ -34,8 +35,8 @@ class FilePreferenceStorage : public PreferenceStorage {
   FilePreferenceStorage(const FilePreferenceStorage&) = delete;
   FilePreferenceStorage& operator=(const FilePreferenceStorage&) = delete;
 
-  // $XDG_DATA_HOME/mossgate, falling back to ~/.local/share/mossgate.
-  static std::filesystem::path DefaultFolder();
+  // $XDG_DATA_HOME/<product folder>, falling back to ~/.local/share/<product folder>.
+  static std::filesystem::path DefaultFolder(const ProductIdentity& product);
 
   std::optional<std::string> Read() override;
   bool Write(const std::string& text) override;

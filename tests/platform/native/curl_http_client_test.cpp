@@ -14,13 +14,13 @@
 #include <string>
 #include <thread>
 
-#include "platform/native/temp_folder.h"
+#include "support/temp_folder.h"
 #include "support/local_http_server.h"
 
 namespace platform {
 namespace {
 
-using engine::TempFolder;
+using test_support::TempFolder;
 using engine::HttpRequest;
 using engine::HttpResult;
 using Kind = HttpResult::Kind;

@@ -21,7 +21,7 @@
 #include "engine/services/preferences.h"
 #include "platform/native/file_preference_storage.h"
 #include "platform/native/regular_file.h"
-#include "platform/native/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -94,7 +94,7 @@ TEST(PreferenceKill, SaverKilledAtRandomMomentsLosesNothingItConfirmed) {
   const std::uint32_t seed = std::random_device{}();
   std::printf("kill test seed %u\n", seed);
   std::mt19937 random(seed);
-  TempFolder temp;
+  test_support::TempFolder temp;
   const fs::path folder = temp.Path() / "mossgate";
   int lastConfirmed = 0;
   for (int round = 0; round < ROUNDS; ++round) {
@@ -127,7 +127,7 @@ TEST(PreferenceKill, SaverKilledAtRandomMomentsLosesNothingItConfirmed) {
 
 TEST(PreferenceKill, TwoCopiesSavingAtOnceNeverLeaveAPartialStore) {
   static constexpr int SAVES = 150;
-  TempFolder temp;
+  test_support::TempFolder temp;
   const fs::path folder = temp.Path() / "mossgate";
   int firstPipe[2];
   int secondPipe[2];
