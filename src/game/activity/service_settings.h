@@ -1,7 +1,7 @@
 // The addresses of the outside services, as settings with safe built-in defaults. Desktop
 // fills them from the config file, MOSSGATE_ACTIVITY_URL / MOSSGATE_PRIVACY_URL or
 // "--set activity.url=..." (see platform/native/settings_loader.h):
-//   LoadSettings(settings, argc, argv, ServiceSettings::KEYS, log);
+//   LoadSettings(settings, commandLine.settings, Product::IDENTITY, ServiceSettings::KEYS, log);
 //   std::string route = ServiceSettings::ActivityRoute(engine.settings());
 // The defaults use reserved .invalid hosts, so an unconfigured build reaches nobody.
 #pragma once

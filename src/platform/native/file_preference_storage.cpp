@@ -57,8 +57,8 @@ FilePreferenceStorage::FilePreferenceStorage(std::filesystem::path storeFolder)
       storePath(folder / FILE_NAME),
       tempPath(folder / (std::string(FILE_NAME) + TEMP_SUFFIX)) {}
 
-std::filesystem::path FilePreferenceStorage::DefaultFolder() {
-  return XdgFolder("XDG_DATA_HOME", ".local/share") / "mossgate";
+std::filesystem::path FilePreferenceStorage::DefaultFolder(const ProductIdentity& product) {
+  return XdgFolder("XDG_DATA_HOME", ".local/share") / product.folder;
 }
 
 std::optional<std::string> FilePreferenceStorage::Read() {

@@ -1,5 +1,5 @@
 // FilePreferenceStorage: the desktop preferences store, one JSON file "preferences.json" in a
-// private folder. Usage: std::make_unique<FilePreferenceStorage>(FilePreferenceStorage::DefaultFolder()).
+// private folder. Usage: std::make_unique<FilePreferenceStorage>(FilePreferenceStorage::DefaultFolder(product)).
 // Writes are atomic: the new text goes to a temp file in the same folder (mode 0600) that is
 // synced and then renamed over the store, and the folder is synced, so a crash leaves either
 // the old store or the new one, never half of one. A temp file left by a crash is harmless: the
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/services/preference_storage.h"
+#include "platform/native/product_identity.h"
 
 namespace engine {
 
@@ -23,8 +24,8 @@ class FilePreferenceStorage : public PreferenceStorage {
   // The folder is created (mode 0700) on the first write if it is missing.
   explicit FilePreferenceStorage(std::filesystem::path folder);
 
-  // $XDG_DATA_HOME/mossgate, falling back to ~/.local/share/mossgate.
-  static std::filesystem::path DefaultFolder();
+  // $XDG_DATA_HOME/<product folder>, falling back to ~/.local/share/<product folder>.
+  static std::filesystem::path DefaultFolder(const ProductIdentity& product);
 
   std::optional<std::string> Read() override;
   bool Write(const std::string& text) override;

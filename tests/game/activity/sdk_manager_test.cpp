@@ -10,7 +10,7 @@
 #include "game/activity/tick_until.h"
 #include "platform/native/curl_http_client.h"
 #include "platform/native/file_preference_storage.h"
-#include "platform/native/temp_folder.h"
+#include "support/temp_folder.h"
 #include "support/local_http_server.h"
 
 namespace {
@@ -116,7 +116,7 @@ TEST(SdkManager, ReportsReachTheServiceInTheExactWireFormat) {
 
 TEST(SdkManager, ClientIdIsCreatedOnceAndKeptAcrossARestart) {
   ServedFixture s;
-  engine::TempFolder folder;
+  test_support::TempFolder folder;
   std::string firstId;
   {
     ReporterFixture f({.activityUrl = s.server.Url(""),

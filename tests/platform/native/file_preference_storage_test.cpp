@@ -14,8 +14,8 @@
 
 #include "engine/core/log.h"
 #include "engine/services/preferences.h"
-#include "platform/native/scoped_environment.h"
-#include "platform/native/temp_folder.h"
+#include "support/scoped_environment.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -57,7 +57,7 @@ class FilePreferenceStorageTest : public testing::Test {
     return std::make_unique<Preferences>(std::make_unique<FilePreferenceStorage>(folder), log);
   }
 
-  TempFolder temp;
+  test_support::TempFolder temp;
   fs::path folder = temp.Path() / "mossgate";  // not there yet: the first save creates it
   fs::path store = folder / "preferences.json";
   fs::path tempFile = folder / "preferences.json.tmp";
@@ -104,7 +104,7 @@ TEST_F(FilePreferenceStorageTest, StoreIsPrivate) {
   ASSERT_TRUE(storage.Write("{}"));
   EXPECT_EQ(Mode(store), 0600u);
 
-  TempFolder other;
+  test_support::TempFolder other;
   const fs::path created = other.Path() / "deeper" / "mossgate";
   FilePreferenceStorage fresh(created);
   ASSERT_TRUE(fresh.Write("{}"));
@@ -192,13 +192,14 @@ TEST_F(FilePreferenceStorageTest, FailedWriteReportsFalseAndLogs) {
                            (temp.Path() / "plain-file" / "mossgate" / "preferences.json").string()));
 }
 
-TEST_F(FilePreferenceStorageTest, DefaultFolderFollowsXdgDataHome) {
-  ScopedEnvironment environment;
+TEST_F(FilePreferenceStorageTest, DefaultFolderFollowsXdgDataHomeAndTheProductsFolder) {
+  const ProductIdentity product{"Fernbrook", "fernbrook", "fern-data", "FERN_"};
+  test_support::ScopedEnvironment environment;
   environment.Set("XDG_DATA_HOME", "/srv/data");
-  EXPECT_EQ(FilePreferenceStorage::DefaultFolder(), "/srv/data/mossgate");
+  EXPECT_EQ(FilePreferenceStorage::DefaultFolder(product), "/srv/data/fern-data");
   environment.Unset("XDG_DATA_HOME");
   environment.Set("HOME", "/home/moss");
-  EXPECT_EQ(FilePreferenceStorage::DefaultFolder(), "/home/moss/.local/share/mossgate");
+  EXPECT_EQ(FilePreferenceStorage::DefaultFolder(product), "/home/moss/.local/share/fern-data");
 }
 
 }  // namespace
