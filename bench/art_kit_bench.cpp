@@ -15,7 +15,11 @@ void BM_ArtLevelMeshes(benchmark::State& state) {
   std::size_t vertices = 0;
   for (auto _ : state) {
     vertices = 0;
-    for (unsigned sides = 1; sides < 16; ++sides) vertices += art::RoadTileMesh(sides)->vertices.size();
+    for (unsigned sides = 1; sides < 16; ++sides) {
+      vertices += art::RoadTileMesh({.north = (sides & 1) != 0, .east = (sides & 2) != 0, .south = (sides & 4) != 0,
+                                     .west = (sides & 8) != 0})
+                      ->vertices.size();
+    }
     for (int kind = 1; kind <= 3; ++kind) vertices += art::BaseMesh(kind)->vertices.size();
     for (std::uint32_t seed = 0; seed < 4; ++seed) {
       vertices += art::DeadTreeMesh(seed)->vertices.size() + art::LeafClusterMesh(seed)->vertices.size() +
