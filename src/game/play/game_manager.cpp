@@ -156,6 +156,7 @@ bool GameManager::LoadLevelFromFile() {
       }
     }
   }
+  themeManager->GenerateTheme(startPoint->transform().Position());
   return true;
 }
 
