@@ -390,6 +390,21 @@ TEST(ArtSprites, IconsAreWhiteAndAllDifferent) {
   }
 }
 
+// Painted once per process: every call and every scene share one sprite per look, and only a
+// different look (another icon, another panel size) paints another.
+TEST(ArtSprites, EachLookIsPaintedOnceAndShared) {
+  EXPECT_EQ(RingSprite(), RingSprite());
+  EXPECT_EQ(RunicSymbolSprite(1), RunicSymbolSprite(1 + EffectArt::RUNE_COUNT));
+  EXPECT_NE(RunicSymbolSprite(1), RunicSymbolSprite(2));
+  EXPECT_EQ(IconSprite(Icon::Pause), IconSprite(Icon::Pause));
+  EXPECT_NE(IconSprite(Icon::Pause), IconSprite(Icon::Play));
+  EXPECT_EQ(RegionSymbolSprite(Region::Ice), RegionSymbolSprite(Region::Ice));
+  EXPECT_EQ(PanelSprite({900, 200}), PanelSprite({900.4f, 200}));  // the same pixels
+  EXPECT_NE(PanelSprite({900, 200}), PanelSprite({200, 900}));
+  EXPECT_NE(PanelSprite({900, 200}), PanelSprite());
+  EXPECT_EQ(FogBandSprite(), FogBandSprite());
+}
+
 // The fog band fades out at top and bottom and its left and right edges join without a seam.
 TEST(ArtSprites, FogBandTilesSideBySide) {
   engine::SpritePtr fog = FogBandSprite();
