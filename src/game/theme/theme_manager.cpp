@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <utility>
 
@@ -15,6 +14,7 @@
 #include "engine/view/camera.h"
 #include "game/audio/sound_manager.h"
 #include "game/board/base_path.h"
+#include "game/board/route_search.h"
 #include "game/theme/forest_layout.h"
 #include "game/theme/tree.h"
 
@@ -153,30 +153,7 @@ void ThemeManager::PlayWinningAnimation(engine::GameObject& startPoint, engine::
 }
 
 std::vector<Waypoint*> ThemeManager::Waypoints(engine::GameObject& startPoint, engine::GameObject& endPoint) {
-  Waypoint* start = startPoint.GetComponent<BasePath>()->centerWaypoint.Get();
-  Waypoint* end = endPoint.GetComponent<BasePath>()->centerWaypoint.Get();
-
-  std::vector<Waypoint*> stack{start};
-  std::map<Waypoint*, Waypoint*> parent;
-  while (!stack.empty()) {
-    Waypoint* w = stack.back();
-    stack.pop_back();
-    if (w == end) break;
-    if (w->labeled) continue;
-    w->labeled = true;
-    for (const engine::Ref<Waypoint>& link : w->connectedTo) {
-      Waypoint* n = link.Get();
-      if (!n) continue;
-      if (!n->labeled) parent[n] = w;
-      stack.push_back(n);
-    }
-  }
-
-  std::vector<Waypoint*> route{end};
-  for (auto found = parent.find(end); found != parent.end(); found = parent.find(found->second)) {
-    route.insert(route.begin(), found->second);
-  }
-  return route;
+  return RouteSearch::Between(startPoint, endPoint);
 }
 
 void ThemeManager::CharacterFinishMoving() { StartRoutine(ExplosionSequence()); }

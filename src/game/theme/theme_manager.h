@@ -75,7 +75,6 @@ class ThemeManager : public engine::Component {
   void Update() override;
 
  private:
-  friend struct ThemeManagerTestAccess;
   friend struct ThemeTestAccess;
 
   static constexpr float CELL = 3;
@@ -119,8 +118,8 @@ class ThemeManager : public engine::Component {
   void FogFlow();
   void SetSymbolsAlpha(float alpha);
 
-  // The route between the two bases (depth-first, last link first); once per scene, as it
-  // labels every waypoint it expands.
+  // The route between the level's two bases (RouteSearch); once per scene, as it labels
+  // every waypoint it expands.
   std::vector<Waypoint*> Waypoints(engine::GameObject& startPoint, engine::GameObject& endPoint);
   void CharacterFinishMoving();
   engine::Routine ExplosionSequence();
