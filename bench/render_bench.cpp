@@ -10,8 +10,9 @@
 
 #include <chrono>
 
-#include "engine/view/render_components.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/ui_components.h"
+#include "engine/view/render_components.h"
 #include "game/scenes/showcase_scene.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/sdl/offscreen_context.h"

@@ -5,6 +5,7 @@
 
 #include "app/app_options.h"
 #include "app/game_setup.h"
+#include "engine/core/log.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/script_runner.h"
 #include "platform/native/file_preference_storage.h"

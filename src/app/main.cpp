@@ -5,6 +5,7 @@
 #include "app/app_options.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
+#include "engine/engine_options.h"
 #include "engine/services/embedded_resources.h"
 #include "platform/sdl/desktop_app.h"
 #include "platform/sdl/launch_options.h"

@@ -5,11 +5,13 @@
 #include <string>
 #include <utility>
 
-#include "engine/scene/animator.h"
-#include "engine/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/orientation.h"
+#include "engine/engine.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/animator.h"
 #include "engine/scene/scene.h"
+#include "engine/services/preferences.h"
 #include "game/audio/sound_manager.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/level/level_file.h"

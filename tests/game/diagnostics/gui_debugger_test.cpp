@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene.h"
 #include "engine/ui/ui_components.h"
-#include "game/diagnostics/gui_debugger.h"
 #include "game/board/game_fixture.h"
+#include "game/diagnostics/gui_debugger.h"
 
 namespace {
 

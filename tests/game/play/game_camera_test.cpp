@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/engine_options.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 
 namespace {
 

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/animator.h"
-#include "engine/view/camera.h"
+#include "engine/core/log.h"
 #include "engine/core/orientation.h"
+#include "engine/scene/animator.h"
+#include "engine/services/preferences.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/view/camera.h"
 #include "game/board/base_path.h"
 #include "game/play/game_manager_test_access.h"
 #include "game/scenes/level_harness.h"

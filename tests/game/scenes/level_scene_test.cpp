@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/animator.h"
-#include "engine/view/camera.h"
 #include "engine/core/orientation.h"
+#include "engine/scene/animator.h"
+#include "engine/services/preferences.h"
 #include "engine/ui/ui_components.h"
+#include "engine/view/camera.h"
 #include "game/board/character.h"
 #include "game/board/collision_detector.h"
 #include "game/board/connector.h"
@@ -18,10 +19,10 @@
 #include "game/effects/fader.h"
 #include "game/effects/popper.h"
 #include "game/scenes/level_harness.h"
-#include "game/theme/theme_manager.h"
 #include "game/scenes/level_play.h"
 #include "game/scenes/level_scene_layout.h"
 #include "game/scenes/slide_out_panel.h"
+#include "game/theme/theme_manager.h"
 
 namespace {
 

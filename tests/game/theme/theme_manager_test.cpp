@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/scene.h"
 #include "game/board/base_path.h"
 #include "game/board/character_test_access.h"
 #include "game/board/connector.h"
+#include "game/board/game_fixture.h"
 #include "game/board/piece_kit.h"
 #include "game/board/waypoint.h"
-#include "game/board/game_fixture.h"
 #include "game/theme/theme_manager.h"
 #include "theme_manager_test_access.h"
 

@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/view/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_components.h"
+#include "engine/view/camera.h"
 #include "game/scenes/showcase_scene.h"
 #include "platform/sdl/offscreen_context.h"
 
