@@ -3,6 +3,7 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/orientation.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
