@@ -4,7 +4,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "game/effects/popper.h"
 #include "game/effects/rect_effect.h"
 

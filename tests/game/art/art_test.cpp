@@ -58,6 +58,7 @@ std::vector<NamedMesh> AllMeshes() {
   all.push_back({"GrassRing", GrassRingMesh});
   all.push_back({"Bird", BirdBodyMesh});
   all.push_back({"BirdWing", BirdWingMesh});
+  all.push_back({"Crystal", CrystalMesh});
   all.push_back({"LevelBlockSide", LevelBlockSideMesh});
   all.push_back({"LevelBlockSideGrass", LevelBlockSideGrassMesh});
   all.push_back({"LevelBlockTopGrass", LevelBlockTopGrassMesh});
@@ -388,6 +389,21 @@ TEST(ArtSprites, IconsAreWhiteAndAllDifferent) {
   for (int y = 0; y < left.height; y += 7) {
     for (int x = 0; x < left.width; x += 5) EXPECT_EQ(Alpha(left, x, y), Alpha(right, left.width - 1 - x, y));
   }
+}
+
+// Painted once per process: every call and every scene share one sprite per look, and only a
+// different look (another icon, another panel size) paints another.
+TEST(ArtSprites, EachLookIsPaintedOnceAndShared) {
+  EXPECT_EQ(RingSprite(), RingSprite());
+  EXPECT_EQ(RunicSymbolSprite(1), RunicSymbolSprite(1 + EffectArt::RUNE_COUNT));
+  EXPECT_NE(RunicSymbolSprite(1), RunicSymbolSprite(2));
+  EXPECT_EQ(IconSprite(Icon::Pause), IconSprite(Icon::Pause));
+  EXPECT_NE(IconSprite(Icon::Pause), IconSprite(Icon::Play));
+  EXPECT_EQ(RegionSymbolSprite(Region::Ice), RegionSymbolSprite(Region::Ice));
+  EXPECT_EQ(PanelSprite({900, 200}), PanelSprite({900.4f, 200}));  // the same pixels
+  EXPECT_NE(PanelSprite({900, 200}), PanelSprite({200, 900}));
+  EXPECT_NE(PanelSprite({900, 200}), PanelSprite());
+  EXPECT_EQ(FogBandSprite(), FogBandSprite());
 }
 
 // The fog band fades out at top and bottom and its left and right edges join without a seam.
