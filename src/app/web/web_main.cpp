@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <random>
 
-#include "app/game_setup.h"
+#include "app/game_start.h"
+#include "engine/engine_options.h"
 #include "engine/services/embedded_resources.h"
-#include "game/game_registry.h"
 #include "platform/web/web_app.h"
 
 int main() {
@@ -15,10 +15,10 @@ int main() {
   std::random_device entropy;
   options.randomSeed = (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
   platform::WebOptions web;
-  web.scene = FirstSceneName();
+  web.scene = GameFirstScene();
   auto setup = [](engine::Engine& engine) {
     platform::LoadPageSettings(engine.settings(), engine.log());
-    RegisterGameScenes(engine);
+    ComposeGame(engine);
   };
   return platform::RunWeb(web, std::move(options), setup) ? 0 : 1;
 }

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/log.h"
+#include "engine/engine_options.h"
+#include "engine/services/settings.h"
 #include "input/touch_input.h"
 #include "platform/shared/capped_clock.h"
 #include "platform/shared/portrait_frame.h"

@@ -3,6 +3,7 @@
 #include <emscripten/html5.h>
 
 #include "engine/engine.h"
+#include "engine/ui/pointer_input.h"
 
 namespace platform {
 

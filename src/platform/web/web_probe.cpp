@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/view/camera.h"
 
