@@ -149,6 +149,7 @@ TEST(LevelSolverSolve, FewestTurnsMayNeedALongerRoad) {
   EXPECT_EQ(r.fewestPieces, 2);
   EXPECT_EQ(r.solution.turns, 1);
   EXPECT_EQ(r.fewestTurns, 0);
+  EXPECT_EQ(r.mostPieces, 4) << "the road round the block";
   EXPECT_EQ(r.solution.placements[1].piece, 3) << "the corner that needs no turn";
 }
 
