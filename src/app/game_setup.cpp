@@ -1,20 +1,31 @@
 #include "app/game_setup.h"
 
-#include "app/app_options.h"
-
+#include "app/product.h"
 #include "game/activity/service_settings.h"
 #include "game/game_registry.h"
 #include "game/play/game_manager.h"
 #include "game/scenes/level_scene.h"
 #include "platform/headless/sandbox_scene.h"
-#include "platform/native/settings_loader.h"
+#include "platform/native/file_preference_storage.h"
 
-void SetUpGame(engine::Engine& engine, int argc, char** argv) {
-  engine::LoadSettings(engine.settings(), argc, argv, ServiceSettings::KEYS, engine.log());
+void SetUpGame(engine::Engine& engine, const CommandLine& line) {
+  engine::LoadSettings(engine.settings(), line.settings, Product::IDENTITY, ServiceSettings::KEYS, engine.log());
   RegisterSandboxScene(engine);
   RegisterGameScenes(engine);
   // Until the level selector exists, the command line picks the level to play.
-  if (int level = ParseAppOptions(argc, argv).level; level > 0) GameManager::levelNum = level;
+  if (line.level > 0) GameManager::levelNum = line.level;
 }
 
-std::string FirstSceneName() { return LevelScene::NAME; }
+std::string FirstScene(const CommandLine& line) { return line.scene.empty() ? LevelScene::NAME : line.scene; }
+
+platform::HeadlessOptions HeadlessOptionsFor(const CommandLine& line) {
+  platform::HeadlessOptions options;
+  if (line.size) {
+    options.screen.width = line.size->width;
+    options.screen.height = line.size->height;
+  }
+  if (!line.preferencesFolder.empty()) {
+    options.preferences = std::make_unique<engine::FilePreferenceStorage>(line.preferencesFolder);
+  }
+  return options;
+}
