@@ -4,5 +4,8 @@
 
 #include "engine/engine.h"
 
+struct AppOptions;
+
 void SetUpGame(engine::Engine& engine, int argc, char** argv);
-std::string FirstSceneName();
+// The scene a start without --scene opens.
+std::string FirstSceneName(const AppOptions& options);

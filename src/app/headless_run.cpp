@@ -18,7 +18,7 @@ int RunHeadless(const AppOptions& options, int argc, char** argv) {
   platform::HeadlessDriver driver(std::move(headless));
   driver.engine().log().SetEcho(false);  // the log goes into the JSON state
   SetUpGame(driver.engine(), argc, argv);
-  driver.LoadScene(options.scene.empty() ? FirstSceneName() : options.scene);
+  driver.LoadScene(options.scene.empty() ? FirstSceneName(options) : options.scene);
 
   if (options.script.empty()) {
     driver.Seconds(options.seconds > 0 ? options.seconds : 1.0);

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   }
   auto setup = [argc, argv](engine::Engine& engine) { SetUpGame(engine, argc, argv); };
   if (launch.screenshotMode) return platform::RunScreenshot(launch.screenshot, setup);
-  if (launch.desktop.scene.empty()) launch.desktop.scene = FirstSceneName();
+  if (launch.desktop.scene.empty()) launch.desktop.scene = FirstSceneName(options);
   engine::EngineOptions engineOptions;
   engineOptions.resources = engine::EmbeddedResources();
   // A played game draws from fresh entropy: a fixed seed would give every install the same
