@@ -24,7 +24,7 @@ void BM_ArtLevelMeshes(benchmark::State& state) {
     }
     vertices += art::LargeTreeMesh()->vertices.size() + art::GrassRingMesh()->vertices.size() +
                 art::CharacterBodyMesh()->vertices.size() + art::CharacterWingMesh()->vertices.size() +
-                art::BirdMesh()->vertices.size() + art::SelectorMesh()->vertices.size() +
+                art::BirdBodyMesh()->vertices.size() + art::BirdWingMesh()->vertices.size() + art::SelectorMesh()->vertices.size() +
                 art::InvalidMarkerMesh()->vertices.size() + art::OpenEndMarkerMesh()->vertices.size() +
                 art::WorldMarkerMesh()->vertices.size() + art::LevelBlockSideMesh()->vertices.size() +
                 art::LevelBlockSideGrassMesh()->vertices.size() + art::LevelBlockTopGrassMesh()->vertices.size();

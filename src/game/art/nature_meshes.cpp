@@ -314,7 +314,7 @@ engine::MeshPtr SideGrassMesh(std::uint32_t seed) {
   return b.Build("SideGrass");
 }
 
-engine::MeshPtr BirdMesh() {
+engine::MeshPtr BirdBodyMesh() {
   MeshBuilder b;
   Prng rng(7);
   b.Blob({0, 0, 0}, {0.065f, 0.055f, 0.13f}, 0.05f, 0, rng, {Palette::BIRD_BELLY, Palette::BIRD, 0.1f, 0.04f});
@@ -322,15 +322,15 @@ engine::MeshPtr BirdMesh() {
   b.Limb({0, 0.04f, 0.155f}, {0, 0.03f, 0.21f}, 0.018f, 0.002f, 4, Palette::BEAK);
   const glm::vec3 tail[] = {{0, 0.01f, -0.1f}, {0.055f, 0.025f, -0.22f}, {-0.055f, 0.025f, -0.22f}};
   b.Plate(tail, 0.006f, Palette::BIRD);
-  for (float side : {-1.0f, 1.0f}) {
-    const glm::vec3 wing[] = {{side * 0.04f, 0.03f, 0.05f},
-                              {side * 0.2f, 0.08f, 0.02f},
-                              {side * 0.31f, 0.11f, -0.06f},
-                              {side * 0.16f, 0.06f, -0.08f},
-                              {side * 0.04f, 0.03f, -0.05f}};
-    b.Plate(wing, 0.006f, Palette::Shade(Palette::BIRD, 1.1f));
-  }
   return b.Build("Bird");
+}
+
+engine::MeshPtr BirdWingMesh() {
+  MeshBuilder b;
+  const glm::vec3 wing[] = {{0, 0, 0.05f}, {0.16f, 0.05f, 0.02f}, {0.27f, 0.08f, -0.06f}, {0.12f, 0.03f, -0.08f},
+                            {0, 0, -0.05f}};
+  b.Plate(wing, 0.006f, Palette::Shade(Palette::BIRD, 1.1f));
+  return b.Build("Bird Wing");
 }
 
 }  // namespace art

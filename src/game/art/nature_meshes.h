@@ -24,6 +24,7 @@ struct NatureArt {
   static constexpr float ROAD_CLEAR = 0.6f;
   static constexpr float LEAF_CLUSTER_RADIUS = 0.3f;
   static constexpr float GRASS_RING_FINAL_SCALE = 53.0f;
+  static constexpr glm::vec3 BIRD_WING_HINGE{0.04f, 0.03f, 0};
 };
 
 // A bare tree, about 2 units tall, its trunk near the +x/+z corner.
@@ -49,7 +50,11 @@ engine::MeshPtr GrassRingMesh();
 // A strip of low grass and flowers along one board side: x from -6 to 6, outward along +z
 // from 0 to 0.8, under 0.35 tall. Turn it by quarter turns for the other sides.
 engine::MeshPtr SideGrassMesh(std::uint32_t seed);
-// A small bird, about 0.35 long and 0.6 across the wings, facing +z, centred on its body.
-engine::MeshPtr BirdMesh();
+// A small bird's body, about 0.35 long, facing +z, centred on itself; its wings are separate
+// so they can beat.
+engine::MeshPtr BirdBodyMesh();
+// The bird's right wing, about 0.27 long, hinged at its local origin; place it at
+// NatureArt::BIRD_WING_HINGE on the body and mirror it in x for the left wing.
+engine::MeshPtr BirdWingMesh();
 
 }  // namespace art

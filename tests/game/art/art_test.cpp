@@ -51,7 +51,8 @@ std::vector<NamedMesh> AllMeshes() {
   all.push_back({"CharacterWing", CharacterWingMesh});
   all.push_back({"LargeTree", LargeTreeMesh});
   all.push_back({"GrassRing", GrassRingMesh});
-  all.push_back({"Bird", BirdMesh});
+  all.push_back({"Bird", BirdBodyMesh});
+  all.push_back({"BirdWing", BirdWingMesh});
   all.push_back({"LevelBlockSide", LevelBlockSideMesh});
   all.push_back({"LevelBlockSideGrass", LevelBlockSideGrassMesh});
   all.push_back({"LevelBlockTopGrass", LevelBlockTopGrassMesh});
