@@ -124,8 +124,9 @@ engine::Routine LevelSelectorManager::CameraBackgroundChangeSequence(std::string
     const float t = engine().clock().time;
     const float f = std::clamp((t - t0) / BACKGROUND_TIME, 0.0f, 1.0f);
     if (engine::Camera* camera = engine::Camera::Main(gameObject().scene())) {
-      camera->backgroundColor = {s.r + (e.r - s.r) * f, s.g + (e.g - s.g) * f, s.b + (e.b - s.b) * f,
-                                 s.a + (e.a - s.a) * f};
+      // Weighted this way the blend lands exactly on S at 0 and on E at 1.
+      camera->backgroundColor = {s.r * (1 - f) + e.r * f, s.g * (1 - f) + e.g * f, s.b * (1 - f) + e.b * f,
+                                 s.a * (1 - f) + e.a * f};
     }
     last = t;
     co_await engine::WaitForSeconds(BACKGROUND_STEP);

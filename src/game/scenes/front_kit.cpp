@@ -10,6 +10,7 @@
 #include "engine/core/orientation.h"
 #include "game/art/level_block_meshes.h"
 #include "game/art/mesh_builder.h"
+#include "game/art/nature_meshes.h"
 #include "game/art/palette.h"
 #include "game/scenes/scene_parts.h"
 
@@ -100,6 +101,18 @@ engine::GameObject& FrontKit::MessagePanel(engine::Scene& scene, engine::GameObj
   }
   panel.SetActive(false);
   return panel;
+}
+
+flocking::BirdLook FrontKit::Birds(float scale) {
+  return {art::BirdBodyMesh(), art::BirdWingMesh(), art::NatureArt::BIRD_WING_HINGE, scale};
+}
+
+flocking::FlockController& FrontKit::Flock(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                                           const flocking::BirdLook& look, flocking::HomeArea home) {
+  auto& flock = scene.CreateObject(name, parent).AddComponent<flocking::FlockController>();
+  flock.look = look;
+  flock.home = home;
+  return flock;
 }
 
 engine::MeshRenderer& FrontKit::Prop(engine::Scene& scene, engine::GameObject& parent, const std::string& name,

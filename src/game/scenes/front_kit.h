@@ -16,6 +16,7 @@
 #include "engine/view/camera.h"
 #include "engine/view/mesh.h"
 #include "engine/view/render_components.h"
+#include "flocking/flock_controller.h"
 
 struct FrontKit {
   static constexpr const char* MAIN_CAMERA = "Main Camera";
@@ -58,6 +59,11 @@ struct FrontKit {
   };
   static engine::GameObject& MessagePanel(engine::Scene& scene, engine::GameObject& canvas, const std::string& name,
                                           const std::string& title, const std::string& body, PanelButtons buttons);
+  // The game's birds, built once per scene and shared by its flocks.
+  static flocking::BirdLook Birds(float scale);
+  // A flock (no birds yet) drawn back to `home`, a world-space area.
+  static flocking::FlockController& Flock(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                                          const flocking::BirdLook& look, flocking::HomeArea home);
   // A mesh object with a contact shadow, turned by `yaw` and scaled uniformly.
   static engine::MeshRenderer& Prop(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                                     engine::MeshPtr mesh, glm::vec3 localPosition, float yaw, float scale);

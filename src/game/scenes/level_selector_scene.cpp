@@ -28,12 +28,12 @@ using Block = art::LevelBlockArt;
 
 // The trail: blocks alternate left and right, each a step further down the screen.
 constexpr float TRAIL_X = 2.7f;
-constexpr float TRAIL_STEP = 1.95f;
+constexpr float TRAIL_STEP = 2.2f;
 constexpr int SLOTS = 10;
 constexpr float CAMERA_PITCH = 50;
-constexpr float CAMERA_SIZE = 12;
+constexpr float CAMERA_SIZE = 12.5f;
 // The trail's centre appears a little above the screen's, between the caption and the controls.
-constexpr glm::vec3 CAMERA_TARGET{0, 0, -0.9f};
+constexpr glm::vec3 CAMERA_TARGET{0, 0, -0.3f};
 
 constexpr engine::Color SIDE_COLOUR = art::Palette::STONE_LIGHT;
 constexpr engine::Color GRASS_COLOUR = art::Palette::GRASS;
@@ -41,13 +41,16 @@ constexpr float GRASS_ALPHA = 0.35f;  // faint until the level is cleared
 constexpr engine::Color DRY_TOP = art::HexColor(0xc9c49a);
 constexpr float SYMBOL_SIZE = 1.0f;
 constexpr float TREE_SCALE = 0.3f;
-constexpr float NUMBER_FONT = 76;
+constexpr float NUMBER_FONT = 84;
 constexpr float LOCK_SIZE = 96;
 constexpr float CAPTION_FONT = 64;
 constexpr float NAV_SIZE = 170;
 constexpr float EDGE = 50;
 constexpr float DOT_SIZE = 26;
 constexpr float DOT_SPACING = 48;
+constexpr float BIRD_SCALE = 0.8f;
+// Where a block's few birds circle: above it, not much wider than the block.
+constexpr flocking::HomeArea BLOCK_SKY{{0, 3.4f, 0}, 1.4f, 0.5f};
 
 struct SharedArt {
   FrontKit::BlockArt block;
@@ -59,6 +62,7 @@ struct SharedArt {
   engine::SpritePtr symbolTree = art::RegionSymbolSprite(art::Region::Tree);
   engine::SpritePtr symbolMind = art::RegionSymbolSprite(art::Region::Mind);
   engine::Template ripple = PieceKit::RectFlash();
+  flocking::BirdLook birds = FrontKit::Birds(BIRD_SCALE);
 };
 
 glm::vec3 SlotPosition(int slot, int count) {
@@ -91,7 +95,7 @@ LevelButton& BuildLevelButton(Scene& s, GameObject& page, GameObject& pageCanvas
   button.topGrass = parts.top;
 
   // The rune on the face towards the viewer, shown once the level is cleared.
-  GameObject& symbol = ScenePart::Child(s, block, "Symbol", {0, Block::HEIGHT / 2, -Block::HALF - 0.03f});
+  GameObject& symbol = ScenePart::Child(s, block, "Symbol", {0, Block::HEIGHT / 2, -Block::HALF - 0.09f});
   auto& sprite = symbol.AddComponent<engine::SpriteRenderer>();
   sprite.sprite = art.symbolTree;
   sprite.color = engine::Color{1, 1, 1, 0.9f};
@@ -110,7 +114,6 @@ LevelButton& BuildLevelButton(Scene& s, GameObject& page, GameObject& pageCanvas
 
   engine::Text& number = ScenePart::Label(s, pageCanvas, "Number" + std::to_string(level), "", {0, 0}, {0, 0},
                                           {200, 110}, NUMBER_FONT);
-  number.color = art::Palette::WHITE;
   auto& numberAnchor = number.gameObject().AddComponent<WorldAnchor>();
   numberAnchor.target = &root;
   numberAnchor.offset = {0, Block::HEIGHT + 0.15f, -Block::HALF * 0.35f};
@@ -127,6 +130,10 @@ LevelButton& BuildLevelButton(Scene& s, GameObject& page, GameObject& pageCanvas
   lockAnchor.offset = {0, Block::HEIGHT * 0.45f, -Block::HALF};
   lock.SetActive(false);
   button.imageLock = &lockImage;
+
+  flocking::HomeArea sky = BLOCK_SKY;
+  sky.centre += position;
+  button.flock = &FrontKit::Flock(s, &root, "Flock", art.birds, sky);
 
   button.levelNum = level;
   button.targetSceneName = LevelScene::NAME;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/orientation.h"
 #include "engine/physics/collider.h"
 #include "engine/view/render_components.h"
 #include "game/art/level_block_meshes.h"
@@ -13,6 +14,7 @@
 #include "game/frontend/world_anchor.h"
 #include "game/scenes/front_kit.h"
 #include "game/scenes/scene_parts.h"
+#include "game/theme/forest_kit.h"
 
 namespace {
 
@@ -20,13 +22,13 @@ using engine::GameObject;
 using engine::Scene;
 using Block = art::LevelBlockArt;
 
-constexpr float MEADOW_RADIUS = 8.5f;
-constexpr float CAMERA_PITCH = 32;
-constexpr float CAMERA_SIZE = 12;
-constexpr glm::vec3 CAMERA_TARGET{0, 3.2f, 1.5f};
-constexpr float REGION_SPACING = 3.4f;
-constexpr float REGION_Z = -4.6f;
-constexpr float REGION_SCALE = 0.75f;
+constexpr float MEADOW_RADIUS = 6.9f;
+constexpr float CAMERA_PITCH = 38;
+constexpr float CAMERA_SIZE = 10.5f;
+constexpr glm::vec3 CAMERA_TARGET{0, 3.6f, 0.5f};
+constexpr float REGION_SPACING = 2.7f;
+constexpr float REGION_Z = -4.9f;
+constexpr float REGION_SCALE = 0.62f;
 constexpr float SYMBOL_SIZE = 1.3f;
 
 constexpr float EDGE = 50;
@@ -61,7 +63,7 @@ void BuildRegions(Scene& s, GameObject& ground, GameObject& canvas) {
     box.center = {0, (Block::HEIGHT + 0.2f) / 2, 0};
     const engine::Color grass = region.locked ? art::Palette::GRASS.WithAlpha(0.35f) : art::Palette::GRASS;
     FrontKit::Block(s, root, blockArt, {art::Palette::STONE_LIGHT, grass, region.locked ? LOCKED_TOP : OPEN_TOP});
-    GameObject& symbol = ScenePart::Child(s, root, "Symbol", {0, Block::HEIGHT / 2, -Block::HALF - 0.03f});
+    GameObject& symbol = ScenePart::Child(s, root, "Symbol", {0, Block::HEIGHT / 2, -Block::HALF - 0.09f});
     auto& sprite = symbol.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = art::RegionSymbolSprite(REGION_SYMBOLS[i]);
     sprite.color = region.locked ? engine::Color{1, 1, 1, 0.45f} : art::Palette::WHITE;
@@ -71,7 +73,7 @@ void BuildRegions(Scene& s, GameObject& ground, GameObject& canvas) {
     auto& button = root.AddComponent<RegionButton>();
     button.name = region.name;
     button.locked = region.locked;
-    const glm::vec3 above{0, Block::HEIGHT + 1.1f, 0};
+    const glm::vec3 above{0, Block::HEIGHT + 1.6f, 0};
     engine::Text& caption =
         ScenePart::Label(s, canvas, std::string("TextRegion") + region.name, "", {0, 0}, {0, 0}, {300, 70}, REGION_FONT);
     auto& captionAnchor = caption.gameObject().AddComponent<WorldAnchor>();
@@ -91,12 +93,38 @@ void BuildRegions(Scene& s, GameObject& ground, GameObject& canvas) {
   }
 }
 
+struct TreeSpot {
+  bool living;
+  glm::vec3 position;
+  float yaw;
+  float scale;
+};
+
+// A grove behind the title's meadow: tall trees at the back, smaller ones at the sides, the
+// front left open for the region stones.
+constexpr TreeSpot GROVE[] = {
+    {false, {-0.8f, 0, 3.6f}, 0, 2.0f},   {true, {2.0f, 0, 3.8f}, 90, 1.9f},   {false, {3.6f, 0, 1.4f}, 180, 1.7f},
+    {true, {-2.8f, 0, 2.6f}, 0, 1.8f},    {false, {-3.8f, 0, -0.2f}, 90, 1.5f}, {true, {3.8f, 0, -1.4f}, 180, 1.4f},
+    {false, {1.0f, 0, 0.8f}, 180, 1.4f},  {true, {-1.8f, 0, 0.2f}, 0, 1.3f},  {false, {2.0f, 0, -2.0f}, 270, 1.2f},
+};
+constexpr flocking::HomeArea LOBBY_SKY{{0, 8.5f, 2.5f}, 6.5f, 1.5f};
+
+void BuildGrove(Scene& s, GameObject& ground) {
+  const ForestKit kit;
+  for (const TreeSpot& spot : GROVE) {
+    GameObject& tree = s.Instantiate(spot.living ? kit.livingTree : kit.deadTree, &ground, spot.position,
+                                     engine::Yaw(spot.yaw));
+    tree.transform().localScale = glm::vec3(spot.scale);
+  }
+}
+
 void BuildWorld(Scene& s, GameObject& canvas) {
   GameObject& ground = s.CreateObject("Ground");
   FrontKit::Meadow(s, ground, MEADOW_RADIUS);
-  FrontKit::Prop(s, ground, "Rock1", art::RockMesh(2), {-6.4f, 0, -2.2f}, 180, 1.4f);
-  FrontKit::Prop(s, ground, "Rock2", art::RockMesh(5), {6.2f, 0, -1.6f}, 90, 1.2f);
-  FrontKit::Prop(s, ground, "Rock3", art::RockMesh(11), {-2.2f, 0, 5.8f}, 0, 1.1f);
+  BuildGrove(s, ground);
+  // Rocks keep their mass at the +x/+z corner: turned so it points back into the meadow.
+  FrontKit::Prop(s, ground, "Rock1", art::RockMesh(2), {-5.0f, 0, -3.2f}, 0, 1.8f);
+  FrontKit::Prop(s, ground, "Rock2", art::RockMesh(5), {5.0f, 0, -2.8f}, 270, 1.6f);
   BuildRegions(s, ground, canvas);
 }
 
@@ -153,5 +181,6 @@ void LobbyScene::Build(Scene& s) {
       s, canvas, RATE_PANEL, "Enjoying Mossgate?", "A rating helps the forest grow.",
       {BUTTON_CLOSE_RATE, ScenePart::Call(ref, &LobbyManager::CloseRateButtonClicked), BUTTON_CONFIRM_RATE, "Rate",
        ScenePart::Call(ref, &LobbyManager::ConfirmRateButtonClicked)});
+  lobby.flock = &FrontKit::Flock(s, nullptr, FLOCK, FrontKit::Birds(1), LOBBY_SKY);
   lobby.fader = &ScenePart::FaderCanvas(s);
 }
