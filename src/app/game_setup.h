@@ -1,11 +1,19 @@
-// What every backend does before its first frame: settings, scenes, the first scene's name.
+// The composition root: what every mode (window, headless, screenshot) does to a fresh engine
+// before its first frame — settings, the game's scenes, the command line's choices. Systems the
+// whole run shares are created here, once, for every backend.
+//
+//   SetUpGame(engine, commandLine);
+//   engine.LoadScene(FirstScene(commandLine));
 #pragma once
 #include <string>
 
+#include "app/command_line.h"
 #include "engine/engine.h"
+#include "platform/headless/headless_driver.h"
 
-struct AppOptions;
-
-void SetUpGame(engine::Engine& engine, int argc, char** argv);
-// The scene a start without --scene opens.
-std::string FirstSceneName(const AppOptions& options);
+void SetUpGame(engine::Engine& engine, const CommandLine& line);
+// The scene the command line asks for, else the game's first scene.
+std::string FirstScene(const CommandLine& line);
+// The headless harness as both offscreen modes start it: seeded, on the fixed clock, with the
+// command line's screen size and preferences folder.
+platform::HeadlessOptions HeadlessOptionsFor(const CommandLine& line);

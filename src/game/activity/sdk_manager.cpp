@@ -16,8 +16,10 @@ void SdkManager::Awake() {
   gameObject().scene().KeepAcrossLoads(gameObject());
   activityRoute = ServiceSettings::ActivityRoute(engine().settings());
   if (!engine::IsAllowedUrl(activityRoute)) {
-    engine().log().Warning("Activity reports are off: the address \"" + activityRoute +
-                           "\" is refused (only https://, or http:// to this machine); set " +
+    const std::string setting = engine().settings().Get(ServiceSettings::ACTIVITY_URL_KEY,
+                                                        ServiceSettings::ACTIVITY_URL_DEFAULT);
+    engine().log().Warning("Activity reports are off: the address \"" + setting +
+                           "\" is refused (only https:// or http:// to this machine, with no path, query or fragment); set " +
                            std::string(ServiceSettings::ACTIVITY_URL_KEY) + " to fix it");
   }
 }

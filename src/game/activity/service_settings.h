@@ -1,7 +1,7 @@
 // The addresses of the outside services, as settings with safe built-in defaults. Desktop
 // fills them from the config file, MOSSGATE_ACTIVITY_URL / MOSSGATE_PRIVACY_URL or
 // "--set activity.url=..." (see platform/native/settings_loader.h):
-//   LoadSettings(settings, argc, argv, ServiceSettings::KEYS, log);
+//   LoadSettings(settings, commandLine.settings, Product::IDENTITY, ServiceSettings::KEYS, log);
 //   std::string route = ServiceSettings::ActivityRoute(engine.settings());
 // The defaults use reserved .invalid hosts, so an unconfigured build reaches nobody.
 #pragma once
@@ -25,7 +25,8 @@ class ServiceSettings {
 
   static constexpr std::array<std::string_view, 2> KEYS = {ACTIVITY_URL_KEY, PRIVACY_URL_KEY};
 
-  // The activity setting with ACTIVITY_PATH appended (a trailing '/' of the setting dropped).
+  // The activity setting with ACTIVITY_PATH appended (a trailing '/' of the setting dropped);
+  // empty, which no request may go to, when the setting holds a path, query or fragment.
   static std::string ActivityRoute(const engine::Settings& settings);
   static std::string PrivacyPage(const engine::Settings& settings);
 };

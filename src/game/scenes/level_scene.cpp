@@ -16,6 +16,7 @@
 #include "game/art/mesh_builder.h"
 #include "game/art/palette.h"
 #include "game/art/ui_sprites.h"
+#include "game/board/character.h"
 #include "game/board/character_kit.h"
 #include "game/board/world.h"
 #include "game/diagnostics/gui_debugger.h"
@@ -103,16 +104,13 @@ GameObject& BuildTutorialPath(Scene& s, GameObject& world) {
   return o;
 }
 
-void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const std::vector<std::string>& blackList) {
-  const auto hidden = [&](const char* name) {
-    return std::find(blackList.begin(), blackList.end(), name) != blackList.end();
-  };
+void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const Data::Level& level) {
   const int offered = static_cast<int>(std::count_if(std::begin(LevelScene::FLOATING_PIECES),
                                                      std::end(LevelScene::FLOATING_PIECES),
-                                                     [&](const auto& piece) { return !hidden(piece.name); }));
+                                                     [&](const auto& piece) { return !level.Hides(piece.name); }));
   int slot = 0;
   for (const LevelScene::FloatingPiece& piece : LevelScene::FLOATING_PIECES) {
-    const glm::vec3 home = hidden(piece.name) ? Layout::ParkedHome() : Layout::FloatingHome(slot++, offered);
+    const glm::vec3 home = level.Hides(piece.name) ? Layout::ParkedHome() : Layout::FloatingHome(slot++, offered);
     GameObject& o = s.Instantiate(kit.Shape(piece.openSides), &node, home, engine::Yaw(0));
     o.name = piece.name;
     o.transform().localScale = glm::vec3(Layout::FLOATING_SCALE);
@@ -231,8 +229,9 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
 void LevelScene::Register(engine::Engine& engine) { engine.RegisterScene(NAME, Build); }
 
 void LevelScene::Build(Scene& s) {
-  // The level file decides which floating pieces need a home on screen.
-  const LevelFile file = LevelFile::Read(s.engine().resources(), std::max(1, GameManager::levelNum));
+  // Read once: it decides which floating pieces need a home on screen, and GameManager builds
+  // the rest of the level from it.
+  LevelFile file = LevelFile::Read(s.engine().resources(), std::max(1, GameManager::levelNum));
   LevelKit kit;
 
   // The swipe detector sits ahead of the GameManager on one object, so it hears a finger go
@@ -263,7 +262,7 @@ void LevelScene::Build(Scene& s) {
   character.name = CHARACTER;
   // Beside the world, not in it: the floating pieces keep their places while the board turns.
   GameObject& floating = ScenePart::Child(s, board, FLOATING_PATHS);
-  BuildFloatingPieces(s, floating, kit, file.level.blackList);
+  BuildFloatingPieces(s, floating, kit, file.level);
 
   auto& theme = s.CreateObject(THEME_MANAGER).AddComponent<ThemeManager>();
   const Interface ui = BuildInterface(s, &manager);
@@ -288,4 +287,5 @@ void LevelScene::Build(Scene& s) {
   manager.tutorialSwipeImage = ui.tutorialSwipeImage;
   manager.tutorialDrag = ui.tutorialDrag;
   manager.tutorialPath = &tutorialPath;
+  manager.levelFile = std::move(file);
 }

@@ -1,32 +1,7 @@
 #include "game/theme/theme_manager.h"
 
-#include <map>
-
-#include "game/board/base_path.h"
+#include "game/board/route_search.h"
 
 std::vector<Waypoint*> ThemeManager::Waypoints(engine::GameObject& startPoint, engine::GameObject& endPoint) {
-  Waypoint* start = startPoint.GetComponent<BasePath>()->centerWaypoint.Get();
-  Waypoint* end = endPoint.GetComponent<BasePath>()->centerWaypoint.Get();
-
-  std::vector<Waypoint*> stack{start};
-  std::map<Waypoint*, Waypoint*> parent;
-  while (!stack.empty()) {
-    Waypoint* w = stack.back();
-    stack.pop_back();
-    if (w == end) break;
-    if (w->labeled) continue;
-    w->labeled = true;
-    for (const engine::Ref<Waypoint>& link : w->connectedTo) {
-      Waypoint* n = link.Get();
-      if (!n) continue;
-      if (!n->labeled) parent[n] = w;
-      stack.push_back(n);
-    }
-  }
-
-  std::vector<Waypoint*> route{end};
-  for (auto found = parent.find(end); found != parent.end(); found = parent.find(found->second)) {
-    route.insert(route.begin(), found->second);
-  }
-  return route;
+  return RouteSearch::Between(startPoint, endPoint);
 }

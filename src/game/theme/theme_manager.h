@@ -12,10 +12,7 @@ class ThemeManager : public engine::Component {
   std::string_view TypeName() const override { return "ThemeManager"; }
 
  private:
-  friend struct ThemeManagerTestAccess;
-
-  // Depth-first from the start base's centre waypoint to the end base's, over connectedTo
-  // (last entry first). Returns start..end when end was reached, else [end] alone. Labels
-  // every expanded waypoint for good: a second search in the same scene finds nothing.
+  // The route between the level's two bases (RouteSearch); once per scene, as it labels
+  // every waypoint it expands.
   std::vector<Waypoint*> Waypoints(engine::GameObject& startPoint, engine::GameObject& endPoint);
 };

@@ -1,5 +1,5 @@
 // XdgFolder: the per-user base folders of the XDG convention, where the desktop build keeps its
-// files. Usage: XdgFolder("XDG_DATA_HOME", ".local/share") / "mossgate".
+// files. Usage: XdgFolder("XDG_DATA_HOME", ".local/share") / product.folder.
 #pragma once
 #include <filesystem>
 

@@ -25,9 +25,10 @@ void UpdateScreen(const SdlGlWindow& window, engine::Screen& screen) {
   screen.dpi = window.DrawableDpi();
 }
 
-void FillDesktopServices(engine::EngineOptions& options) {
+void FillDesktopServices(engine::EngineOptions& options, const engine::ProductIdentity& product) {
   if (!options.preferences) {
-    options.preferences = std::make_unique<engine::FilePreferenceStorage>(engine::FilePreferenceStorage::DefaultFolder());
+    options.preferences =
+        std::make_unique<engine::FilePreferenceStorage>(engine::FilePreferenceStorage::DefaultFolder(product));
   }
   if (!options.http) options.http = std::make_unique<CurlHttpClient>();
   if (!options.urlOpener) options.urlOpener = std::make_unique<XdgUrlOpener>();
@@ -36,27 +37,28 @@ void FillDesktopServices(engine::EngineOptions& options) {
 }  // namespace
 
 int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOptions, const GameSetup& setup) {
+  const std::string command(options.product.command);
   std::string error;
   auto video = SdlVideo::Start(SdlVideo::Target::Display, error);
   if (!video) {
     std::fprintf(stderr,
-                 "mossgate: no display to open a window on (%s); render offscreen instead: "
-                 "mossgate --screenshot FILE --scene NAME\n",
-                 error.c_str());
+                 "%s: no display to open a window on (%s); render offscreen instead: "
+                 "%s --screenshot FILE --scene NAME\n",
+                 command.c_str(), error.c_str(), command.c_str());
     return 1;
   }
   SdlGlWindow::Options windowOptions;
   windowOptions.width = options.width;
   windowOptions.height = options.height;
-  windowOptions.title = options.title;
+  windowOptions.title = options.product.name;
   auto window = SdlGlWindow::Create(windowOptions, error);
   if (!window) {
-    std::fprintf(stderr, "mossgate: cannot open an OpenGL ES 3.0 window: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: cannot open an OpenGL ES 3.0 window: %s\n", command.c_str(), error.c_str());
     return 1;
   }
   render::GlRenderer renderer;
 
-  FillDesktopServices(engineOptions);
+  FillDesktopServices(engineOptions, options.product);
   engineOptions.clock = std::make_unique<SdlClock>();
   UpdateScreen(*window, engineOptions.screen);
   auto ownedEngine = std::make_unique<engine::Engine>(std::move(engineOptions));
@@ -65,8 +67,8 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
   engine.AddInputStage(touch);
   if (setup) setup(engine);
   if (!engine.HasScene(options.scene)) {
-    std::fprintf(stderr, "mossgate: no scene named \"%s\"\n", options.scene.c_str());
-    return 2;
+    std::fprintf(stderr, "%s: no scene named \"%s\"\n", command.c_str(), options.scene.c_str());
+    return 1;
   }
   engine.LoadScene(options.scene);
   engine.SetRenderer(&renderer);

@@ -1,29 +1,23 @@
-// Pictures of the game without a display: the headless harness (fixed 1/60 s clock, scripted
-// fingers) plus the real GL renderer through SDL's offscreen driver (EGL on Mesa) into a
-// multisampled target of the screen's size.
+// Pictures of an engine without a display: the real GL renderer through SDL's offscreen driver
+// (EGL on Mesa) draws one frame into a multisampled target of the engine's screen size. The
+// engine may run on any clock; the app's screenshot mode drives it with the headless harness.
 //
-//   // the --screenshot mode:
-//   int exitCode = platform::RunScreenshot(options, [](engine::Engine& e) { RegisterGame(e); });
-//   // tests: drive a HeadlessDriver (its screen is the picture's size), then
-//   platform::Screenshot shot = platform::CaptureFrame(driver);   // draws one more frame
+//   platform::Screenshot shot = platform::CaptureFrame(engine);   // ticks one more frame
 //   if (shot.status == platform::Screenshot::Status::NoOffscreenGl) GTEST_SKIP() << shot.error;
+//   platform::WritePng("shot.png", shot, error);
 #pragma once
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_driver.h"
-#include "platform/sdl/launch_options.h"
+#include "engine/engine.h"
 #include "render/render_stats.h"
 
 namespace platform {
 
 struct Screenshot {
-  // PNG encoding would otherwise cost more than drawing the frame.
-  static constexpr int PNG_COMPRESSION_LEVEL = 2;
-
-  enum class Status { Ok, NoOffscreenGl, UnknownScene, BadScript, WriteFailed };
+  enum class Status { Ok, NoOffscreenGl };
   Status status = Status::Ok;
   std::string error;  // one line when status is not OK
   int width = 0;
@@ -35,12 +29,10 @@ struct Screenshot {
   std::array<std::uint8_t, 4> PixelAt(int x, int y) const;
 };
 
-// Ticks the driver once more with the GL renderer drawing offscreen, and reads the frame.
-Screenshot CaptureFrame(HeadlessDriver& driver);
-// Writes the PNG (light compression: encoding would otherwise cost more than drawing).
+// Ticks the engine once more with the GL renderer drawing offscreen, and reads the frame.
+Screenshot CaptureFrame(engine::Engine& engine);
+// Writes the PNG with libpng at its fastest compression (encoding would otherwise cost more
+// than drawing); on failure, error says why.
 bool WritePng(const std::string& file, const Screenshot& shot, std::string& error);
-// The --screenshot mode: scene, script, then the seconds, the frame, the PNG. One line on
-// failure; returns the process exit code.
-int RunScreenshot(const ScreenshotOptions& options, const GameSetup& setup);
 
 }  // namespace platform

@@ -21,7 +21,7 @@ class SdlGlWindow {
   struct Options {
     int width = 540;  // points
     int height = 960;
-    std::string title = "Mossgate";
+    std::string title;  // the caption: the product's name, from the app
     bool visible = true;
     bool resizable = true;
     int samples = 4;  // multisampling; falls back to none when refused

@@ -1,6 +1,7 @@
 #include "platform/native/settings_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,8 +11,8 @@
 
 #include "engine/core/log.h"
 #include "engine/services/settings.h"
-#include "platform/native/scoped_environment.h"
-#include "platform/native/temp_folder.h"
+#include "support/scoped_environment.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 
 static constexpr std::string_view KNOWN_KEYS[] = {"activity.url", "privacy-page.url", "file.only",
                                                   "env.only"};
+static constexpr ProductIdentity PRODUCT{"Mossgate", "mossgate", "mossgate", "MOSSGATE_"};
 
 class SettingsLoaderTest : public testing::Test {
  protected:
@@ -27,7 +29,7 @@ class SettingsLoaderTest : public testing::Test {
     log.SetEcho(false);
     environment.Set("XDG_CONFIG_HOME", temp.Path().string());
     for (std::string_view key : KNOWN_KEYS) {
-      environment.Unset(SettingEnvironmentName(key));
+      environment.Unset(SettingEnvironmentName(PRODUCT.environmentPrefix, key));
     }
   }
 
@@ -38,28 +40,42 @@ class SettingsLoaderTest : public testing::Test {
     std::ofstream(path, std::ios::binary) << text;
   }
 
-  void Load(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "mossgate");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-      argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    LoadSettings(settings, static_cast<int>(arguments.size()), argv.data(), KNOWN_KEYS, log);
+  void Load(const SettingsSources& sources = {}) { LoadSettings(settings, sources, PRODUCT, KNOWN_KEYS, log); }
+  void Load(std::vector<std::pair<std::string, std::string>> assignments) {
+    SettingsSources sources;
+    sources.assignments = std::move(assignments);
+    Load(sources);
+  }
+  void LoadChosenFile(const fs::path& file) {
+    SettingsSources sources;
+    sources.configFile = file;
+    Load(sources);
   }
 
   std::string Get(std::string_view key) const { return settings.Get(key, "default"); }
 
-  TempFolder temp;
-  ScopedEnvironment environment;
+  test_support::TempFolder temp;
+  test_support::ScopedEnvironment environment;
   Settings settings;
   Log log;
 };
 
 TEST_F(SettingsLoaderTest, EnvironmentNameMapping) {
-  EXPECT_EQ(SettingEnvironmentName("activity.url"), "MOSSGATE_ACTIVITY_URL");
-  EXPECT_EQ(SettingEnvironmentName("privacy-page.url"), "MOSSGATE_PRIVACY_PAGE_URL");
-  EXPECT_EQ(SettingEnvironmentName("Mixed_Case9"), "MOSSGATE_MIXED_CASE9");
+  EXPECT_EQ(SettingEnvironmentName("MOSSGATE_", "activity.url"), "MOSSGATE_ACTIVITY_URL");
+  EXPECT_EQ(SettingEnvironmentName("MOSSGATE_", "privacy-page.url"), "MOSSGATE_PRIVACY_PAGE_URL");
+  EXPECT_EQ(SettingEnvironmentName("MOSSGATE_", "Mixed_Case9"), "MOSSGATE_MIXED_CASE9");
+  EXPECT_EQ(SettingEnvironmentName("FERN_", "activity.url"), "FERN_ACTIVITY_URL");
+}
+
+TEST_F(SettingsLoaderTest, TheProductNamesTheDefaultFileAndTheEnvironmentPrefix) {
+  const ProductIdentity other{"Fernbrook", "fernbrook", "fern-config", "FERN_"};
+  WriteFile(temp.Path() / "fern-config" / "settings.json", R"({"file.only": "fern file"})");
+  WriteFile(DefaultFile(), R"({"file.only": "mossgate file"})");
+  environment.Set("FERN_ENV_ONLY", "fern env");
+  environment.Set("MOSSGATE_ENV_ONLY", "mossgate env");
+  LoadSettings(settings, {}, other, KNOWN_KEYS, log);
+  EXPECT_EQ(Get("file.only"), "fern file");
+  EXPECT_EQ(Get("env.only"), "fern env");
 }
 
 TEST_F(SettingsLoaderTest, CommandLineBeatsEnvironmentBeatsFileBeatsDefault) {
@@ -67,7 +83,7 @@ TEST_F(SettingsLoaderTest, CommandLineBeatsEnvironmentBeatsFileBeatsDefault) {
   environment.Set("MOSSGATE_ACTIVITY_URL", "env");
   environment.Set("MOSSGATE_PRIVACY_PAGE_URL", "env");
   environment.Set("MOSSGATE_ENV_ONLY", "env");
-  Load({"--headless", "--set", "activity.url=cli", "--script", "replay.json"});
+  Load({{"activity.url", "cli"}});
 
   EXPECT_EQ(Get("activity.url"), "cli");
   EXPECT_EQ(Get("privacy-page.url"), "env");
@@ -78,7 +94,7 @@ TEST_F(SettingsLoaderTest, CommandLineBeatsEnvironmentBeatsFileBeatsDefault) {
 }
 
 TEST_F(SettingsLoaderTest, NoSourcesLeaveDefaults) {
-  Load({});
+  Load();
   EXPECT_EQ(Get("activity.url"), "default");
   EXPECT_TRUE(log.Lines().empty());  // a missing default file is normal
 }
@@ -86,7 +102,7 @@ TEST_F(SettingsLoaderTest, NoSourcesLeaveDefaults) {
 TEST_F(SettingsLoaderTest, EnvironmentCountsForKnownKeysOnlyAndNotWhenEmpty) {
   environment.Set("MOSSGATE_UNKNOWN_KEY", "env");
   environment.Set("MOSSGATE_ACTIVITY_URL", "");
-  Load({});
+  Load();
   EXPECT_EQ(settings.Get("unknown.key", "default"), "default");
   EXPECT_EQ(Get("activity.url"), "default");
 }
@@ -95,14 +111,13 @@ TEST_F(SettingsLoaderTest, ConfigOptionReplacesTheDefaultFile) {
   WriteFile(DefaultFile(), R"({"activity.url": "default-file", "file.only": "default-file"})");
   const fs::path chosen = temp.Path() / "chosen.json";
   WriteFile(chosen, R"({"activity.url": "chosen"})");
-  Load({"--config", chosen.string()});
+  LoadChosenFile(chosen);
   EXPECT_EQ(Get("activity.url"), "chosen");
   EXPECT_EQ(Get("file.only"), "default");
 }
 
-TEST_F(SettingsLoaderTest, CommandLineValuesMayHoldEqualsSignsAndRepeat) {
-  Load({"--set", "activity.url=https://a.example/?x=1", "--set", "env.only=first", "--set", "env.only=",
-        "--set", "extra.key=kept"});
+TEST_F(SettingsLoaderTest, CommandLineValuesRepeatAndTheLastWins) {
+  Load({{"activity.url", "https://a.example/?x=1"}, {"env.only", "first"}, {"env.only", ""}, {"extra.key", "kept"}});
   EXPECT_EQ(Get("activity.url"), "https://a.example/?x=1");
   EXPECT_EQ(Get("env.only"), "");  // the last --set wins, even an empty one
   EXPECT_EQ(Get("extra.key"), "kept");
@@ -127,7 +142,7 @@ TEST_F(SettingsLoaderTest, BadFileIsIgnoredWholeWithOneLogLine) {
     log.ClearLines();
     WriteFile(DefaultFile(), c.text);
     environment.Set("MOSSGATE_ENV_ONLY", "env");
-    Load({});
+    Load();
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0], "Settings file " + DefaultFile().string() + " ignored: " + c.problem);
     EXPECT_EQ(Get("activity.url"), "default");  // not even the good values are taken
@@ -137,19 +152,48 @@ TEST_F(SettingsLoaderTest, BadFileIsIgnoredWholeWithOneLogLine) {
 
 TEST_F(SettingsLoaderTest, MissingChosenFileIsLogged) {
   const fs::path missing = temp.Path() / "missing.json";
-  Load({"--config", missing.string()});
+  LoadChosenFile(missing);
   ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_EQ(log.Lines()[0], "Settings file " + missing.string() + " ignored: it cannot be read");
+  EXPECT_EQ(log.Lines()[0], "Settings file " + missing.string() + " ignored: it does not exist");
 }
 
-TEST_F(SettingsLoaderTest, MalformedOptionsAreLoggedAndSkipped) {
-  Load({"--set", "no-equals", "--set", "=value", "--set", "activity.url=cli", "--set"});
-  EXPECT_EQ(Get("activity.url"), "cli");
-  EXPECT_EQ(log.Lines(), (std::vector<std::string>{
-                             "--set needs key=value, got \"no-equals\"; ignored",
-                             "--set needs key=value, got \"=value\"; ignored",
-                             "--set needs a value; ignored",
-                         }));
+TEST_F(SettingsLoaderTest, OnlyBoundedRegularFilesAreReadAndNothingBlocks) {
+  const fs::path fifo = temp.Path() / "fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // no writer ever comes: opening it must not wait
+  const fs::path huge = temp.Path() / "huge.json";
+  WriteFile(huge, R"({"activity.url": ")" + std::string(70 * 1024, 'a') + R"("})");
+  const fs::path folder = temp.Path() / "folder.json";
+  fs::create_directories(folder);
+  struct Case {
+    fs::path file;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {folder, "it is not a regular file"},
+      {fifo, "it is not a regular file"},
+      {"/dev/zero", "it is not a regular file"},
+      {huge, "it is larger than 65536 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    settings = Settings();
+    log.ClearLines();
+    SettingsSources sources;
+    sources.configFile = c.file;
+    sources.assignments = {{"env.only", "cli"}};
+    Load(sources);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Settings file " + c.file.string() + " ignored: " + c.problem});
+    EXPECT_EQ(Get("activity.url"), "default");
+    EXPECT_EQ(Get("env.only"), "cli");
+  }
+}
+
+TEST_F(SettingsLoaderTest, FolderInPlaceOfTheDefaultFileIsLoggedNotFatal) {
+  fs::create_directories(DefaultFile());
+  Load();
+  EXPECT_EQ(log.Lines(),
+            std::vector<std::string>{"Settings file " + DefaultFile().string() + " ignored: it is not a regular file"});
+  EXPECT_EQ(Get("activity.url"), "default");
 }
 
 }  // namespace

@@ -2,20 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/native/scoped_environment.h"
+#include "support/scoped_environment.h"
 
 namespace engine {
 namespace {
 
 TEST(XdgFolderTest, AbsoluteVariableWins) {
-  ScopedEnvironment environment;
+  test_support::ScopedEnvironment environment;
   environment.Set("XDG_DATA_HOME", "/srv/data");
   environment.Set("HOME", "/home/moss");
   EXPECT_EQ(XdgFolder("XDG_DATA_HOME", ".local/share"), "/srv/data");
 }
 
 TEST(XdgFolderTest, FallsBackToHomeWhenUnsetEmptyOrRelative) {
-  ScopedEnvironment environment;
+  test_support::ScopedEnvironment environment;
   environment.Set("HOME", "/home/moss");
   for (const char* value : {"", "relative/data"}) {
     environment.Set("XDG_DATA_HOME", value);
@@ -26,7 +26,7 @@ TEST(XdgFolderTest, FallsBackToHomeWhenUnsetEmptyOrRelative) {
 }
 
 TEST(XdgFolderTest, WithoutHomeUsesThePasswordDatabase) {
-  ScopedEnvironment environment;
+  test_support::ScopedEnvironment environment;
   environment.Unset("XDG_CONFIG_HOME");
   environment.Unset("HOME");
   const std::filesystem::path folder = XdgFolder("XDG_CONFIG_HOME", ".config");

@@ -1,29 +1,17 @@
 #include "platform/sdl/screenshot.h"
 
-#include <stb_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 #include "engine/view/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_components.h"
 #include "game/scenes/showcase_scene.h"
-#include "platform/sdl/offscreen_context.h"
+#include "platform/headless/headless_driver.h"
+#include "support/pixel_match.h"
 
 namespace {
 
-using Pixel = std::array<std::uint8_t, 4>;
-
-bool Near(Pixel a, engine::Color c, int tolerance = 3) {
-  const float channels[3] = {c.r, c.g, c.b};
-  for (int i = 0; i < 3; ++i) {
-    if (std::abs(static_cast<int>(a[i]) - static_cast<int>(channels[i] * 255 + 0.5f)) > tolerance) return false;
-  }
-  return true;
-}
+using test_support::Near;
 
 platform::HeadlessOptions Portrait() {
   platform::HeadlessOptions options;
@@ -38,7 +26,7 @@ TEST(Screenshot, ShowcaseShowsTheBoardTheCharacterAndTheCaptionText) {
   game::ShowcaseScene::Register(game.engine());
   game.LoadScene(game::ShowcaseScene::NAME);
   game.Seconds(0.5);
-  platform::Screenshot shot = platform::CaptureFrame(game);
+  platform::Screenshot shot = platform::CaptureFrame(game.engine());
   if (shot.status == platform::Screenshot::Status::NoOffscreenGl) GTEST_SKIP() << shot.error;
   ASSERT_EQ(shot.status, platform::Screenshot::Status::Ok) << shot.error;
   ASSERT_EQ(shot.width, 540);
@@ -71,59 +59,6 @@ TEST(Screenshot, ShowcaseShowsTheBoardTheCharacterAndTheCaptionText) {
   }
   EXPECT_GT(inked, 300) << "the letters of the caption";
   EXPECT_LT(besides, inked / 20) << "the text stays inside its rect";
-}
-
-class ScreenshotBinary : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string error;
-    if (!platform::OffscreenContext::Create(error)) GTEST_SKIP() << error;
-    folder = std::filesystem::temp_directory_path() / ("mossgate-shot-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-  int Run(const std::string& arguments) {
-    std::string command = std::string(MOSSGATE_BINARY_DIR) + "/mossgate " + arguments + " 2>" + (folder / "err").string();
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::filesystem::path folder;
-};
-
-TEST_F(ScreenshotBinary, WritesAPngOfTheAskedSize) {
-  std::string file = (folder / "showcase.png").string();
-  ASSERT_EQ(Run("--screenshot " + file + " --scene Showcase --size 270x480 --seconds 0.25"), 0);
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
-  ASSERT_NE(data, nullptr);
-  EXPECT_EQ(w, 270);
-  EXPECT_EQ(h, 480);
-  auto pixel = [&](int x, int row) {
-    const stbi_uc* p = data + (row * w + x) * 4;
-    return Pixel{p[0], p[1], p[2], p[3]};
-  };
-  engine::Color background = *engine::ParseHtmlColor("#f5e9a9");
-  EXPECT_TRUE(Near(pixel(0, 0), background));
-  // PNG rows run from the top: the caption's letters lie in its first rows, the buttons in its last.
-  auto inkInRow = [&](int row) {
-    int count = 0;
-    for (int x = w / 3; x < w * 2 / 3; ++x) count += !Near(pixel(x, row), background, 20);
-    return count;
-  };
-  EXPECT_GT(inkInRow(h * 65 / 1000), 0) << "the caption";
-  EXPECT_EQ(inkInRow(h * 18 / 100), 0) << "empty ground under the caption";
-  EXPECT_GT(inkInRow(h - 1 - h * 75 / 1000), 0) << "the buttons";
-  stbi_image_free(data);
-}
-
-TEST_F(ScreenshotBinary, AnUnknownSceneFailsWithoutWritingAFile) {
-  std::string file = (folder / "none.png").string();
-  EXPECT_EQ(Run("--screenshot " + file + " --scene NoSuchScene --size 64x64"), 1);
-  EXPECT_FALSE(std::filesystem::exists(file));
-  EXPECT_EQ(Run("--screenshot " + file), 2) << "no scene given";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace engine {
+namespace test_support {
 
 class ScopedEnvironment {
  public:
@@ -44,4 +44,4 @@ class ScopedEnvironment {
   std::map<std::string, std::optional<std::string>> saved;
 };
 
-}  // namespace engine
+}  // namespace test_support

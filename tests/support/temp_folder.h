@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace engine {
+namespace test_support {
 
 class TempFolder {
  public:
@@ -30,4 +30,4 @@ class TempFolder {
   std::filesystem::path path;
 };
 
-}  // namespace engine
+}  // namespace test_support

@@ -1,0 +1,35 @@
+#include "app/headless_mode.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/game_setup.h"
+#include "app/product.h"
+#include "platform/headless/script_runner.h"
+
+int RunHeadlessMode(const CommandLine& line) {
+  platform::HeadlessOptions options = HeadlessOptionsFor(line);
+  options.echoLog = true;
+  platform::HeadlessDriver driver(std::move(options));
+  driver.engine().log().SetEcho(false);  // the log goes into the JSON state
+  SetUpGame(driver.engine(), line);
+  const std::string scene = FirstScene(line);
+  if (!driver.engine().HasScene(scene)) {
+    std::cerr << Product::IDENTITY.command << ": no scene named \"" << scene << "\"\n";
+    return 1;
+  }
+  driver.LoadScene(scene);
+
+  if (line.script.empty()) {
+    driver.Seconds(line.seconds.value_or(CommandLine::HEADLESS_SECONDS));
+    std::cout << platform::StateJson(driver.engine()) << '\n';
+    return 0;
+  }
+  std::ifstream script(line.script);
+  if (!script) {
+    std::cerr << Product::IDENTITY.command << ": cannot read script " << line.script << '\n';
+    return 1;
+  }
+  const int failures = platform::RunScript(driver, script, std::cout, std::cerr);
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,54 @@
+#include "app/screenshot_mode.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/game_setup.h"
+#include "app/product.h"
+#include "platform/headless/script_runner.h"
+#include "platform/sdl/screenshot.h"
+
+namespace {
+
+// Runs the scene and the script; returns what went wrong, empty when nothing did.
+std::string Prepare(platform::HeadlessDriver& driver, const CommandLine& line) {
+  const std::string scene = FirstScene(line);
+  if (!driver.engine().HasScene(scene)) return "no scene named \"" + scene + "\"";
+  driver.LoadScene(scene);
+  if (line.script.empty()) return {};
+  std::ifstream script(line.script);
+  if (!script) return "cannot read script " + line.script;
+  std::ostringstream states;  // the picture is the output; state lines are dropped
+  std::ostringstream errors;
+  if (platform::RunScript(driver, script, states, errors) == 0) return {};
+  std::string why = errors.str();
+  while (!why.empty() && why.back() == '\n') why.pop_back();
+  std::replace(why.begin(), why.end(), '\n', ' ');
+  return "script " + line.script + ": " + why;
+}
+
+}  // namespace
+
+int RunScreenshotMode(const CommandLine& line) {
+  platform::HeadlessOptions options = HeadlessOptionsFor(line);
+  options.realHttp = false;  // a picture never talks to the network
+  options.echoLog = true;
+  platform::HeadlessDriver driver(std::move(options));
+  SetUpGame(driver.engine(), line);
+
+  std::string error = Prepare(driver, line);
+  if (error.empty()) {
+    // The frame shot is the one at which the clock reaches the requested time.
+    driver.Until(line.seconds.value_or(CommandLine::SCREENSHOT_SECONDS) - engine::FixedStepClock::DEFAULT_STEP);
+    platform::Screenshot shot = platform::CaptureFrame(driver.engine());
+    error = shot.error;
+    if (shot.status == platform::Screenshot::Status::Ok) platform::WritePng(line.screenshotFile, shot, error);
+  }
+  if (!error.empty()) {
+    std::cerr << Product::IDENTITY.command << ": screenshot failed: " << error << '\n';
+    return 1;
+  }
+  return 0;
+}
