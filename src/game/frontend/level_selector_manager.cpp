@@ -7,18 +7,10 @@
 #include "engine/view/camera.h"
 #include "game/frontend/constant.h"
 #include "game/frontend/front_sound.h"
+#include "game/frontend/panel_switch.h"
 #include "game/play/game_manager.h"
 
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-bool IsShown(const engine::Ref<engine::GameObject>& object) {
-  const engine::GameObject* o = object.Get();
-  return o && o->ActiveSelf();
-}
 
 void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
   if (engine::Button* b = button.Get()) b->interactable = interactable;
@@ -39,7 +31,7 @@ void LevelSelectorManager::Start() {
   if (currentPageIndex != 0) ChangeBackground(currentPageIndex - 1, currentPageIndex);
   LoadCurrentPage();
   if (showRatePanel && engine().preferences().GetInt(KEY_ALREADY_RATE, 0) != 1) {
-    SetActive(ratePanel, true);
+    PanelSwitch::Set(ratePanel, true);
     showRatePanel = false;
   }
 }
@@ -73,7 +65,7 @@ void LevelSelectorManager::RefreshLevelButtonStates() {
 }
 
 void LevelSelectorManager::LoadCurrentPage() {
-  for (std::size_t i = 0; i < pages.size(); ++i) SetActive(pages[i], static_cast<int>(i) == currentPageIndex);
+  for (std::size_t i = 0; i < pages.size(); ++i) PanelSwitch::Set(pages[i], static_cast<int>(i) == currentPageIndex);
   SetInteractable(buttonNext, currentPageIndex < static_cast<int>(pages.size()) - 1);
   SetInteractable(buttonPrevious, currentPageIndex > 0);
   for (const engine::Ref<LevelButton>& ref : levelButtons) {
@@ -137,7 +129,7 @@ void LevelSelectorManager::CallbackHandler(LevelButton& button) {
   if (button.levelNum <= LAST_PLAYABLE_LV) {
     StartRoutine(StartLevelSequence(button.levelNum, button.targetSceneName));
   } else {
-    SetActive(panelComingSoon, true);
+    PanelSwitch::Set(panelComingSoon, true);
     FrontSound::Play(&SoundManager::PlaySoundButton);
   }
 }
@@ -161,26 +153,21 @@ engine::Routine LevelSelectorManager::GoToLobbySequence() {
 }
 
 void LevelSelectorManager::CloseRateButtonClicked() {
-  SetActive(ratePanel, false);
+  PanelSwitch::Set(ratePanel, false);
   FrontSound::Play(&SoundManager::PlaySoundButton);
 }
 
-void LevelSelectorManager::ConfirmRateButtonClicked() {
-  engine().preferences().SetInt(KEY_ALREADY_RATE, 1);
-  engine().preferences().Save();
-  engine().OpenUrl(STORE_LINK);
-  FrontSound::Play(&SoundManager::PlaySoundButton);
-}
+void LevelSelectorManager::ConfirmRateButtonClicked() { RatePrompt::Confirm(engine()); }
 
 void LevelSelectorManager::CloseComingSoonPanel() {
-  SetActive(panelComingSoon, false);
+  PanelSwitch::Set(panelComingSoon, false);
   FrontSound::Play(&SoundManager::PlaySoundButton);
 }
 
 void LevelSelectorManager::Back() {
-  if (IsShown(panelComingSoon)) {
+  if (PanelSwitch::IsShown(panelComingSoon)) {
     CloseComingSoonPanel();
-  } else if (IsShown(ratePanel)) {
+  } else if (PanelSwitch::IsShown(ratePanel)) {
     CloseRateButtonClicked();
   } else if (const engine::Button* home = buttonHome.Get(); home && home->gameObject().ActiveSelf()) {
     GoToLobby();

@@ -19,12 +19,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_components.h"
 #include "game/effects/fader.h"
+#include "game/frontend/rate_prompt.h"
 #include "game/frontend/level_button.h"
 
 class LevelSelectorManager : public engine::Component {
  public:
-  static constexpr const char* KEY_ALREADY_RATE = "already_rated";
-  static constexpr const char* STORE_LINK = "market://details?id=co.tidewren.mossgate";
+  static constexpr const char* KEY_ALREADY_RATE = RatePrompt::KEY_ALREADY_RATE;
   static constexpr const char* LOBBY_SCENE = "Lobby";
   static constexpr int LAST_PLAYABLE_LV = 30;
   static constexpr float FADE_OUT_SPEED = 0.3f;

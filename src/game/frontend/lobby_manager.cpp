@@ -6,18 +6,10 @@
 #include "engine/engine.h"
 #include "game/activity/service_settings.h"
 #include "game/frontend/front_sound.h"
+#include "game/frontend/panel_switch.h"
 #include "game/theme/tree.h"
 
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-bool IsShown(const engine::Ref<engine::GameObject>& object) {
-  const engine::GameObject* o = object.Get();
-  return o && o->ActiveSelf();
-}
 
 void SetAlpha(const engine::Ref<engine::Text>& text, float alpha) {
   if (engine::Text* t = text.Get()) t->color = t->color.WithAlpha(alpha);
@@ -115,34 +107,29 @@ engine::Routine LobbyManager::BlinkingTapToStartSequence() {
 }
 
 void LobbyManager::RateButtonClicked() {
-  SetActive(ratePanel, true);
-  SetActive(menu, false);
+  PanelSwitch::Set(ratePanel, true);
+  PanelSwitch::Set(menu, false);
   FrontSound::Play(&SoundManager::PlaySoundButton);
 }
 
 void LobbyManager::CloseRateButtonClicked() {
-  SetActive(ratePanel, false);
+  PanelSwitch::Set(ratePanel, false);
   FrontSound::Play(&SoundManager::PlaySoundButton);
 }
 
-void LobbyManager::ConfirmRateButtonClicked() {
-  engine().preferences().SetInt(KEY_ALREADY_RATE, 1);
-  engine().preferences().Save();
-  engine().OpenUrl(STORE_LINK);
-  FrontSound::Play(&SoundManager::PlaySoundButton);
-}
+void LobbyManager::ConfirmRateButtonClicked() { RatePrompt::Confirm(engine()); }
 
 void LobbyManager::MenuButtonClicked() {
-  SetActive(buttonMenu, false);
-  SetActive(buttonRate, false);
-  SetActive(menu, true);
+  PanelSwitch::Set(buttonMenu, false);
+  PanelSwitch::Set(buttonRate, false);
+  PanelSwitch::Set(menu, true);
   FrontSound::Play(&SoundManager::PlaySoundButton);
 }
 
 void LobbyManager::MenuCloseButtonClicked() {
-  SetActive(buttonMenu, true);
-  SetActive(buttonRate, true);
-  SetActive(menu, false);
+  PanelSwitch::Set(buttonMenu, true);
+  PanelSwitch::Set(buttonRate, true);
+  PanelSwitch::Set(menu, false);
   FrontSound::Play(&SoundManager::PlaySoundButton);
 }
 
@@ -167,9 +154,9 @@ void LobbyManager::RefreshTextSoundOnOff() {
 }
 
 void LobbyManager::Back() {
-  if (IsShown(ratePanel)) {
+  if (PanelSwitch::IsShown(ratePanel)) {
     CloseRateButtonClicked();
-  } else if (IsShown(menu)) {
+  } else if (PanelSwitch::IsShown(menu)) {
     MenuCloseButtonClicked();
   }
 }

@@ -15,12 +15,11 @@
 #include "engine/ui/ui_components.h"
 #include "flocking/flock_controller.h"
 #include "game/effects/fader.h"
+#include "game/frontend/rate_prompt.h"
 
 class LobbyManager : public engine::Component {
  public:
   static constexpr const char* SELECTOR_SCENE = "LevelSelector";
-  static constexpr const char* KEY_ALREADY_RATE = "already_rated";
-  static constexpr const char* STORE_LINK = "market://details?id=co.tidewren.mossgate";
   static constexpr const char* SOUND_ON_CAPTION = "Sound : On";
   static constexpr const char* SOUND_OFF_CAPTION = "Sound : Off";
   static constexpr float FADE_OUT_SPEED = 0.1f;

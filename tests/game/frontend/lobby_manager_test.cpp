@@ -174,7 +174,7 @@ TEST(LobbyPanels, RateShowsEvenWhenAlreadyRatedAndConfirmOpensTheStore) {
   lobby.h.game.TapUI(Scene::BUTTON_RATE);
   ASSERT_TRUE(lobby.h.IsShown(Scene::RATE_PANEL));
   lobby.h.game.TapUI(Scene::BUTTON_CONFIRM_RATE);
-  EXPECT_EQ(lobby.h.Saved(LobbyManager::KEY_ALREADY_RATE), 1);
+  EXPECT_EQ(lobby.h.Saved(RatePrompt::KEY_ALREADY_RATE), 1);
   EXPECT_EQ(lobby.h.game.urls().Opened(), (std::vector<std::string>{"market://details?id=co.tidewren.mossgate"}));
   EXPECT_TRUE(lobby.h.IsShown(Scene::RATE_PANEL));
 }
