@@ -20,6 +20,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/frame_key.h"
+
 namespace engine {
 
 class UiSystem;
@@ -45,8 +47,8 @@ class PointerInput {
   void PushFinger(int fingerId, FingerEventKind kind, glm::vec2 screenPixels);
   // The system's back: Escape on a desktop, a phone's back button, the browser's back.
   void PushBack() { backPending_ = true; }
-  // Called by the engine at the start of the input step.
-  void ApplyPending();
+  // Frame driver, at the start of the input step.
+  void ApplyPending(FrameKey);
 
   // Current touches in the order they went down; ended ones stay for their Ended frame.
   const std::vector<Touch>& Touches() const { return touches_; }

@@ -21,11 +21,14 @@
 #include "game/board/world.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/effects/fader.h"
+#include "game/effects/shaking_camera.h"
+#include "game/effects/tutorial_path.h"
 #include "game/level/level_file.h"
 #include "game/play/game_camera.h"
 #include "game/play/game_manager.h"
 #include "game/play/world_swipe_detector.h"
 #include "game/scenes/level_scene_layout.h"
+#include "game/scenes/level_theme_content.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/slide_out_panel.h"
 #include "game/theme/theme_manager.h"
@@ -100,6 +103,7 @@ GameObject& BuildTutorialPath(Scene& s, GameObject& world) {
   auto& renderer = o.AddComponent<engine::MeshRenderer>();
   renderer.mesh = HilightMesh();
   renderer.color = art::Palette::MAGIC_GLOW.WithAlpha(HILIGHT_ALPHA);
+  o.AddComponent<TutorialPath>();
   o.SetActive(false);
   return o;
 }
@@ -149,11 +153,12 @@ struct Interface {
   Fader* fader;
 };
 
-Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
+Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, ThemeManager& theme) {
   Interface ui{};
   GameObject& canvas = s.CreateObject(LevelScene::CANVAS);
   canvas.AddComponent<engine::Canvas>();
   canvas.AddComponent<engine::RectTransform>();
+  LevelThemeContent::BuildFog(s, canvas, theme);
   const glm::vec2 top{0.5f, 1};
   const glm::vec2 bottom{0.5f, 0};
   const float row = Layout::BUTTON_ROW_Y;
@@ -198,6 +203,7 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
   ui.tutorialSwipeImage = &swipeImage;
   ui.tutorialDrag = &HintPanel(s, canvas, LevelScene::TUTORIAL_DRAG, "Drag the piece to the glowing cell");
 
+  LevelThemeContent::BuildWhiteFlash(s, canvas, theme);
   GameObject& win = s.CreateObject(LevelScene::GUI_WIN, &canvas);
   ScenePart::Rect(win, {0.5f, 0.5f}, {0, 0}, Layout::WIN_PANEL_SIZE);
   auto& winPanel = win.AddComponent<engine::Image>();
@@ -241,14 +247,17 @@ void LevelScene::Build(Scene& s) {
   auto& manager = controller.AddComponent<GameManager>();
   swipes.gameManager = &manager;
 
+  // The shake moves the camera's mount, so the pan, which moves the camera, is never undone.
   GameObject& rig = s.CreateObject(CAMERA_RIG);
-  GameObject& cameraObject = s.CreateObject(MAIN_CAMERA, &rig);
+  GameObject& mount = s.CreateObject(CAMERA_MOUNT, &rig);
+  GameObject& cameraObject = s.CreateObject(MAIN_CAMERA, &mount);
   cameraObject.transform().SetPosition(Layout::CAMERA_POSITION);
   cameraObject.transform().SetRotation(engine::FromEuler(Layout::CAMERA_EULER));
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.backgroundColor = art::Palette::BACKGROUND;
   auto& gameCamera = rig.AddComponent<GameCamera>();
   gameCamera.target = &camera;
+  cameraObject.AddComponent<ShakingCamera>().camTransform = &mount;
 
   GameObject& board = s.CreateObject(BOARD);
   GameObject& world = ScenePart::Child(s, board, WORLD);
@@ -265,7 +274,10 @@ void LevelScene::Build(Scene& s) {
   BuildFloatingPieces(s, floating, kit, file.level);
 
   auto& theme = s.CreateObject(THEME_MANAGER).AddComponent<ThemeManager>();
-  const Interface ui = BuildInterface(s, &manager);
+  theme.character = character.GetComponent<Character>();
+  theme.symbols = manager.symbols;
+  LevelThemeContent::BuildWorld(s, board, world, theme);
+  const Interface ui = BuildInterface(s, &manager, theme);
 
   manager.gameCamera = &gameCamera;
   manager.themeManager = &theme;

@@ -21,6 +21,9 @@
 #include "game/scenes/level_harness.h"
 #include "game/scenes/level_play.h"
 #include "game/scenes/level_scene_layout.h"
+#include "engine/core/log.h"
+#include "engine/services/preferences.h"
+#include "engine/ui/pointer_input.h"
 
 namespace {
 
