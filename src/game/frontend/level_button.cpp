@@ -6,6 +6,9 @@
 
 #include "engine/core/orientation.h"
 #include "engine/engine.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 #include "game/effects/popper.h"
 #include "game/effects/rect_effect.h"
 #include "game/frontend/front_sound.h"

@@ -5,6 +5,10 @@
 
 #include "engine/engine.h"
 #include "engine/view/camera.h"
+#include "engine/core/log.h"
+#include "engine/services/preferences.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/scene/scene.h"
 #include "game/frontend/constant.h"
 #include "game/frontend/front_sound.h"
 #include "game/frontend/panel_switch.h"

@@ -4,6 +4,12 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "engine/services/preferences.h"
+#include "engine/services/settings.h"
+#include "engine/ui/pointer_input.h"
 #include "game/activity/service_settings.h"
 #include "game/frontend/front_sound.h"
 #include "game/frontend/panel_switch.h"

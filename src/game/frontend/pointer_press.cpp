@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/view/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/pointer_input.h"
 
 bool PointerPress::HitsThisFrame(engine::GameObject& object) {
   engine::Engine& e = object.engine();

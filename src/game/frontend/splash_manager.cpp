@@ -1,6 +1,7 @@
 #include "game/frontend/splash_manager.h"
 
 #include "engine/engine.h"
+#include "engine/services/preferences.h"
 #include "game/activity/sdk_manager.h"
 #include "game/frontend/constant.h"
 #include "game/frontend/front_sound.h"

@@ -4,6 +4,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/view/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 
 void WorldAnchor::Follow() {
   engine::GameObject* followed = target.Get();

@@ -1,6 +1,7 @@
 #include "game/scenes/lasting_objects.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
 #include "game/activity/sdk_manager.h"
 #include "game/art/sound_bank.h"
 #include "game/audio/sound_manager.h"

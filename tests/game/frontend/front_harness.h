@@ -20,6 +20,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio_probe.h"
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/scene/scene.h"
+#include "engine/services/preferences.h"
 #include "engine/services/memory_preference_storage.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/sound_manager.h"
