@@ -35,13 +35,18 @@ void UpdateScreen(const SdlGlWindow& window, engine::Screen& screen, render::GlR
   input.SetFrame(frame);
 }
 
-void FillDesktopServices(engine::EngineOptions& options, const engine::ProductIdentity& product) {
+// Returns the desktop's own open-URL service when it made one.
+XdgUrlOpener* FillDesktopServices(engine::EngineOptions& options, const engine::ProductIdentity& product) {
   if (!options.preferences) {
     options.preferences =
         std::make_unique<engine::FilePreferenceStorage>(engine::FilePreferenceStorage::DefaultFolder(product));
   }
   if (!options.http) options.http = std::make_unique<CurlHttpClient>();
-  if (!options.urlOpener) options.urlOpener = std::make_unique<XdgUrlOpener>();
+  if (options.urlOpener) return nullptr;
+  auto opener = std::make_unique<XdgUrlOpener>();
+  XdgUrlOpener* made = opener.get();
+  options.urlOpener = std::move(opener);
+  return made;
 }
 
 }  // namespace
@@ -69,7 +74,7 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
   render::GlRenderer renderer;
   SdlInput input;
 
-  FillDesktopServices(engineOptions, options.product);
+  XdgUrlOpener* urls = FillDesktopServices(engineOptions, options.product);
   engineOptions.clock = std::make_unique<CappedClock>(
       [] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); });
   UpdateScreen(*window, engineOptions.screen, renderer, input);
@@ -77,6 +82,7 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
   engine::Engine& engine = *ownedEngine;
   touch::TouchInput touch(engine);
   engine.AddInputStage(touch);
+  if (urls) urls->onFailure = [&engine](const std::string& line) { engine.log().Warning(line); };
   if (setup) setup(engine);
   if (!engine.HasScene(options.scene)) {
     std::fprintf(stderr, "%s: no scene named \"%s\"\n", command.c_str(), options.scene.c_str());
@@ -103,6 +109,7 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
       }
     }
     engine.Tick();
+    if (urls) urls->Poll();
     window->Swap();
   }
   // The scene goes first, while the touch package it unsubscribes from still exists.

@@ -1,5 +1,6 @@
-// SDL finger events (touch screens, and the mouse as finger 0 through SDL's hints) to the
-// engine's raw pointer input, in pixels of the window's portrait frame.
+// SDL finger events (touch screens, and the mouse as finger 0 through SDL's hints) and the
+// Escape key (the system's back) to the engine's raw pointer input, fingers in pixels of the
+// window's portrait frame.
 //
 //   platform::SdlInput input;
 //   input.SetFrame(platform::PortraitFrame::Fit(drawableWidth, drawableHeight));  // and on resize
@@ -19,7 +20,7 @@ namespace platform {
 class SdlInput {
  public:
   void SetFrame(const PortraitFrame& frame) { frame_ = frame; }
-  // Pushes the event's finger to engine.input(); false for events that carry no finger.
+  // Pushes the event's finger, or Escape as a back, to engine.input(); false for other events.
   // A finger going down in a band beside the frame is not the game's and is left out.
   bool Handle(const SDL_Event& event, engine::Engine& engine);
   // Every finger down is cancelled (the window lost focus).

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_components.h"
 #include "engine/view/camera.h"
 
 namespace platform {
@@ -45,6 +46,7 @@ std::string ProbeJson(engine::Engine& engine, const PortraitFrame& frame, double
       const glm::vec3 s = camera->WorldToScreenPoint(object->transform().Position(), engine.screen());
       entry["at"] = Css({s.x, s.y}, frame, ratio);
     }
+    if (const auto* text = object->GetComponent<engine::Text>()) entry["text"] = text->text;
     entry["yaw"] = object->transform().EulerAngles().y;
     entry["scale"] = object->transform().LossyScale().x;
   }
