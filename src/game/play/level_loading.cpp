@@ -10,6 +10,7 @@
 #include "engine/ui/ui_components.h"
 #include "game/board/character.h"
 #include "game/play/game_manager.h"
+#include "game/theme/theme_manager.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ bool LevelLoading::Build(GameManager& m) {
       if (level.Hides(child->name)) child->SetActive(false);
     }
   }
+  m.themeManager->GenerateTheme(m.startPoint->transform().Position());
   return true;
 }
 
