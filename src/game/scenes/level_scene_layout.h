@@ -29,6 +29,10 @@ struct LevelSceneLayout {
   static constexpr float SLOT_SPACING = 5;
   // Rows below the view's centre, in world units: the first just under the board's ring.
   static constexpr float ROW_SCREEN_Y[2] = {-7, -10.6f};
+  // Across a floating piece's touch area on screen, in world units: a circle that keeps clear
+  // of its neighbours (SLOT_SPACING across, the rows' spacing up) and stands still while the
+  // piece bobs.
+  static constexpr float FLOATING_TOUCH_DIAMETER = 3.4f;
   // Far below any screen: where the pieces a level does not offer wait, hidden.
   static constexpr float PARKED_SCREEN_Y = -60;
 
