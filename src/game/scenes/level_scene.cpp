@@ -205,6 +205,9 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, Them
   const float pauseInset = Layout::EDGE_MARGIN + Layout::PAUSE_SIZE / 2;
   ScenePart::IconButton(s, master, LevelScene::BUTTON_PAUSE, art::Icon::Pause, {1, 1}, {-pauseInset, -pauseInset},
              Layout::PAUSE_SIZE, {});
+  ScenePart::IconButton(s, master, LevelScene::BUTTON_RESTART, art::Icon::Restart, {1, 1},
+                        {-(pauseInset + Layout::TOP_BUTTON_SPACING), -pauseInset}, Layout::PAUSE_SIZE,
+                        Call(manager, &GameManager::RestartLevel));
 
   GameObject& pathMode = FullScreen(s, master, LevelScene::GUI_PATH_MODE);
   ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
