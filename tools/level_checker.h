@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level_solver.h"
+#include "game/board/level_solver.h"
 #include "platform/headless/headless_driver.h"
 
 namespace tools {

@@ -1,4 +1,4 @@
-#include "level_solver.h"
+#include "game/board/level_solver.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,6 @@
 
 namespace {
 
-using tools::BaseFeed;
-using tools::BoardCell;
-using tools::LevelSolver;
-using tools::SolverLevel;
-using tools::SolverPiece;
-using tools::SolverResult;
 
 constexpr unsigned N = PieceKit::NORTH;
 constexpr unsigned E = PieceKit::EAST;
