@@ -55,7 +55,6 @@ void AddClutter(engine::Scene& scene) {
 
 std::unique_ptr<platform::HeadlessDriver> Showcase(int width, int height, bool busy) {
   platform::HeadlessOptions options;
-  options.realHttp = false;
   options.screen.width = width;
   options.screen.height = height;
   auto driver = std::make_unique<platform::HeadlessDriver>(std::move(options));

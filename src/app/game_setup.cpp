@@ -1,5 +1,7 @@
 #include "app/game_setup.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/product.h"
 #include "game/activity/service_settings.h"
 #include "game/game_registry.h"
@@ -16,10 +18,25 @@ void SetUpGame(engine::Engine& engine, const CommandLine& line) {
   if (line.level > 0) GameManager::levelNum = line.level;
 }
 
+platform::ScriptHooks GameScriptHooks() {
+  platform::ScriptHooks hooks;
+  hooks.load = [](const nlohmann::json& command) -> std::string {
+    if (!command.contains("level")) return {};
+    const nlohmann::json& level = command["level"];
+    if (!level.is_number_integer() || level.get<int>() < 1 || level.get<int>() > CommandLine::LAST_LEVEL) {
+      return "load's \"level\" must be a level number from 1 to " + std::to_string(CommandLine::LAST_LEVEL);
+    }
+    GameManager::levelNum = level.get<int>();
+    return {};
+  };
+  return hooks;
+}
+
 std::string FirstScene(const CommandLine& line) { return line.scene.empty() ? LevelScene::NAME : line.scene; }
 
 platform::HeadlessOptions HeadlessOptionsFor(const CommandLine& line) {
   platform::HeadlessOptions options;
+  options.setup = [&line](engine::Engine& engine) { SetUpGame(engine, line); };
   if (line.size) {
     options.screen.width = line.size->width;
     options.screen.height = line.size->height;

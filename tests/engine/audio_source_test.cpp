@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio_probe.h"
+#include "support/audio_probe.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 
 namespace {
 
-using engine::AudioProbe;
+using test_support::AudioProbe;
 
 TEST(AudioSource, LoopsItsClipAndMutesMusicAndOneShotsTogether) {
   engine::Engine e;

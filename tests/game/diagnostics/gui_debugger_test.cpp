@@ -2,7 +2,7 @@
 
 #include "engine/ui/ui_components.h"
 #include "game/diagnostics/gui_debugger.h"
-#include "game/board/game_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ GuiDebugger& MakeOverlay(engine::Scene& s, const std::string& initial = "") {
 
 TEST(GuiDebugger, EveryMessageStartsOnANewLine) {
   GameFixture f;
-  GuiDebugger& overlay = MakeOverlay(f.scene());
+  GuiDebugger& overlay = MakeOverlay(f.engine().scene());
   GuiDebugger::Write("A");
   overlay.AppendText("B");
   GuiDebugger::Write("");
@@ -26,15 +26,15 @@ TEST(GuiDebugger, EveryMessageStartsOnANewLine) {
 
 TEST(GuiDebugger, LinesFollowTheTextTheSceneGaveIt) {
   GameFixture f;
-  GuiDebugger& overlay = MakeOverlay(f.scene(), "Debug");
+  GuiDebugger& overlay = MakeOverlay(f.engine().scene(), "Debug");
   GuiDebugger::Write("-3 Connected7");
   EXPECT_EQ(overlay.text->text, "Debug\n-3 Connected7");
 }
 
 TEST(GuiDebugger, ASecondOverlayRemovesItselfAndLinesKeepGoingToTheFirst) {
   GameFixture f;
-  GuiDebugger& first = MakeOverlay(f.scene());
-  GuiDebugger& second = MakeOverlay(f.scene());
+  GuiDebugger& first = MakeOverlay(f.engine().scene());
+  GuiDebugger& second = MakeOverlay(f.engine().scene());
   engine::GameObject& secondObject = second.gameObject();
   EXPECT_TRUE(secondObject.IsDestroyed());
   EXPECT_EQ(GuiDebugger::Instance.Get(), &first);
@@ -46,10 +46,10 @@ TEST(GuiDebugger, WithoutALiveOverlayMessagesAreDropped) {
   GameFixture f;
   GuiDebugger::Write("nobody listens");
   EXPECT_FALSE(GuiDebugger::Instance);
-  GuiDebugger& overlay = MakeOverlay(f.scene());
-  f.scene().Destroy(overlay.gameObject());
+  GuiDebugger& overlay = MakeOverlay(f.engine().scene());
+  f.engine().scene().Destroy(overlay.gameObject());
   EXPECT_FALSE(GuiDebugger::Instance) << "a destroyed overlay counts as absent";
-  GuiDebugger& next = MakeOverlay(f.scene());
+  GuiDebugger& next = MakeOverlay(f.engine().scene());
   EXPECT_EQ(GuiDebugger::Instance.Get(), &next);
 }
 
