@@ -1,6 +1,8 @@
 // Start-up cost of the procedural art: every mesh a level scene needs, and every sprite.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "game/art/base_meshes.h"
 #include "game/art/board_meshes.h"
 #include "game/art/character_meshes.h"
@@ -15,7 +17,11 @@ void BM_ArtLevelMeshes(benchmark::State& state) {
   std::size_t vertices = 0;
   for (auto _ : state) {
     vertices = 0;
-    for (unsigned sides = 1; sides < 16; ++sides) vertices += art::RoadTileMesh(sides)->vertices.size();
+    for (unsigned sides = 1; sides < 16; ++sides) {
+      vertices += art::RoadTileMesh({.north = (sides & 1) != 0, .east = (sides & 2) != 0, .south = (sides & 4) != 0,
+                                     .west = (sides & 8) != 0})
+                      ->vertices.size();
+    }
     for (int kind = 1; kind <= 3; ++kind) vertices += art::BaseMesh(kind)->vertices.size();
     for (std::uint32_t seed = 0; seed < 4; ++seed) {
       vertices += art::DeadTreeMesh(seed)->vertices.size() + art::LeafClusterMesh(seed)->vertices.size() +
@@ -34,22 +40,31 @@ void BM_ArtLevelMeshes(benchmark::State& state) {
 }
 BENCHMARK(BM_ArtLevelMeshes)->Unit(benchmark::kMillisecond);
 
-void BM_ArtSprites(benchmark::State& state) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(art::RingSprite());
-    for (int i = 0; i < art::EffectArt::RUNE_COUNT; ++i) benchmark::DoNotOptimize(art::RunicSymbolSprite(i));
-    benchmark::DoNotOptimize(art::FogBandSprite());
-    benchmark::DoNotOptimize(art::SoftShadowSprite());
-    benchmark::DoNotOptimize(art::RectFlashSprite());
-    benchmark::DoNotOptimize(art::PanelSprite());
-    benchmark::DoNotOptimize(art::ButtonSprite());
-    benchmark::DoNotOptimize(art::CircleSprite());
-    for (int i = 0; i <= static_cast<int>(art::Icon::Rate); ++i) {
-      benchmark::DoNotOptimize(art::IconSprite(static_cast<art::Icon>(i)));
-    }
-    for (int i = 0; i < 4; ++i) benchmark::DoNotOptimize(art::RegionSymbolSprite(static_cast<art::Region>(i)));
+void AllSprites() {
+  benchmark::DoNotOptimize(art::RingSprite());
+  for (int i = 0; i < art::EffectArt::RUNE_COUNT; ++i) benchmark::DoNotOptimize(art::RunicSymbolSprite(i));
+  benchmark::DoNotOptimize(art::FogBandSprite());
+  benchmark::DoNotOptimize(art::SoftShadowSprite());
+  benchmark::DoNotOptimize(art::RectFlashSprite());
+  benchmark::DoNotOptimize(art::PanelSprite());
+  benchmark::DoNotOptimize(art::ButtonSprite());
+  benchmark::DoNotOptimize(art::CircleSprite());
+  for (int i = 0; i <= static_cast<int>(art::Icon::Rate); ++i) {
+    benchmark::DoNotOptimize(art::IconSprite(static_cast<art::Icon>(i)));
   }
+  for (int i = 0; i < 4; ++i) benchmark::DoNotOptimize(art::RegionSymbolSprite(static_cast<art::Region>(i)));
 }
-BENCHMARK(BM_ArtSprites)->Unit(benchmark::kMillisecond);
+
+// Sprites are painted once per process: the iterations time the shared copies' look-up, and
+// first_paint_ms the painting itself (the process's first, so run it alone for that figure).
+void BM_ArtSprites(benchmark::State& state) {
+  const auto start = std::chrono::steady_clock::now();
+  AllSprites();
+  const double firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  static const double FIRST_PAINT_MS = firstMs;
+  for (auto _ : state) AllSprites();
+  state.counters["first_paint_ms"] = FIRST_PAINT_MS;
+}
+BENCHMARK(BM_ArtSprites)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

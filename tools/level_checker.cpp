@@ -127,8 +127,7 @@ LevelReport LevelChecker::Check(int levelNum) {
   LevelReport report;
   report.level = levelNum;
   LevelFile file = LevelFile::Read(driver_->engine().resources(), levelNum);
-  report.problem = file.problem.empty() ? FileProblem(*driver_->engine().resources().LoadText(file.path), levelNum)
-                                        : file.path + ": " + file.problem;
+  report.problem = file.problem.empty() ? FileProblem(file.text, levelNum) : file.path + ": " + file.problem;
   if (!report.problem.empty()) return report;
   report.yaw = file.level.rot;
   report.middleBase = file.level.middlePoint.enabled;

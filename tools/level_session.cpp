@@ -6,14 +6,14 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/services/preferences.h"
 #include "game/board/base_path.h"
 #include "game/board/connector.h"
 #include "game/board/piece_kit.h"
+#include "game/board/route_search.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/game_registry.h"
-#include "game/level/level_file.h"
 #include "game/scenes/level_scene.h"
-#include "theme_manager_test_access.h"
 
 namespace tools {
 
@@ -51,14 +51,14 @@ int LevelSession::ShownPieces(const GameManager& manager) {
   return shown;
 }
 
-LevelSession::LevelSession(platform::HeadlessDriver& driver, int levelNum)
-    : driver_(driver), level_(LevelFile::Read(driver.engine().resources(), levelNum).level) {
+LevelSession::LevelSession(platform::HeadlessDriver& driver, int levelNum) : driver_(driver) {
   engine::Engine& e = driver_.engine();
   LoadLevel(e, levelNum);
   double loaded = e.clock().exactTime;
   std::vector<GameManager*> managers = e.scene().FindAll<GameManager>();
   if (managers.size() != 1 || e.ActiveSceneName() != LevelScene::NAME) return;
   manager_ = managers.front();
+  level_ = manager_->levelFile.level;  // as the scene read it
   driver_.Until(loaded + PiecesReadySeconds(ShownPieces(*manager_)));
 
   glm::quat toBoard = glm::inverse(manager_->world->transform().Rotation());
@@ -123,8 +123,7 @@ void LevelSession::ClearDebugText() {
 bool LevelSession::WinCheckRan() const { return HasDebugLine(CHECK_LINE); }
 
 bool LevelSession::RouteJoinsBases() {
-  std::vector<Waypoint*> route =
-      ThemeManagerTestAccess::Waypoints(*manager_->themeManager, *manager_->startPoint, *manager_->endPoint);
+  std::vector<Waypoint*> route = RouteSearch::Between(*manager_->startPoint, *manager_->endPoint);
   BasePath* start = manager_->startPoint->GetComponent<BasePath>();
   BasePath* end = manager_->endPoint->GetComponent<BasePath>();
   return route.size() >= 2 && start && end && route.front() == start->centerWaypoint.Get() &&

@@ -92,7 +92,7 @@ class LevelSession {
   static void ClearDebugText();
 
   platform::HeadlessDriver& driver_;
-  Data::Level level_;  // the file, for the bases
+  Data::Level level_;  // for the bases
   GameManager* manager_ = nullptr;
   std::vector<OfferedPiece> offered_;
 };

@@ -2,18 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game_composition.h"
 #include "app/product.h"
 #include "game/activity/service_settings.h"
-#include "game/game_registry.h"
 #include "game/play/game_manager.h"
-#include "game/scenes/level_scene.h"
 #include "platform/headless/sandbox_scene.h"
 #include "platform/native/file_preference_storage.h"
 
 void SetUpGame(engine::Engine& engine, const CommandLine& line) {
   engine::LoadSettings(engine.settings(), line.settings, Product::IDENTITY, ServiceSettings::KEYS, engine.log());
   RegisterSandboxScene(engine);
-  RegisterGameScenes(engine);
+  ComposeGame(engine);
   // Until the level selector exists, the command line picks the level to play.
   if (line.level > 0) GameManager::levelNum = line.level;
 }
@@ -32,7 +31,7 @@ platform::ScriptHooks GameScriptHooks() {
   return hooks;
 }
 
-std::string FirstScene(const CommandLine& line) { return line.scene.empty() ? LevelScene::NAME : line.scene; }
+std::string FirstScene(const CommandLine& line) { return line.scene.empty() ? GameFirstScene() : line.scene; }
 
 platform::HeadlessOptions HeadlessOptionsFor(const CommandLine& line) {
   platform::HeadlessOptions options;

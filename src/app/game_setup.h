@@ -1,6 +1,5 @@
-// The composition root: what every mode (window, headless, screenshot) does to a fresh engine
-// before its first frame — settings, the game's scenes, the command line's choices. Systems the
-// whole run shares are created here, once, for every backend.
+// What the executable's modes (window, headless, screenshot) do to a fresh engine before its
+// first frame: the settings, the game (app/game_composition.h), the command line's choices.
 //
 //   SetUpGame(engine, commandLine);
 //   engine.LoadScene(FirstScene(commandLine));

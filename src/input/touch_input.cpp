@@ -1,10 +1,23 @@
 #include "input/touch_input.h"
+#include "engine/ui/pointer_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
 namespace touch {
+
+namespace {
+
+bool IsFinite(glm::vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+glm::vec2 Bounded(glm::vec2 p) {
+  const float limit = TouchInput::MAX_SCREEN_COORDINATE;
+  return {std::clamp(p.x, -limit, limit), std::clamp(p.y, -limit, limit)};
+}
+
+}  // namespace
 
 TouchInput* TouchInput::Find(const engine::Engine& engine) {
   for (engine::InputStage* stage : engine.InputStages()) {
@@ -65,9 +78,10 @@ void TouchInput::ProcessInput(engine::Engine& engine) {
   std::vector<Finger*> ups;
   for (const engine::Touch& touch : pointer.Touches()) {
     if (touch.phase == engine::TouchPhase::Began) {
+      if (!IsFinite(touch.position)) continue;
       auto& added = fingers_.emplace_back(std::make_unique<Finger>());
       added->index = touch.fingerId;
-      added->screenPosition = added->lastScreenPosition = added->startScreenPosition = touch.position;
+      added->screenPosition = added->lastScreenPosition = added->startScreenPosition = Bounded(touch.position);
       added->isOverGui = added->startedOverGui = pointer.IsOverUI(touch.fingerId);
       downs.push_back(added.get());
       continue;
@@ -76,7 +90,7 @@ void TouchInput::ProcessInput(engine::Engine& engine) {
     Finger* finger = FindFinger(touch.fingerId);
     if (!finger) continue;
     finger->lastScreenPosition = finger->screenPosition;
-    finger->screenPosition = touch.position;
+    if (IsFinite(touch.position)) finger->screenPosition = Bounded(touch.position);
     finger->isOverGui = pointer.IsOverUI(touch.fingerId);
     finger->age += deltaTime;
     if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) {

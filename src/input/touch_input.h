@@ -37,6 +37,10 @@ class TouchInput : public engine::InputStage {
   // Pixel distances are scaled as if the screen had this density, so gestures feel the same
   // on every device.
   static constexpr float REFERENCE_DPI = 200;
+  // Touch positions are kept within this many pixels of the origin: far beyond any screen, and
+  // small enough that sums and distances of them stay finite. A touch that goes down at a
+  // position that is not a finite number is ignored; a later one keeps the finger where it was.
+  static constexpr float MAX_SCREEN_COORDINATE = 1e6f;
 
   explicit TouchInput(engine::Engine& engine) : engine_(engine) {}
 

@@ -3,6 +3,7 @@
 #include "support/audio_probe.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

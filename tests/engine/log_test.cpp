@@ -42,6 +42,42 @@ TEST(LogTest, ContainsMatchesPartOfAnyLine) {
   EXPECT_FALSE(log.Contains("timeout"));
 }
 
+TEST(LogTest, OutsideTextCannotForgeLinesOrDriveTheTerminal) {
+  struct Case {
+    std::string text;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"ok\n[info] Request Success : forged", "ok\\n[info] Request Success : forged"},
+      {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
+      {std::string("nul\0byte", 8), "nul\\x00byte"},
+      {"tab\tcr\r del\x7f", "tab\\tcr\\r del\\x7f"},
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\xb2", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\xb2"},  // UTF-8 stays
+      {"bad \xff \xc0\xaf \xed\xa0\x80 \xe2\x82", "bad \\xff \\xc0\\xaf \\xed\\xa0\\x80 \\xe2\\x82"},
+  };
+  Log log;
+  testing::internal::CaptureStderr();
+  for (const Case& c : cases) log.Info(c.text);
+  std::string expectedEcho;
+  for (const Case& c : cases) expectedEcho += "[info] " + c.kept + "\n";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), expectedEcho);
+  ASSERT_EQ(log.Lines().size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(log.Lines()[i], cases[i].kept);
+}
+
+TEST(LogTest, LongLineIsCutAndSaysHowMuch) {
+  Log log;
+  log.SetEcho(false);
+  log.Info(std::string(Log::MAX_LINE_BYTES, 'a'));
+  log.Info(std::string(Log::MAX_LINE_BYTES + 10, 'b'));
+  log.Info(std::string(1 << 20, '\n'));
+  EXPECT_EQ(log.Lines()[0], std::string(Log::MAX_LINE_BYTES, 'a'));
+  EXPECT_EQ(log.Lines()[1], std::string(Log::MAX_LINE_BYTES, 'b') + "... [10 more bytes]");
+  std::string escaped;
+  while (escaped.size() < Log::MAX_LINE_BYTES) escaped += "\\n";
+  EXPECT_EQ(log.Lines()[2], escaped + "... [" + std::to_string((1 << 20) - Log::MAX_LINE_BYTES / 2) + " more bytes]");
+}
+
 TEST(LogTest, DropsOldestLineBeyondTheCap) {
   Log log;
   log.SetEcho(false);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -139,14 +140,6 @@ TEST_F(PreferencesTest, CorruptStoreIsLoggedMovedAsideAndReplacedByDefaults) {
       {"[1, 2]", "not a JSON object"},
       {"42", "not a JSON object"},
       {"\"level\"", "not a JSON object"},
-      {R"({"level": 3, "scale": 1.5})", "\"scale\" is neither an int nor a string"},
-      {R"({"level": 3, "whole": 2.0})", "\"whole\" is neither an int nor a string"},
-      {R"({"level": 3, "sound": true})", "\"sound\" is neither an int nor a string"},
-      {R"({"level": 3, "none": null})", "\"none\" is neither an int nor a string"},
-      {R"({"level": 3, "list": [1]})", "\"list\" is neither an int nor a string"},
-      {R"({"level": 3, "nested": {"a": 1}})", "\"nested\" is neither an int nor a string"},
-      {R"({"level": 3, "big": 2147483648})", "\"big\" is neither an int nor a string"},
-      {R"({"level": 3, "small": -2147483649})", "\"small\" is neither an int nor a string"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -160,12 +153,31 @@ TEST_F(PreferencesTest, CorruptStoreIsLoggedMovedAsideAndReplacedByDefaults) {
     EXPECT_TRUE(log.Contains(c.problem)) << log.Lines()[0];
     EXPECT_EQ(contents->movedAside, std::vector<std::string>{c.text});
     EXPECT_EQ(contents->text, std::nullopt);
-    // Nothing of a corrupt store is kept, not even its good values.
     EXPECT_FALSE(prefs->HasKey("level"));
 
     prefs->SetInt("level", 1);
     ASSERT_TRUE(prefs->Save());
     EXPECT_EQ(Stored(), nlohmann::json::parse(R"({"level": 1})"));
+  }
+}
+
+TEST_F(PreferencesTest, BadValueDropsOnlyItsKeyWithALogLine) {
+  const char* badValues[] = {"1.5", "1.0", "true", "null", "[1]", R"({"a": 1})", "2147483648", "-2147483649"};
+  for (const char* bad : badValues) {
+    SCOPED_TRACE(bad);
+    contents = std::make_shared<MemoryPreferenceStorage::Contents>();
+    contents->text = std::string(R"({"key_client_id": "c0ffee", "level": 3, "bad": )") + bad + "}";
+    log.ClearLines();
+
+    auto prefs = Open();
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{
+                               "Preferences store memory: dropped \"bad\": its value is neither an int nor a string"});
+    EXPECT_TRUE(contents->movedAside.empty());
+    EXPECT_EQ(prefs->GetInt("level"), 3);
+    EXPECT_EQ(prefs->GetString("key_client_id"), "c0ffee");
+    EXPECT_FALSE(prefs->HasKey("bad"));
+    ASSERT_TRUE(prefs->Save());
+    EXPECT_EQ(Stored(), nlohmann::json::parse(R"({"key_client_id": "c0ffee", "level": 3})"));
   }
 }
 

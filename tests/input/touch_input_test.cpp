@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +11,8 @@
 #include "engine/view/camera.h"
 #include "engine/engine.h"
 #include "engine/core/orientation.h"
+#include "engine/engine_options.h"
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_components.h"
 #include "input/touch_input.h"
 
@@ -223,6 +227,36 @@ TEST_F(TouchInputTest, PinchDistanceIsTheMeanDistanceFromTheCentreScaledToTheRef
   }
   EXPECT_FLOAT_EQ(input.GetScaledDistance({}, centre), 0);
   EXPECT_EQ(TouchInput::GetScreenCenter({}), glm::vec2(0, 0));
+}
+
+TEST_F(TouchInputTest, PositionsFarOffScreenOrNotFiniteKeepDistancesFinite) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float far = TouchInput::MAX_SCREEN_COORDINATE;
+  Push(0, FingerEventKind::Down, {3.4e38f, 960});
+  Push(1, FingerEventKind::Down, {-3.4e38f, -3.4e38f});
+  Push(2, FingerEventKind::Down, {nan, 960});  // no finger at all
+  Push(3, FingerEventKind::Down, {10, inf});   // nor here
+  e.Tick();
+  std::vector<Finger*> fingers = input.GetFingers();
+  ASSERT_EQ(fingers.size(), 2u);
+  EXPECT_EQ(fingers[0]->screenPosition, glm::vec2(far, 960));
+  EXPECT_EQ(fingers[1]->screenPosition, glm::vec2(-far, -far));
+  const float distance = input.GetScaledDistance(fingers, TouchInput::GetScreenCenter(fingers));
+  EXPECT_TRUE(std::isfinite(distance)) << distance;
+  EXPECT_GT(distance, 0);
+
+  Push(0, FingerEventKind::Move, {nan, 5});  // keeps its place
+  Push(1, FingerEventKind::Move, {10, 20});
+  e.Tick();
+  EXPECT_EQ(fingers[0]->screenPosition, glm::vec2(far, 960));
+  EXPECT_EQ(fingers[1]->screenPosition, glm::vec2(10, 20));
+  Push(1, FingerEventKind::Move, {-inf, 30});
+  e.Tick();
+  EXPECT_EQ(fingers[1]->screenPosition, glm::vec2(10, 20));
+  Push(2, FingerEventKind::Up, {1, 1});  // the ignored finger's lift is ignored too
+  e.Tick();
+  EXPECT_EQ(input.GetFingers().size(), 2u);
 }
 
 TEST_F(TouchInputTest, FingerRaysComeFromTheMainCamera) {

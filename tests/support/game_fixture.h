@@ -5,8 +5,9 @@
 //   engine::GameObject& piece = f.Lay(f.kit.cross, {1.5f, 0, 1.5f}, 90);
 //   f.Frames(2);  f.Seconds(0.5);  f.engine().scene().FindAll<Connector>();
 #pragma once
-#include "engine/engine.h"
 #include "engine/core/orientation.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "game/board/character_kit.h"
 #include "game/board/path.h"
 #include "game/board/piece_kit.h"

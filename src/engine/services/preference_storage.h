@@ -20,6 +20,9 @@ class PreferenceStorage {
   virtual void MoveAside() = 0;
   // Names the store in log lines, e.g. its file path.
   virtual std::string Describe() const = 0;
+  // What stands in the way after the last Read or Write, in a few words for a log line ("it is
+  // not a regular file", "another running copy of the game is using it"); empty when nothing.
+  virtual std::string Problem() const { return ""; }
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,9 +24,9 @@ bool FitsInt(const nlohmann::json& number) {
   return value >= LOWEST && value <= HIGHEST;
 }
 
-// Fills values from text; returns what is wrong with the text, or an empty string when the text
-// is a store we could have written.
-std::string ParseStore(const std::string& text, StoreValues& values) {
+// Fills values from text. Returns what makes the whole text unusable, or an empty string; a key
+// whose value we could not have written is left out and its problem added to dropped.
+std::string ParseStore(const std::string& text, StoreValues& values, std::vector<std::string>& dropped) {
   if (text.empty()) {
     return "it is empty or unreadable";
   }
@@ -39,8 +40,7 @@ std::string ParseStore(const std::string& text, StoreValues& values) {
     } else if (value.is_number_integer() && FitsInt(value)) {
       values.insert_or_assign(key, value.get<int>());
     } else {
-      values.clear();
-      return "the value of \"" + key + "\" is neither an int nor a string";
+      dropped.push_back("dropped \"" + key + "\": its value is neither an int nor a string");
     }
   }
   return "";
@@ -55,15 +55,21 @@ Preferences::Preferences(std::unique_ptr<PreferenceStorage> preferenceStorage, L
 
 void Preferences::Load() {
   const std::optional<std::string> text = storage->Read();
-  if (!text) {
-    return;
+  const std::string problem = storage->Problem();
+  if (text) {
+    std::vector<std::string> dropped;
+    const std::string unusable = ParseStore(*text, values, dropped);
+    if (!unusable.empty()) {
+      log.Error("Preferences store " + storage->Describe() + " is corrupt (" +
+                (text->empty() && !problem.empty() ? problem : unusable) +
+                "): moved it aside, starting from defaults");
+      storage->MoveAside();
+      return;
+    }
+    // One bad value costs only its key: progress and the client id stay.
+    for (const std::string& line : dropped) log.Warning("Preferences store " + storage->Describe() + ": " + line);
   }
-  const std::string problem = ParseStore(*text, values);
-  if (!problem.empty()) {
-    log.Error("Preferences store " + storage->Describe() + " is corrupt (" + problem +
-              "): moved it aside, starting from defaults");
-    storage->MoveAside();
-  }
+  if (!problem.empty()) log.Warning("Preferences store " + storage->Describe() + ": " + problem);
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
@@ -106,7 +112,8 @@ std::string Preferences::ToJsonText() const {
 
 bool Preferences::Save() {
   if (!storage->Write(ToJsonText())) {
-    log.Error("Could not save preferences to " + storage->Describe());
+    const std::string problem = storage->Problem();
+    log.Error("Could not save preferences to " + storage->Describe() + (problem.empty() ? "" : ": " + problem));
     return false;
   }
   return true;

@@ -4,7 +4,8 @@
 //        prefs.SetInt("level", 3); prefs.Save();  prefs.GetInt("level", 1);
 // Stored as one JSON object whose values are integers or strings. A key holds one type at a
 // time: setting an int replaces a string under the same key, and reading a key as the other
-// type gives the default. A corrupt store is logged, moved aside, and replaced by defaults.
+// type gives the default. A store that is not a JSON object is logged, moved aside, and replaced
+// by defaults; a single value that is neither an int nor a string drops only its key, logged.
 #pragma once
 #include <map>
 #include <memory>

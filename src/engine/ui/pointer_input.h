@@ -20,6 +20,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/frame_key.h"
+
 namespace engine {
 
 class UiSystem;
@@ -43,8 +45,8 @@ class PointerInput {
 
   // From platform backends and test scripts, between frames.
   void PushFinger(int fingerId, FingerEventKind kind, glm::vec2 screenPixels);
-  // Called by the engine at the start of the input step.
-  void ApplyPending();
+  // Frame driver, at the start of the input step.
+  void ApplyPending(FrameKey);
 
   // Current touches in the order they went down; ended ones stay for their Ended frame.
   const std::vector<Touch>& Touches() const { return touches_; }

@@ -1,6 +1,11 @@
 #include "game/activity/sdk_manager.h"
 
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/services/preferences.h"
 #include "engine/services/url_policy.h"
 #include "game/activity/app_open.h"
 #include "game/activity/level_complete.h"
@@ -16,8 +21,10 @@ void SdkManager::Awake() {
   gameObject().scene().KeepAcrossLoads(gameObject());
   activityRoute = ServiceSettings::ActivityRoute(engine().settings());
   if (!engine::IsAllowedUrl(activityRoute)) {
-    engine().log().Warning("Activity reports are off: the address \"" + activityRoute +
-                           "\" is refused (only https://, or http:// to this machine); set " +
+    const std::string setting = engine().settings().Get(ServiceSettings::ACTIVITY_URL_KEY,
+                                                        ServiceSettings::ACTIVITY_URL_DEFAULT);
+    engine().log().Warning("Activity reports are off: the address \"" + setting +
+                           "\" is refused (only https:// or http:// to this machine, with no path, query or fragment); set " +
                            std::string(ServiceSettings::ACTIVITY_URL_KEY) + " to fix it");
   }
 }

@@ -25,7 +25,8 @@ class ServiceSettings {
 
   static constexpr std::array<std::string_view, 2> KEYS = {ACTIVITY_URL_KEY, PRIVACY_URL_KEY};
 
-  // The activity setting with ACTIVITY_PATH appended (a trailing '/' of the setting dropped).
+  // The activity setting with ACTIVITY_PATH appended (a trailing '/' of the setting dropped);
+  // empty, which no request may go to, when the setting holds a path, query or fragment.
   static std::string ActivityRoute(const engine::Settings& settings);
   static std::string PrivacyPage(const engine::Settings& settings);
 };

@@ -27,11 +27,19 @@ constexpr float SOD = 0.08f;        // green band at the top of the tile's sides
 constexpr std::array<float, 13> GRID{-HALF, -1.2f, -0.95f, -(W + BEVEL), -W, -0.275f, 0,
                                      0.275f, W,    W + BEVEL, 0.95f, 1.2f, HALF};
 
+// The tile's own code for its open ends: one bit per edge, also its seed and name.
 struct SideInfo {
   unsigned bit;
   glm::vec2 dir;  // (x, z) towards the side
 };
-constexpr std::array<SideInfo, 4> SIDES{{{North, {0, 1}}, {East, {1, 0}}, {South, {0, -1}}, {West, {-1, 0}}}};
+constexpr std::array<SideInfo, 4> SIDES{{{1, {0, 1}}, {2, {1, 0}}, {4, {0, -1}}, {8, {-1, 0}}}};
+
+unsigned EndBits(RoadEnds ends) {
+  const bool open[] = {ends.north, ends.east, ends.south, ends.west};
+  unsigned bits = 0;
+  for (std::size_t i = 0; i < SIDES.size(); ++i) bits |= open[i] ? SIDES[i].bit : 0;
+  return bits;
+}
 
 float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
   glm::vec2 ab = b - a;
@@ -216,8 +224,8 @@ void Frame(MeshBuilder& b, float outer, float width, float y0, float y1, const e
 
 }  // namespace
 
-engine::MeshPtr RoadTileMesh(unsigned openSides) {
-  openSides &= North | East | South | West;
+engine::MeshPtr RoadTileMesh(RoadEnds ends) {
+  const unsigned openSides = EndBits(ends);
   MeshBuilder b;
   Prng rng(0x5eed0000u + openSides);
   std::vector<std::vector<float>> fraction;

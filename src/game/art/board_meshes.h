@@ -1,7 +1,7 @@
 // Meshes of the board: road tiles and the markers drawn over them. Each local origin is
 // the cell centre at ground height (y = 0); +z is the tile's "north".
 //
-//   mr.mesh = art::RoadTileMesh(art::North | art::East);   // a corner
+//   mr.mesh = art::RoadTileMesh({.north = true, .east = true});   // a corner
 //   selector.mesh = art::SelectorMesh();
 //   ground.mesh = art::BoardGroundMesh();               // on the board's world object
 //
@@ -11,8 +11,14 @@
 
 namespace art {
 
-// Bits of a road tile's open ends.
-enum Side : unsigned { North = 1, East = 2, South = 4, West = 8 };
+// Which edges of a road tile its path reaches: north +z, east +x, south -z, west -x. The
+// board decides them (its pieces' open sides); the art only draws them.
+struct RoadEnds {
+  bool north = false;
+  bool east = false;
+  bool south = false;
+  bool west = false;
+};
 
 // Sizes shared by the board's art, in world units.
 struct BoardArt {
@@ -28,9 +34,9 @@ struct BoardArt {
   static constexpr float GROUND_MARGIN = 0.1f;
 };
 
-// A grass tile (top at y = 0) with an earthen path from its centre to each side in
-// `openSides`. Closed sides carry a small bush, so every shape reads from its outline.
-engine::MeshPtr RoadTileMesh(unsigned openSides);
+// A grass tile (top at y = 0) with an earthen path from its centre to each end in `ends`.
+// Closed sides carry a small bush, so every shape reads from its outline.
+engine::MeshPtr RoadTileMesh(RoadEnds ends);
 // Two low lanterns either side of a path's end with a bright line and a chevron between
 // them, pointing along +z, the line just inside the local origin: place it at an open end's
 // edge point (on a road tile's surface), turned so +z points out of the tile.

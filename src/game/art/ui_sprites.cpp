@@ -11,13 +11,13 @@
 
 #include "game/art/palette.h"
 #include "game/art/sdf.h"
+#include "game/art/sprite_cache.h"
 #include "game/art/sprite_canvas.h"
 
 namespace art {
 
 namespace {
 
-using Field = SpriteCanvas::Field;
 constexpr float STROKE = 0.11f;  // half width of icon strokes
 
 glm::vec2 Polar(glm::vec2 centre, float radius, float degrees) {
@@ -167,53 +167,71 @@ float RegionDistance(Region region, glm::vec2 p) {
 }  // namespace
 
 engine::SpritePtr PanelSprite() {
-  SpriteCanvas c(UiArt::PANEL_SIZE, UiArt::PANEL_SIZE);
-  float soft = c.PixelSize() * 2.0f;
-  // A two-pixel ramp instead of one: the panel is stretched and the edge stays soft.
-  c.Paint([soft](glm::vec2 p) { return 0.5f - sdf::Box(p, {0, 0}, {0.94f, 0.94f}, 0.5f) / soft; }, Palette::WHITE);
-  return c.Build("Panel");
+  static SpriteCache cache;
+  return cache.Get(0, [] {
+    SpriteCanvas c(UiArt::PANEL_SIZE, UiArt::PANEL_SIZE);
+    float soft = c.PixelSize() * 2.0f;
+    // A two-pixel ramp instead of one: the panel is stretched and the edge stays soft.
+    c.Paint([soft](glm::vec2 p) { return 0.5f - sdf::Box(p, {0, 0}, {0.94f, 0.94f}, 0.5f) / soft; }, Palette::WHITE);
+    return c.Build("Panel");
+  });
 }
 
 engine::SpritePtr PanelSprite(glm::vec2 canvasSize) {
   const int width = std::max(2, static_cast<int>(std::lround(canvasSize.x / 2)));
   const int height = std::max(2, static_cast<int>(std::lround(canvasSize.y / 2)));
-  SpriteCanvas c(width, height);
-  // A unit of the sprite's coordinates (half its height) spans `height` canvas units, as
-  // each sprite pixel covers two.
-  const float unit = static_cast<float>(height);
-  const glm::vec2 half(static_cast<float>(width) / unit - c.PixelSize(), 1 - c.PixelSize());
-  const float corner = std::min(UiArt::PANEL_CORNER / unit, std::min(half.x, half.y));
-  c.Fill([half, corner](glm::vec2 p) { return sdf::Box(p, {0, 0}, half, corner); }, Palette::WHITE);
-  return c.Build("Panel");
+  static SpriteCache cache;
+  return cache.Get((static_cast<std::int64_t>(width) << 32) | height, [width, height] {
+    SpriteCanvas c(width, height);
+    // A unit of the sprite's coordinates (half its height) spans `height` canvas units, as
+    // each sprite pixel covers two.
+    const float unit = static_cast<float>(height);
+    const glm::vec2 half(static_cast<float>(width) / unit - c.PixelSize(), 1 - c.PixelSize());
+    const float corner = std::min(UiArt::PANEL_CORNER / unit, std::min(half.x, half.y));
+    c.Fill([half, corner](glm::vec2 p) { return sdf::Box(p, {0, 0}, half, corner); }, Palette::WHITE);
+    return c.Build("Panel");
+  });
 }
 
 engine::SpritePtr ButtonSprite() {
-  SpriteCanvas c(UiArt::BUTTON_WIDTH, UiArt::BUTTON_HEIGHT);
-  const float halfWidth = static_cast<float>(UiArt::BUTTON_WIDTH) / UiArt::BUTTON_HEIGHT - 0.08f;
-  c.Fill([halfWidth](glm::vec2 p) { return sdf::Box(p, {0, 0}, {halfWidth, 0.9f}, 0.6f); },
-         Palette::Shade(Palette::WHITE, 0.78f));
-  c.Fill([halfWidth](glm::vec2 p) { return sdf::Box(p, {0, 0.13f}, {halfWidth, 0.77f}, 0.6f); }, Palette::WHITE);
-  return c.Build("Button");
+  static SpriteCache cache;
+  return cache.Get(0, [] {
+    SpriteCanvas c(UiArt::BUTTON_WIDTH, UiArt::BUTTON_HEIGHT);
+    const float halfWidth = static_cast<float>(UiArt::BUTTON_WIDTH) / UiArt::BUTTON_HEIGHT - 0.08f;
+    c.Fill([halfWidth](glm::vec2 p) { return sdf::Box(p, {0, 0}, {halfWidth, 0.9f}, 0.6f); },
+           Palette::Shade(Palette::WHITE, 0.78f));
+    c.Fill([halfWidth](glm::vec2 p) { return sdf::Box(p, {0, 0.13f}, {halfWidth, 0.77f}, 0.6f); }, Palette::WHITE);
+    return c.Build("Button");
+  });
 }
 
 engine::SpritePtr CircleSprite() {
-  SpriteCanvas c(UiArt::CIRCLE_SIZE, UiArt::CIRCLE_SIZE);
-  c.Fill([](glm::vec2 p) { return sdf::Circle(p, {0, 0}, 0.95f); }, Palette::WHITE);
-  return c.Build("Circle");
+  static SpriteCache cache;
+  return cache.Get(0, [] {
+    SpriteCanvas c(UiArt::CIRCLE_SIZE, UiArt::CIRCLE_SIZE);
+    c.Fill([](glm::vec2 p) { return sdf::Circle(p, {0, 0}, 0.95f); }, Palette::WHITE);
+    return c.Build("Circle");
+  });
 }
 
 engine::SpritePtr IconSprite(Icon icon) {
-  SpriteCanvas c(UiArt::ICON_SIZE, UiArt::ICON_SIZE);
-  c.Fill([icon](glm::vec2 p) { return IconDistance(icon, p); }, Palette::WHITE);
-  return c.Build("Icon" + std::to_string(static_cast<int>(icon)));
+  static SpriteCache cache;
+  return cache.Get(static_cast<int>(icon), [icon] {
+    SpriteCanvas c(UiArt::ICON_SIZE, UiArt::ICON_SIZE);
+    c.Fill([icon](glm::vec2 p) { return IconDistance(icon, p); }, Palette::WHITE);
+    return c.Build("Icon" + std::to_string(static_cast<int>(icon)));
+  });
 }
 
 engine::SpritePtr RegionSymbolSprite(Region region) {
-  SpriteCanvas c(UiArt::SYMBOL_SIZE, UiArt::SYMBOL_SIZE);
-  Field shape = [region](glm::vec2 p) { return RegionDistance(region, p); };
-  c.Glow(shape, Palette::WHITE.WithAlpha(0.35f), 0.14f);
-  c.Fill(shape, Palette::WHITE);
-  return c.Build("Region" + std::to_string(static_cast<int>(region)));
+  static SpriteCache cache;
+  return cache.Get(static_cast<int>(region), [region] {
+    SpriteCanvas c(UiArt::SYMBOL_SIZE, UiArt::SYMBOL_SIZE);
+    const auto shape = [region](glm::vec2 p) { return RegionDistance(region, p); };
+    c.Glow(shape, Palette::WHITE.WithAlpha(0.35f), 0.14f);
+    c.Fill(shape, Palette::WHITE);
+    return c.Build("Region" + std::to_string(static_cast<int>(region)));
+  });
 }
 
 }  // namespace art

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "game/effects/popper.h"
 #include "game/effects/rect_effect.h"
 

@@ -6,6 +6,7 @@
 #include "engine/view/render_components.h"
 #include "engine/scene/scene.h"
 #include "game/art/base_meshes.h"
+#include "game/art/board_meshes.h"
 #include "game/art/effect_sprites.h"
 #include "game/art/palette.h"
 #include "game/board/base_path.h"
@@ -23,7 +24,11 @@ using engine::Scene;
 
 // Art is built once per template and shared by its copies.
 struct PieceLook {
-  explicit PieceLook(unsigned openSides) : tile(art::RoadTileMesh(openSides)) {}
+  explicit PieceLook(unsigned openSides)
+      : tile(art::RoadTileMesh({.north = (openSides & North) != 0,
+                                .east = (openSides & East) != 0,
+                                .south = (openSides & South) != 0,
+                                .west = (openSides & West) != 0})) {}
   engine::MeshPtr tile;
   engine::MeshPtr selector = art::SelectorMesh();
   engine::MeshPtr invalid = art::InvalidMarkerMesh();

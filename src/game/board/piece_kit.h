@@ -33,15 +33,14 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/object_template.h"
-#include "game/art/board_meshes.h"
+#include "game/board/side.h"
 
 struct PieceKit {
-  // The road art's side bits, so a piece's open sides name its tile mesh too.
-  using Side = art::Side;
-  static constexpr Side NORTH = art::North;
-  static constexpr Side EAST = art::East;
-  static constexpr Side SOUTH = art::South;
-  static constexpr Side WEST = art::West;
+  using Side = ::Side;
+  static constexpr Side NORTH = North;
+  static constexpr Side EAST = East;
+  static constexpr Side SOUTH = South;
+  static constexpr Side WEST = West;
   static constexpr unsigned ALL_SIDES = NORTH | EAST | SOUTH | WEST;
 
   // Open sides of the road shapes at yaw 0.

@@ -11,8 +11,14 @@ void GuiDebugger::Awake() {
 
 void GuiDebugger::AppendText(std::string_view s) {
   if (!text) return;
-  text->text += '\n';
-  text->text += s;
+  std::string& shown = text->text;
+  shown += '\n';
+  shown += s.substr(0, MAX_TEXT_BYTES);
+  if (shown.size() <= MAX_TEXT_BYTES) return;
+  // Cut down to three quarters at a line start, so trimming happens once per many messages.
+  const std::size_t keepFrom = shown.size() - MAX_TEXT_BYTES * 3 / 4;
+  const std::size_t lineStart = shown.find('\n', keepFrom);
+  shown.erase(0, lineStart == std::string::npos ? keepFrom : lineStart);
 }
 
 void GuiDebugger::Write(std::string_view s) {

@@ -1,5 +1,7 @@
 #include "game/level/level.h"
 
+#include <algorithm>
+
 #include "engine/core/json_fields.h"
 
 namespace Data {
@@ -37,6 +39,10 @@ bool Level::Parse(std::string_view text, Level& out) {
   ReadRecord(document, level);
   out = std::move(level);
   return true;
+}
+
+bool Level::Hides(std::string_view pieceName) const {
+  return std::find(blackList.begin(), blackList.end(), pieceName) != blackList.end();
 }
 
 std::string Level::Details() const {

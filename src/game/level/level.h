@@ -21,6 +21,10 @@ struct Level {
   Base middlePoint;                   // built only when enabled
   std::vector<std::string> blackList;  // names of floating pieces this level hides
 
+  // Whether the level hides the floating piece of that scene-object name: an exact,
+  // case-sensitive match with an entry of blackList. The one rule for hidden pieces.
+  bool Hides(std::string_view pieceName) const;
+
   // False when the text is not one JSON object; `out` is then left as it was.
   static bool Parse(std::string_view text, Level& out);
 

@@ -8,8 +8,9 @@ LevelFile LevelFile::Read(const engine::Resources& resources, int levelNum) {
   const auto text = resources.LoadText(file.path);
   if (!text) {
     file.problem = "no such level file";
-  } else if (!Data::Level::Parse(*text, file.level)) {
-    file.problem = "not a JSON object";
+  } else {
+    file.text = *text;
+    if (!Data::Level::Parse(file.text, file.level)) file.problem = "not a JSON object";
   }
   return file;
 }

@@ -1,4 +1,5 @@
-// The level file of a level number, read from the game's text resources.
+// The level file of a level number, read once from the game's text resources. The level
+// scene's builder reads it and hands it to GameManager; the tools read levels the same way.
 //   LevelFile file = LevelFile::Read(engine.resources(), 12);   // path "Levels/lv12"
 //   if (!file.problem.empty()) log.Error(file.path + ": " + file.problem);
 //   else Build(file.level);
@@ -16,6 +17,7 @@ struct LevelFile {
   static LevelFile Read(const engine::Resources& resources, int levelNum);
 
   std::string path;
+  std::string text;      // as read; empty when there was none
   Data::Level level;     // defaults when the file could not be read
   std::string problem;  // why the file could not be read; empty when it was
 };

@@ -1,5 +1,7 @@
 #include "game/play/game_camera.h"
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/scene/transform.h"
 
@@ -16,8 +18,10 @@ void GameCamera::InitCameraSize() {
 }
 
 void GameCamera::Zoom(float amount) {
+  if (!std::isfinite(amount)) return;
   float size = target->orthographicSize - ZOOM_SENSITIVITY * amount;
-  if (size < minSize) size = minSize;
+  // Written so that a NaN size, which compares false with everything, cannot slip through.
+  if (!(size >= minSize)) size = minSize;
   if (size > maxSize) size = maxSize;
   target->orthographicSize = size;
 }
@@ -32,6 +36,7 @@ void GameCamera::HandlePan(glm::vec2 lastFingerPosition, glm::vec2 newFingerPosi
   const float dx = (newFingerPosition.x - lastFingerPosition.x) * DRAG_SPEED;
   const float x = position.x - dx;
   if (x > MAX_X || x < MIN_X) return;
+  if (!std::isfinite(x) || !std::isfinite(y)) return;  // NaN passes the box checks above
   // Sliding along the board's diagonal keeps x + z unchanged.
   placement.SetPosition({x, y, position.z + dx});
 }

@@ -33,8 +33,10 @@ class GameCamera : public engine::Component {
   bool controlEnabled = false;
   float preferredSize = 0;  // the view's reference size; 0 means DEFAULT_PREFERRED_SIZE
 
+  // A non-finite amount is ignored; the size always ends between fully zoomed in and out.
   void Zoom(float amount);
-  // Screen positions in pixels: the finger's previous and current position.
+  // Screen positions in pixels: the finger's previous and current position. A move that is
+  // not a finite number is refused like one that leaves the box.
   void HandlePan(glm::vec2 lastFingerPosition, glm::vec2 newFingerPosition);
 
  private:

@@ -1,4 +1,4 @@
-// The controller of a level scene. It loads the level file of `levelNum`, keeps world mode (no
+// The controller of a level scene. It builds the level its scene read, keeps world mode (no
 // piece selected) and path mode (one piece selected), turns the world and the selected piece,
 // turns finger events into gestures and checks for a solved road after every drop and every
 // piece turn, writing each step of the check to the debug overlay.
@@ -10,6 +10,10 @@
 // Every handler tests its guards first, in a fixed order. `interactable` is the input lock:
 // each turn clears it for its duration, so turns never overlap. Timed routines start at once
 // and run to their first wait inside the call that starts them.
+//
+// The controller holds the level's state and names its operations; the work behind them
+// lives in one unit per job: LevelLoading, TutorialFlow, FingerGestures, PinchZoom,
+// TurnSequences, and the board's ConnectorWalk for the win check.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -17,23 +21,28 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/scene/component.h"
-#include "engine/scene/game_object.h"
 #include "engine/core/geometry.h"
-#include "engine/scene/object_template.h"
 #include "engine/core/ref.h"
-#include "engine/view/render_components.h"
 #include "engine/core/routine.h"
-#include "engine/ui/ui_components.h"
-#include "game/board/character.h"
-#include "game/board/connector.h"
-#include "game/board/path.h"
-#include "game/effects/fader.h"
-#include "game/level/base.h"
-#include "game/play/game_camera.h"
-#include "game/theme/theme_manager.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object_template.h"
+#include "game/level/level_file.h"
 #include "input/event_list.h"
-#include "input/finger.h"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+class Text;
+}  // namespace engine
+namespace touch {
+class Finger;
+}  // namespace touch
+class Character;
+class Connector;
+class Fader;
+class GameCamera;
+class Path;
+class ThemeManager;
 
 class GameManager : public engine::Component {
  public:
@@ -73,6 +82,9 @@ class GameManager : public engine::Component {
   engine::Ref<engine::GameObject> tutorialSwipeImage;
   engine::Ref<engine::GameObject> tutorialDrag;        // carries an Animator
   engine::Ref<engine::GameObject> tutorialPath;        // the highlight where the first piece goes
+  // The level file of levelNum, read once by the scene's builder, which laid out the offered
+  // pieces from it; the start-up builds the bases from it.
+  LevelFile levelFile;
 
   // Nothing in world mode.
   engine::Ref<Path> selectedPath;
@@ -97,21 +109,16 @@ class GameManager : public engine::Component {
 
  private:
   friend struct GameManagerTestAccess;
+  friend struct LevelLoading;
+  friend struct TutorialFlow;
+  friend struct FingerGestures;
+  friend struct PinchZoom;
+  friend struct TurnSequences;
 
-  // Where a level file that cannot be played sends the player.
-  static constexpr const char* SCENE_ON_BAD_LEVEL = "LevelSelector";
-  static constexpr const char* TRIGGER_SLIDE_OUT = "SlideOut";
   static constexpr float FADE_OUT_SPEED = 0.2f;
   static constexpr float POP_START_DELAY = 0.5f;
   static constexpr float POP_DELAY = 0.2f;
-  static constexpr float TUTORIAL_STEP_DELAY = 1;
   static constexpr float CHECK_DELAY = 0.1f;
-  static constexpr float QUARTER_TURN = 90;
-  static constexpr float PATH_STEP_ANGLE = 10;
-  static constexpr float PATH_STEP_DELAY = 0.02f;
-  static constexpr float SYMBOL_BLINK_ALPHA = 0.25f;
-  static constexpr float SYMBOL_ALPHA_LIMIT = 0.5f;
-  static constexpr int BASE_SPACING = 3;
 
   // Level loading. False when the level file cannot be played: it has then logged why and
   // asked for the level selector, and built nothing.
@@ -121,8 +128,6 @@ class GameManager : public engine::Component {
 
   engine::Routine SetUpTutorialsIfNeeded();
   engine::Routine PopPathsSequence();
-  void SwitchSwipeTutorialToDrag();
-  void FinishDragTutorial();
 
   void HandleFingerDown(touch::Finger& finger);
   void HandleFingerUpdate(touch::Finger& finger);
@@ -131,17 +136,14 @@ class GameManager : public engine::Component {
 
   engine::Routine RoateWorldLeftSequnce();
   engine::Routine RoateWorldRightSequnce();
-  engine::Routine RotateWorldSequence(float direction);
   engine::Routine BlinkSymbols();
-  void SetSymbolsAlpha(float alpha);
   engine::Routine RotatePathLeftSequnce();
   engine::Routine RotatePathRightSequnce();
-  engine::Routine RotatePathSequence(float stepDegrees);
 
   engine::Routine CheckIfWinDelayed();
   void CheckIfWin();
   std::vector<Connector*> GetConnectors(engine::GameObject& go) const;
-  // The road is complete: the check labelled the end base.
+  // The one place where a solved level goes on: the check has labelled the end base.
   void OnLevelSolved();
 
   bool onTutorialSwipe = false;

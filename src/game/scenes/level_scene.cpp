@@ -16,15 +16,19 @@
 #include "game/art/mesh_builder.h"
 #include "game/art/palette.h"
 #include "game/art/ui_sprites.h"
+#include "game/board/character.h"
 #include "game/board/character_kit.h"
 #include "game/board/world.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/effects/fader.h"
+#include "game/effects/shaking_camera.h"
+#include "game/effects/tutorial_path.h"
 #include "game/level/level_file.h"
 #include "game/play/game_camera.h"
 #include "game/play/game_manager.h"
 #include "game/play/world_swipe_detector.h"
 #include "game/scenes/level_scene_layout.h"
+#include "game/scenes/level_theme_content.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/slide_out_panel.h"
 #include "game/theme/theme_manager.h"
@@ -100,20 +104,18 @@ GameObject& BuildTutorialPath(Scene& s, GameObject& world) {
   auto& renderer = o.AddComponent<engine::MeshRenderer>();
   renderer.mesh = HilightMesh();
   renderer.color = art::Palette::MAGIC_GLOW.WithAlpha(HILIGHT_ALPHA);
+  o.AddComponent<TutorialPath>();
   o.SetActive(false);
   return o;
 }
 
-void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const std::vector<std::string>& blackList) {
-  const auto hidden = [&](const char* name) {
-    return std::find(blackList.begin(), blackList.end(), name) != blackList.end();
-  };
+void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const Data::Level& level) {
   const int offered = static_cast<int>(std::count_if(std::begin(LevelScene::FLOATING_PIECES),
                                                      std::end(LevelScene::FLOATING_PIECES),
-                                                     [&](const auto& piece) { return !hidden(piece.name); }));
+                                                     [&](const auto& piece) { return !level.Hides(piece.name); }));
   int slot = 0;
   for (const LevelScene::FloatingPiece& piece : LevelScene::FLOATING_PIECES) {
-    const glm::vec3 home = hidden(piece.name) ? Layout::ParkedHome() : Layout::FloatingHome(slot++, offered);
+    const glm::vec3 home = level.Hides(piece.name) ? Layout::ParkedHome() : Layout::FloatingHome(slot++, offered);
     GameObject& o = s.Instantiate(kit.Shape(piece.openSides), &node, home, engine::Yaw(0));
     o.name = piece.name;
     o.transform().localScale = glm::vec3(Layout::FLOATING_SCALE);
@@ -178,11 +180,12 @@ struct Interface {
   Fader* fader;
 };
 
-Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
+Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, ThemeManager& theme) {
   Interface ui{};
   GameObject& canvas = s.CreateObject(LevelScene::CANVAS);
   canvas.AddComponent<engine::Canvas>();
   canvas.AddComponent<engine::RectTransform>();
+  LevelThemeContent::BuildFog(s, canvas, theme);
   const glm::vec2 top{0.5f, 1};
   const glm::vec2 bottom{0.5f, 0};
   const float row = Layout::BUTTON_ROW_Y;
@@ -227,6 +230,7 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
   ui.tutorialSwipeImage = &swipeImage;
   ui.tutorialDrag = &HintPanel(s, canvas, LevelScene::TUTORIAL_DRAG, "Drag the piece to the glowing cell");
 
+  LevelThemeContent::BuildWhiteFlash(s, canvas, theme);
   GameObject& win = s.CreateObject(LevelScene::GUI_WIN, &canvas);
   ScenePart::Rect(win, {0.5f, 0.5f}, {0, 0}, Layout::WIN_PANEL_SIZE);
   auto& winPanel = win.AddComponent<engine::Image>();
@@ -258,8 +262,9 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
 void LevelScene::Register(engine::Engine& engine) { engine.RegisterScene(NAME, Build); }
 
 void LevelScene::Build(Scene& s) {
-  // The level file decides which floating pieces need a home on screen.
-  const LevelFile file = LevelFile::Read(s.engine().resources(), std::max(1, GameManager::levelNum));
+  // Read once: it decides which floating pieces need a home on screen, and GameManager builds
+  // the rest of the level from it.
+  LevelFile file = LevelFile::Read(s.engine().resources(), std::max(1, GameManager::levelNum));
   LevelKit kit;
 
   // The swipe detector sits ahead of the GameManager on one object, so it hears a finger go
@@ -269,14 +274,17 @@ void LevelScene::Build(Scene& s) {
   auto& manager = controller.AddComponent<GameManager>();
   swipes.gameManager = &manager;
 
+  // The shake moves the camera's mount, so the pan, which moves the camera, is never undone.
   GameObject& rig = s.CreateObject(CAMERA_RIG);
-  GameObject& cameraObject = s.CreateObject(MAIN_CAMERA, &rig);
+  GameObject& mount = s.CreateObject(CAMERA_MOUNT, &rig);
+  GameObject& cameraObject = s.CreateObject(MAIN_CAMERA, &mount);
   cameraObject.transform().SetPosition(Layout::CAMERA_POSITION);
   cameraObject.transform().SetRotation(engine::FromEuler(Layout::CAMERA_EULER));
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.backgroundColor = art::Palette::BACKGROUND;
   auto& gameCamera = rig.AddComponent<GameCamera>();
   gameCamera.target = &camera;
+  cameraObject.AddComponent<ShakingCamera>().camTransform = &mount;
 
   GameObject& board = s.CreateObject(BOARD);
   GameObject& world = ScenePart::Child(s, board, WORLD);
@@ -290,10 +298,13 @@ void LevelScene::Build(Scene& s) {
   character.name = CHARACTER;
   // Beside the world, not in it: the floating pieces keep their places while the board turns.
   GameObject& floating = ScenePart::Child(s, board, FLOATING_PATHS);
-  BuildFloatingPieces(s, floating, kit, file.level.blackList);
+  BuildFloatingPieces(s, floating, kit, file.level);
 
   auto& theme = s.CreateObject(THEME_MANAGER).AddComponent<ThemeManager>();
-  const Interface ui = BuildInterface(s, &manager);
+  theme.character = character.GetComponent<Character>();
+  theme.symbols = manager.symbols;
+  LevelThemeContent::BuildWorld(s, board, world, theme);
+  const Interface ui = BuildInterface(s, &manager, theme);
 
   manager.gameCamera = &gameCamera;
   manager.themeManager = &theme;
@@ -315,4 +326,5 @@ void LevelScene::Build(Scene& s) {
   manager.tutorialSwipeImage = ui.tutorialSwipeImage;
   manager.tutorialDrag = ui.tutorialDrag;
   manager.tutorialPath = &tutorialPath;
+  manager.levelFile = std::move(file);
 }

@@ -7,8 +7,9 @@
 //
 // The floating pieces are FLOATING_PIECES, children of FLOATING_PATHS in this order (the order
 // they pop in). A level hides the ones its blackList names. The builder reads the level file
-// too, so that the offered pieces get tidy homes side by side below the board (see
-// LevelSceneLayout) and the hidden ones wait out of sight.
+// once and hands it to GameManager; it lays the offered pieces out from it, in tidy homes
+// side by side below the board (see LevelSceneLayout), while the hidden ones wait out of
+// sight.
 #pragma once
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -32,6 +33,7 @@ struct LevelScene {
   static constexpr const char* GAME_MANAGER = "GameManager";
   static constexpr const char* THEME_MANAGER = "ThemeManager";
   static constexpr const char* CAMERA_RIG = "CameraRig";
+  static constexpr const char* CAMERA_MOUNT = "CameraMount";
   static constexpr const char* MAIN_CAMERA = "Main Camera";
   static constexpr const char* BOARD = "Board";
   static constexpr const char* WORLD = "World";

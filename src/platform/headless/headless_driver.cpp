@@ -4,9 +4,13 @@
 #include <cmath>
 #include <thread>
 
-#include "engine/view/camera.h"
+#include "engine/engine_options.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/services/embedded_resources.h"
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/view/camera.h"
 
 namespace platform {
 

@@ -23,7 +23,15 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/core/clock.h"
+#include "engine/core/screen.h"
+#include "engine/services/embedded_resources.h"
+#include "engine/services/http.h"
+#include "engine/services/preference_storage.h"
+#include "engine/services/settings.h"
 #include "input/touch_input.h"
 #include "platform/headless/recording_url_opener.h"
 

@@ -1,4 +1,8 @@
 #include "platform/headless/script_runner.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/services/preferences.h"
+#include "engine/scene/scene.h"
 
 #include <istream>
 #include <ostream>

@@ -1,18 +1,24 @@
 #include "platform/native/file_preference_storage.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <utility>
 
+#include "platform/native/regular_file.h"
 #include "platform/native/xdg_folder.h"
 
 namespace engine {
 
 namespace {
+
+constexpr const char* IN_USE =
+    "another running copy of the game is using it; this copy saves nothing until that one closes";
 
 bool EnsureFolder(const std::filesystem::path& folder) {
   std::error_code error;
@@ -53,62 +59,87 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 FilePreferenceStorage::FilePreferenceStorage(std::filesystem::path storeFolder)
-    : folder(std::move(storeFolder)),
-      storePath(folder / FILE_NAME),
-      tempPath(folder / (std::string(FILE_NAME) + TEMP_SUFFIX)) {}
+    : folder(std::move(storeFolder)), storePath(folder / FILE_NAME) {}
+
+FilePreferenceStorage::~FilePreferenceStorage() {
+  if (lockFile >= 0) ::close(lockFile);
+}
 
 std::filesystem::path FilePreferenceStorage::DefaultFolder(const ProductIdentity& product) {
   return XdgFolder("XDG_DATA_HOME", ".local/share") / product.folder;
 }
 
+bool FilePreferenceStorage::HoldLock() {
+  if (lockFile >= 0) return true;
+  const std::filesystem::path lockPath = folder / LOCK_FILE_NAME;
+  const int file = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (file < 0) return false;
+  // flock, not fcntl: its lock belongs to this open file, not the process, and closing some
+  // other descriptor of the same file elsewhere in the process cannot drop it.
+  if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+    ::close(file);
+    return false;
+  }
+  lockFile = file;
+  RemoveStaleTempFiles();
+  return true;
+}
+
+void FilePreferenceStorage::RemoveStaleTempFiles() const {
+  // Only the lock holder writes, so every temp file now in the folder is a crashed writer's.
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().filename().string().starts_with(TEMP_PREFIX)) {
+      ::unlink(entry.path().c_str());
+    }
+  }
+}
+
 std::optional<std::string> FilePreferenceStorage::Read() {
-  const int file = ::open(storePath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) {
-    if (errno == ENOENT) {
-      return std::nullopt;
-    }
-    return std::string();  // there is a store but we cannot read it
+  std::error_code error;
+  const bool locked = !std::filesystem::is_directory(folder, error) || HoldLock();
+  problem = locked ? "" : IN_USE;
+  FileRead read = ReadRegularFile(storePath, MAX_BYTES);
+  if (read.missing) {
+    return std::nullopt;
   }
-  std::string text;
-  char buffer[4096];
-  while (true) {
-    const ssize_t count = ::read(file, buffer, sizeof buffer);
-    if (count == 0) {
-      break;
-    }
-    if (count < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      text.clear();
-      break;
-    }
-    text.append(buffer, static_cast<std::size_t>(count));
+  if (!read.problem.empty()) {
+    problem = read.problem;  // there is a store but we cannot read it
+    return std::string();
   }
-  ::close(file);
-  return text;
+  return std::move(read.text);
 }
 
 bool FilePreferenceStorage::Write(const std::string& text) {
+  problem.clear();
   if (!EnsureFolder(folder)) {
+    problem = "its folder cannot be created";
     return false;
   }
-  const int file = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (!HoldLock()) {
+    problem = IN_USE;
+    return false;
+  }
+  // A name of its own per write: a rename can only ever publish a temp file this write finished.
+  std::string tempName = (folder / (std::string(TEMP_PREFIX) + "-XXXXXX")).string();
+  const int file = ::mkostemp(tempName.data(), O_CLOEXEC);
   if (file < 0) {
+    problem = "no temp file can be made next to it";
     return false;
   }
-  // fchmod too: a temp file left over from a crash keeps whatever mode it had.
-  const bool written = ::fchmod(file, 0600) == 0 && WriteAll(file, text) && ::fsync(file) == 0;
+  const bool written = WriteAll(file, text) && ::fsync(file) == 0;  // mkostemp made it 0600
   const bool closed = ::close(file) == 0;
   if (!written || !closed) {
-    ::unlink(tempPath.c_str());
+    ::unlink(tempName.c_str());
+    problem = "writing the new text failed";
     return false;
   }
   if (beforeReplace) {
     beforeReplace();
   }
-  if (::rename(tempPath.c_str(), storePath.c_str()) != 0) {
-    ::unlink(tempPath.c_str());
+  if (::rename(tempName.c_str(), storePath.c_str()) != 0) {
+    ::unlink(tempName.c_str());
+    problem = "the new text could not replace it";
     return false;
   }
   SyncFolder(folder);
@@ -123,6 +154,8 @@ void FilePreferenceStorage::MoveAside() {
 }
 
 std::string FilePreferenceStorage::Describe() const { return storePath.string(); }
+
+std::string FilePreferenceStorage::Problem() const { return problem; }
 
 void FilePreferenceStorage::SetBeforeReplaceHook(std::function<void()> hook) {
   beforeReplace = std::move(hook);

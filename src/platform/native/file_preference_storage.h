@@ -1,10 +1,16 @@
 // FilePreferenceStorage: the desktop preferences store, one JSON file "preferences.json" in a
 // private folder. Usage: std::make_unique<FilePreferenceStorage>(FilePreferenceStorage::DefaultFolder(product)).
-// Writes are atomic: the new text goes to a temp file in the same folder (mode 0600) that is
-// synced and then renamed over the store, and the folder is synced, so a crash leaves either
-// the old store or the new one, never half of one. A temp file left by a crash is harmless: the
-// next write reuses it.
+// Writes are atomic: the new text goes to a temp file of its own in the same folder (mode 0600)
+// that is synced and then renamed over the store, and the folder is synced, so a crash leaves
+// either the old store or the new one, never half of one.
+// One running copy of the game owns the folder: it holds an advisory lock on
+// "preferences.lock" from its first read or write on. A second copy reads the store but does not
+// write it while the first runs (Problem() says so), so neither silently undoes the other's
+// progress. The owner clears temp files that crashed writers left behind.
+// Reading never blocks or balloons: a store that is not a regular file of at most MAX_BYTES
+// reads as unreadable, and Preferences moves it aside.
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,11 +24,16 @@ namespace engine {
 class FilePreferenceStorage : public PreferenceStorage {
  public:
   static constexpr const char* FILE_NAME = "preferences.json";
-  static constexpr const char* TEMP_SUFFIX = ".tmp";           // preferences.json.tmp
-  static constexpr const char* CORRUPT_SUFFIX = ".corrupt-";   // + unix seconds
+  static constexpr const char* TEMP_PREFIX = "preferences.json.tmp";  // + "-" and a unique tail
+  static constexpr const char* LOCK_FILE_NAME = "preferences.lock";
+  static constexpr const char* CORRUPT_SUFFIX = ".corrupt-";          // + unix seconds
+  static constexpr std::size_t MAX_BYTES = 1 << 20;                    // far above any real store
 
   // The folder is created (mode 0700) on the first write if it is missing.
   explicit FilePreferenceStorage(std::filesystem::path folder);
+  ~FilePreferenceStorage() override;  // releases the lock
+  FilePreferenceStorage(const FilePreferenceStorage&) = delete;
+  FilePreferenceStorage& operator=(const FilePreferenceStorage&) = delete;
 
   // $XDG_DATA_HOME/<product folder>, falling back to ~/.local/share/<product folder>.
   static std::filesystem::path DefaultFolder(const ProductIdentity& product);
@@ -32,15 +43,20 @@ class FilePreferenceStorage : public PreferenceStorage {
   // Renames the store to preferences.json.corrupt-<unix seconds> in the same folder.
   void MoveAside() override;
   std::string Describe() const override;
+  std::string Problem() const override;
 
   // Test seam: runs inside Write once the new text is synced to the temp file and before the
   // temp file replaces the store, so a test can end the process at the worst moment.
   void SetBeforeReplaceHook(std::function<void()> hook);
 
  private:
+  bool HoldLock();
+  void RemoveStaleTempFiles() const;
+
   std::filesystem::path folder;
   std::filesystem::path storePath;
-  std::filesystem::path tempPath;
+  int lockFile = -1;  // open while this copy owns the folder
+  std::string problem;
   std::function<void()> beforeReplace;
 };
 

@@ -3,14 +3,13 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <iterator>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_fields.h"
+#include "platform/native/regular_file.h"
 #include "platform/native/xdg_folder.h"
 
 namespace engine {
@@ -19,13 +18,13 @@ namespace {
 
 // Sets every value of the file, or nothing; returns the problem, empty when there is none.
 std::string LoadFile(const std::filesystem::path& file, Settings& settings) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    return "it cannot be read";
+  static constexpr std::size_t MAX_BYTES = 64 * 1024;  // a few addresses; anything bigger is not ours
+  const FileRead read = ReadRegularFile(file, MAX_BYTES);
+  if (!read.problem.empty()) {
+    return read.problem;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   nlohmann::json document;
-  if (std::string problem = ParseObject(text, document); !problem.empty()) {
+  if (std::string problem = ParseObject(read.text, document); !problem.empty()) {
     return problem;
   }
   for (const auto& [key, value] : document.items()) {

@@ -2,8 +2,9 @@
 //   1. A config file: the one the command line names (--config FILE), else
 //      $XDG_CONFIG_HOME/<product folder>/settings.json (fallback ~/.config/<product folder>/...).
 //      A flat JSON object of strings: {"activity.url": "https://..."}. Without a named file a
-//      missing file is normal; otherwise a file that cannot be read, is not JSON, is not an
-//      object or holds a value that is not a string is ignored whole, with one log line.
+//      missing file is normal; otherwise a file that is not a regular file of at most 64 KiB
+//      (a folder, a FIFO, a device), cannot be read, is not JSON, is not an object or holds a
+//      value that is not a string is ignored whole, with one log line. Reading never blocks.
 //   2. The environment, for the known keys only: the product's prefix followed by the key
 //      upper-cased, with '.' and '-' written as '_' ("activity.url" -> MOSSGATE_ACTIVITY_URL).
 //      Empty variables are ignored.

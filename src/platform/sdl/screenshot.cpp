@@ -1,6 +1,8 @@
 #include "platform/sdl/screenshot.h"
 
-#include <stb_image_write.h>
+#include <png.h>
+
+#include <cstring>
 
 #include "platform/sdl/offscreen_context.h"
 #include "render/gl_renderer.h"
@@ -48,12 +50,21 @@ Screenshot CaptureFrame(engine::Engine& engine) {
 }
 
 bool WritePng(const std::string& file, const Screenshot& shot, std::string& error) {
-  stbi_write_png_compression_level = Screenshot::PNG_COMPRESSION_LEVEL;
-  stbi_flip_vertically_on_write(1);  // GL rows run bottom to top, PNG rows top to bottom
-  int ok = stbi_write_png(file.c_str(), shot.width, shot.height, 4, shot.rgba.data(), shot.width * 4);
-  stbi_flip_vertically_on_write(0);
-  if (!ok) error = "cannot write " + file;
-  return ok != 0;
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(shot.width);
+  image.height = static_cast<png_uint_32>(shot.height);
+  image.format = PNG_FORMAT_RGBA;
+  // Fastest compression: encoding would otherwise cost more than drawing the frame.
+  image.flags = PNG_IMAGE_FLAG_FAST;
+  // A negative stride reads the rows last to first: GL rows run bottom to top, PNG rows top
+  // to bottom.
+  const png_int_32 stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+  const bool ok = png_image_write_to_file(&image, file.c_str(), 0, shot.rgba.data(), stride, nullptr) != 0;
+  if (!ok) error = "cannot write " + file + ": " + image.message;
+  png_image_free(&image);
+  return ok;
 }
 
 }  // namespace platform

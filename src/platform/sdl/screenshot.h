@@ -17,9 +17,6 @@
 namespace platform {
 
 struct Screenshot {
-  // PNG encoding would otherwise cost more than drawing the frame.
-  static constexpr int PNG_COMPRESSION_LEVEL = 2;
-
   enum class Status { Ok, NoOffscreenGl };
   Status status = Status::Ok;
   std::string error;  // one line when status is not OK
@@ -34,7 +31,8 @@ struct Screenshot {
 
 // Ticks the engine once more with the GL renderer drawing offscreen, and reads the frame.
 Screenshot CaptureFrame(engine::Engine& engine);
-// Writes the PNG (light compression: encoding would otherwise cost more than drawing).
+// Writes the PNG with libpng at its fastest compression (encoding would otherwise cost more
+// than drawing); on failure, error says why.
 bool WritePng(const std::string& file, const Screenshot& shot, std::string& error);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/engine.h"
+#include "engine/ui/pointer_input.h"
 
 namespace platform {
 

@@ -10,6 +10,8 @@
 
 #include "engine/engine.h"
 #include "platform/headless/headless_driver.h"
+#include "engine/engine_options.h"
+#include "engine/scene/scene.h"
 #include "platform/native/curl_http_client.h"
 #include "support/local_http_server.h"
 

@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_driver.h"
+#include "engine/engine_options.h"
+#include "engine/scene/scene.h"
+#include "engine/services/preferences.h"
 #include "platform/native/curl_http_client.h"
 #include "platform/native/file_preference_storage.h"
 #include "support/temp_folder.h"
@@ -184,15 +189,41 @@ TEST(SdkManager, FailuresAreLoggedAndDropped) {
 
 TEST(SdkManager, RefusedAddressIsLoggedOnceAndNothingIsSent) {
   ServedFixture s;
-  // The host is the running server, so a report that slipped past the policy would arrive.
-  const std::string refused = "http://user@127.0.0.1:" + std::to_string(s.server.Port());
-  ReporterFixture f({.activityUrl = refused});
+  // The host is the running server, so a report that slipped past the checks would arrive.
+  const std::string port = std::to_string(s.server.Port());
+  const std::string refused[] = {
+      "http://user@127.0.0.1:" + port,
+      "http://127.0.0.1:" + port + "/?x=1",  // would post to /?x=1/api/v1/app_activities
+      "http://127.0.0.1:" + port + "?x=1",
+      "http://127.0.0.1:" + port + "#frag",  // would post to /
+      "http://127.0.0.1:" + port + "/other",
+  };
+  for (const std::string& address : refused) {
+    SCOPED_TRACE(address);
+    ReporterFixture f({.activityUrl = address});
+    f.Reporter().SubmitAppOpenActivity();
+    f.Reporter().SubmitLevelCompleteActivity(2, 1, 0, 0, 0);
+    f.Settle();
+    EXPECT_EQ(s.server.RequestCount(), 0u);
+    EXPECT_EQ(f.CountLinesStartingWith("Activity reports are off: the address \"" + address + "\" is refused"), 1u);
+    EXPECT_EQ(f.CountLinesStartingWith("Request Fail : network"), 2u);
+  }
+}
+
+TEST(SdkManager, ServerTextReachesTheLogAsOneSafeBoundedLine) {
+  LocalHttpServer server;
+  server.Route(ROUTE, Reply{.status = 200, .body = "ok\n[info] Request Success : forged\x1b[31m" + std::string(1 << 19, 'x')});
+  ASSERT_TRUE(server.Start());
+  ReporterFixture f({.activityUrl = server.Url("")});
   f.Reporter().SubmitAppOpenActivity();
-  f.Reporter().SubmitLevelCompleteActivity(2, 1, 0, 0, 0);
   f.Settle();
-  EXPECT_EQ(s.server.RequestCount(), 0u);
-  EXPECT_EQ(f.CountLinesStartingWith("Activity reports are off"), 1u);
-  EXPECT_EQ(f.CountLinesStartingWith("Request Fail : network"), 2u);
+  const auto& lines = f.e.log().Lines();
+  const auto success = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Request "); });
+  ASSERT_NE(success, lines.end());
+  EXPECT_TRUE(success->starts_with("Request Success : ok\\n[info] Request Success : forged\\x1b[31mxxx")) << *success;
+  EXPECT_LE(success->size(), engine::Log::MAX_LINE_BYTES + 40);
+  EXPECT_TRUE(success->ends_with(" more bytes]")) << success->substr(success->size() - 40);
+  EXPECT_EQ(f.CountLinesStartingWith("[info] Request Success : forged"), 0u);
 }
 
 TEST(SdkManager, LaterReporterRemovesItselfAndTheFirstSurvivesLoads) {

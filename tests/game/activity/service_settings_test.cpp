@@ -24,6 +24,12 @@ TEST(ServiceSettings, ActivitySettingIsTheBaseOfTheFixedPath) {
       {"https://stats.example.org/", "https://stats.example.org/api/v1/app_activities"},
       {"http://127.0.0.1:8080", "http://127.0.0.1:8080/api/v1/app_activities"},
       {"", "/api/v1/app_activities"},  // set but empty: refused later by the policy
+      // A path, query or fragment would move the reports elsewhere: no route at all.
+      {"https://stats.example.org/?x=1", ""},
+      {"https://stats.example.org?x=1", ""},
+      {"https://stats.example.org#frag", ""},
+      {"https://stats.example.org/base", ""},
+      {"stats.example.org/base", ""},
   };
   for (const RouteCase& c : cases) {
     engine::Settings settings;

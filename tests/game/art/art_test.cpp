@@ -23,6 +23,11 @@ namespace {
 
 using namespace art;
 
+// Masks 0..15 cover every road tile: bit 1 north, 2 east, 4 south, 8 west, the tile's own code.
+RoadEnds EndsOf(unsigned mask) {
+  return {.north = (mask & 1) != 0, .east = (mask & 2) != 0, .south = (mask & 4) != 0, .west = (mask & 8) != 0};
+}
+
 struct NamedMesh {
   std::string name;
   std::function<engine::MeshPtr()> build;
@@ -31,7 +36,7 @@ struct NamedMesh {
 std::vector<NamedMesh> AllMeshes() {
   std::vector<NamedMesh> all;
   for (unsigned sides = 0; sides < 16; ++sides) {
-    all.push_back({"RoadTile" + std::to_string(sides), [sides] { return RoadTileMesh(sides); }});
+    all.push_back({"RoadTile" + std::to_string(sides), [sides] { return RoadTileMesh(EndsOf(sides)); }});
   }
   for (int kind = 1; kind <= 3; ++kind) all.push_back({"Base" + std::to_string(kind), [kind] { return BaseMesh(kind); }});
   for (std::uint32_t seed : {0u, 1u, 2u, 77u}) {
@@ -53,6 +58,7 @@ std::vector<NamedMesh> AllMeshes() {
   all.push_back({"GrassRing", GrassRingMesh});
   all.push_back({"Bird", BirdBodyMesh});
   all.push_back({"BirdWing", BirdWingMesh});
+  all.push_back({"Crystal", CrystalMesh});
   all.push_back({"LevelBlockSide", LevelBlockSideMesh});
   all.push_back({"LevelBlockSideGrass", LevelBlockSideGrassMesh});
   all.push_back({"LevelBlockTopGrass", LevelBlockTopGrassMesh});
@@ -100,7 +106,7 @@ TEST(ArtMeshes, SameSeedSameMeshOtherSeedOtherMesh) {
     EXPECT_FALSE(same(seeded[k](5), seeded[k](6)));
   }
   EXPECT_EQ(DeadTreeLeafSpots(9), DeadTreeLeafSpots(9));
-  EXPECT_TRUE(same(RoadTileMesh(North | East), RoadTileMesh(North | East)));
+  EXPECT_TRUE(same(RoadTileMesh({.north = true, .east = true}), RoadTileMesh({.north = true, .east = true})));
 }
 
 // Closed convex shapes from the builder face outwards, also under a mirroring transform.
@@ -136,17 +142,17 @@ TEST(ArtMeshBuilder, ShapesFaceOutwardsEvenMirrored) {
 // The path's earth reaches the edge exactly at the open sides; every shape has its centre.
 TEST(ArtRoadTile, PathReachesExactlyTheOpenSides) {
   struct SideCheck {
-    Side side;
+    unsigned side;
     glm::vec2 dir;
   };
-  const SideCheck sides[] = {{North, {0, 1}}, {East, {1, 0}}, {South, {0, -1}}, {West, {-1, 0}}};
+  const SideCheck sides[] = {{1, {0, 1}}, {2, {1, 0}}, {4, {0, -1}}, {8, {-1, 0}}};
   auto isPath = [](const engine::MeshVertex& v) {
     glm::vec3 d = glm::vec3(v.color) - glm::vec3(Palette::PATH.r, Palette::PATH.g, Palette::PATH.b);
     return glm::length(d) < 0.06f && v.position.y < -0.5f * BoardArt::PATH_DEPTH;
   };
   for (unsigned mask = 0; mask < 16; ++mask) {
     SCOPED_TRACE("mask " + std::to_string(mask));
-    engine::MeshPtr tile = RoadTileMesh(mask);
+    engine::MeshPtr tile = RoadTileMesh(EndsOf(mask));
     bool centre = false;
     for (const auto& v : tile->vertices) centre = centre || (isPath(v) && glm::length(glm::vec2(v.position.x, v.position.z)) < 0.3f);
     EXPECT_TRUE(centre);
@@ -165,7 +171,7 @@ TEST(ArtRoadTile, PathReachesExactlyTheOpenSides) {
 TEST(ArtRoadTile, StaysInsideItsCellAndLow) {
   for (unsigned mask = 0; mask < 16; ++mask) {
     SCOPED_TRACE(mask);
-    engine::MeshPtr mesh = RoadTileMesh(mask);
+    engine::MeshPtr mesh = RoadTileMesh(EndsOf(mask));
     for (const auto& v : mesh->vertices) {
       ASSERT_LE(std::abs(v.position.x), BoardArt::TILE_HALF + 1e-4f);
       ASSERT_LE(std::abs(v.position.z), BoardArt::TILE_HALF + 1e-4f);
@@ -383,6 +389,21 @@ TEST(ArtSprites, IconsAreWhiteAndAllDifferent) {
   for (int y = 0; y < left.height; y += 7) {
     for (int x = 0; x < left.width; x += 5) EXPECT_EQ(Alpha(left, x, y), Alpha(right, left.width - 1 - x, y));
   }
+}
+
+// Painted once per process: every call and every scene share one sprite per look, and only a
+// different look (another icon, another panel size) paints another.
+TEST(ArtSprites, EachLookIsPaintedOnceAndShared) {
+  EXPECT_EQ(RingSprite(), RingSprite());
+  EXPECT_EQ(RunicSymbolSprite(1), RunicSymbolSprite(1 + EffectArt::RUNE_COUNT));
+  EXPECT_NE(RunicSymbolSprite(1), RunicSymbolSprite(2));
+  EXPECT_EQ(IconSprite(Icon::Pause), IconSprite(Icon::Pause));
+  EXPECT_NE(IconSprite(Icon::Pause), IconSprite(Icon::Play));
+  EXPECT_EQ(RegionSymbolSprite(Region::Ice), RegionSymbolSprite(Region::Ice));
+  EXPECT_EQ(PanelSprite({900, 200}), PanelSprite({900.4f, 200}));  // the same pixels
+  EXPECT_NE(PanelSprite({900, 200}), PanelSprite({200, 900}));
+  EXPECT_NE(PanelSprite({900, 200}), PanelSprite());
+  EXPECT_EQ(FogBandSprite(), FogBandSprite());
 }
 
 // The fog band fades out at top and bottom and its left and right edges join without a seam.

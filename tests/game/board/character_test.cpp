@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/animator.h"
+#include "engine/scene/scene.h"
 #include "engine/view/camera.h"
 #include "engine/view/render_components.h"
 #include "game/board/character.h"

@@ -2,6 +2,7 @@
 
 #include "game/board/waypoint.h"
 #include "support/game_fixture.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/game_fixture.h"
+#include "engine/scene/scene.h"
 #include "game/board/piece_kit.h"
 #include "game/board/world.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ui/ui_components.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "support/game_fixture.h"
@@ -29,6 +31,27 @@ TEST(GuiDebugger, LinesFollowTheTextTheSceneGaveIt) {
   GuiDebugger& overlay = MakeOverlay(f.engine().scene(), "Debug");
   GuiDebugger::Write("-3 Connected7");
   EXPECT_EQ(overlay.text->text, "Debug\n-3 Connected7");
+}
+
+TEST(GuiDebugger, TextKeepsTheNewestWholeLinesWithinItsBound) {
+  GameFixture f;
+  GuiDebugger& overlay = MakeOverlay(f.scene());
+  std::string untrimmed;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string line = "line " + std::to_string(i);
+    GuiDebugger::Write(line);
+    untrimmed += "\n" + line;
+    ASSERT_LE(overlay.text->text.size(), GuiDebugger::MAX_TEXT_BYTES);
+  }
+  const std::string& kept = overlay.text->text;
+  EXPECT_GT(kept.size(), GuiDebugger::MAX_TEXT_BYTES / 2);
+  EXPECT_TRUE(untrimmed.ends_with(kept)) << "the newest lines, in order";
+  EXPECT_EQ(kept.front(), '\n') << "cut at a line start";
+
+  GuiDebugger::Write(std::string(3 * GuiDebugger::MAX_TEXT_BYTES, 'x'));  // one giant message
+  EXPECT_LE(overlay.text->text.size(), GuiDebugger::MAX_TEXT_BYTES);
+  GuiDebugger::Write("after");
+  EXPECT_TRUE(overlay.text->text.ends_with("\nafter"));
 }
 
 TEST(GuiDebugger, ASecondOverlayRemovesItselfAndLinesKeepGoingToTheFirst) {

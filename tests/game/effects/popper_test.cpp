@@ -4,6 +4,7 @@
 
 #include "game/effects/popper.h"
 #include "support/game_fixture.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

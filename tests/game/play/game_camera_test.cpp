@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/engine.h"
+#include "engine/engine_options.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 
 namespace {
 
@@ -65,6 +70,32 @@ TEST(GameCamera, ZoomStaysBetweenHalfAndFullSize) {
   EXPECT_FLOAT_EQ(f.Size(), 11.822222f);
   f.control->Zoom(-100);
   EXPECT_FLOAT_EQ(f.Size(), 23.644445f);
+}
+
+TEST(GameCamera, NonFiniteOrHugeZoomAndPanNeverPoisonTheCamera) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct ZoomCase {
+    float amount;
+    float size;
+  };
+  const ZoomCase zooms[] = {{nan, 20.644445f}, {inf, 20.644445f}, {-inf, 20.644445f},  // ignored
+                            {3.4e38f, 11.822222f}, {-3.4e38f, 23.644445f}};
+  for (const ZoomCase& c : zooms) {
+    SCOPED_TRACE(c.amount);
+    CameraFixture f;
+    f.control->Zoom(1);
+    f.control->Zoom(c.amount);
+    EXPECT_FLOAT_EQ(f.Size(), c.size);
+  }
+  const glm::vec2 moves[] = {{nan, 100}, {100, nan}, {inf, 100}, {100, -inf}, {3.4e38f, 100}};
+  for (const glm::vec2 to : moves) {
+    SCOPED_TRACE(testing::Message() << to.x << ", " << to.y);
+    CameraFixture f;
+    f.control->controlEnabled = true;
+    f.control->HandlePan({100, 100}, to);
+    EXPECT_EQ(f.Position(), glm::vec3(-40, 31, 10));
+  }
 }
 
 TEST(GameCamera, PanSlidesAlongTheDiagonalInsideTheBox) {

@@ -10,11 +10,20 @@
 #include "engine/scene/animator.h"
 #include "engine/view/camera.h"
 #include "engine/core/orientation.h"
+#include "engine/ui/ui_components.h"
+#include "engine/view/render_components.h"
 #include "game/board/base_path.h"
+#include "game/board/character.h"
+#include "game/board/connector.h"
+#include "game/board/path.h"
+#include "game/play/game_camera.h"
 #include "game/play/game_manager_test_access.h"
 #include "support/level_harness.h"
 #include "support/level_play.h"
 #include "game/scenes/level_scene_layout.h"
+#include "engine/core/log.h"
+#include "engine/services/preferences.h"
+#include "engine/ui/pointer_input.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "engine/view/camera.h"
 #include "engine/core/orientation.h"
 #include "engine/ui/ui_components.h"
+#include "game/art/board_meshes.h"
 #include "game/board/character.h"
 #include "game/board/collision_detector.h"
 #include "game/board/connector.h"
@@ -18,10 +19,12 @@
 #include "game/effects/fader.h"
 #include "game/effects/popper.h"
 #include "support/level_harness.h"
+#include "game/play/game_camera.h"
 #include "game/theme/theme_manager.h"
 #include "support/level_play.h"
 #include "game/scenes/level_scene_layout.h"
 #include "game/scenes/slide_out_panel.h"
+#include "engine/services/preferences.h"
 
 namespace {
 
@@ -51,6 +54,20 @@ TEST_F(LevelSceneTest, LevelOneIsSolvedByDraggingItsPieceOntoTheHighlightedCell)
   ASSERT_FALSE(LevelPlay::LastCheck().empty());
   EXPECT_EQ(LevelPlay::LastCheck().back(), tools::LevelSession::WIN_LINE);
   EXPECT_EQ(WorldYaw(e), 90) << "a drag, however fast, is not a swipe";
+}
+
+TEST_F(LevelSceneTest, APinchFarOffScreenLeavesTheCameraSaneAndTheLevelPlayable) {
+  platform::HeadlessDriver game(Options());
+  LevelPlay::Start(game, 1);
+  engine::Engine& e = game.engine();
+  game.Pinch({3.4e38f, 960}, 200, 400, 0.5);
+  game.Seconds(0.1);
+  const float size = e.scene().FindFirst<GameCamera>()->target->orthographicSize;
+  EXPECT_TRUE(std::isfinite(size)) << size;
+
+  LevelPlay::DragPiece(game, "Cross1", LevelPlay::BoardCell(e, LevelScene::TUTORIAL_CELL));
+  game.Seconds(0.15);
+  EXPECT_TRUE(LevelPlay::Solved()) << "pieces still follow the finger";
 }
 
 TEST_F(LevelSceneTest, LevelOneWithTheTutorialRunning) {

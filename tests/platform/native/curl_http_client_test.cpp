@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -9,11 +14,13 @@
 #include <string>
 #include <thread>
 
+#include "support/temp_folder.h"
 #include "support/local_http_server.h"
 
 namespace platform {
 namespace {
 
+using test_support::TempFolder;
 using engine::HttpRequest;
 using engine::HttpResult;
 using Kind = HttpResult::Kind;
@@ -273,6 +280,52 @@ TEST(CurlHttpClientBodyCapTest, LargerBodyAbortsWithNetworkErrorAndCapItselfPass
       EXPECT_EQ(result.error, "response body larger than 1000 bytes");
     }
   }
+}
+
+// Makes the transfer stop inside TLS set-up, where libcurl reads the CA store: a FIFO with no
+// writer blocks whoever opens it. The polling thread must keep going; once a writer comes and
+// goes, the read ends empty and the request fails like any bad certificate store would.
+TEST(CurlHttpClientTransferThreadTest, PollNeverWaitsWhileATransferIsStuck) {
+  TempFolder temp;
+  const std::string fifo = (temp.Path() / "ca.pem").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Succeeds only while someone is opening the FIFO for reading; that reader then reads EOF.
+  const auto releaseReader = [&] {
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (writer >= 0) ::close(writer);
+    return writer >= 0;
+  };
+  LocalHttpServer server;  // speaks no TLS: the handshake would fail anyway, after the CA read
+  ASSERT_TRUE(server.Start());
+
+  // A hang detector, not a speed check: if a Poll never comes back, free it and fail.
+  std::atomic<bool> pollsDone{false};
+  std::atomic<bool> rescued{false};
+  std::thread watchdog([&] {
+    for (int i = 0; i < 1000 && !pollsDone; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (!pollsDone) {
+      if (releaseReader()) rescued = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+  CurlHttpClient client({.caFile = fifo});
+  const std::shared_ptr<Outcome> outcome =
+      SendRecorded(client, {.url = "https://127.0.0.1:" + std::to_string(server.Port()) + "/"});
+  for (int frame = 0; frame < 100; ++frame) {
+    client.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  pollsDone = true;
+  watchdog.join();
+  EXPECT_FALSE(rescued) << "a Poll waited on the stuck transfer";
+  EXPECT_EQ(outcome->calls, 0);
+
+  EXPECT_TRUE(StepUntil([&] { return outcome->calls > 0; }, [&] {
+    releaseReader();
+    client.Poll();
+  }));
+  EXPECT_EQ(outcome->result.kind, Kind::NetworkError);
+  EXPECT_EQ(client.PendingCount(), 0u);
 }
 
 TEST(CurlHttpClientLifetimeTest, DestroyedClientDropsRequestsInFlightWithoutCalling) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -39,15 +40,21 @@ unsigned Mode(const fs::path& path) {
   return info.st_mode & 0777;
 }
 
-std::vector<fs::path> CorruptCopies(const fs::path& folder) {
+std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename().string().starts_with("preferences.json.corrupt-")) {
+    if (entry.path().filename().string().starts_with(prefix)) {
       found.push_back(entry.path());
     }
   }
   return found;
 }
+
+std::vector<fs::path> CorruptCopies(const fs::path& folder) {
+  return FilesStartingWith(folder, "preferences.json.corrupt-");
+}
+
+std::vector<fs::path> TempFiles(const fs::path& folder) { return FilesStartingWith(folder, "preferences.json.tmp"); }
 
 class FilePreferenceStorageTest : public testing::Test {
  protected:
@@ -60,7 +67,6 @@ class FilePreferenceStorageTest : public testing::Test {
   test_support::TempFolder temp;
   fs::path folder = temp.Path() / "mossgate";  // not there yet: the first save creates it
   fs::path store = folder / "preferences.json";
-  fs::path tempFile = folder / "preferences.json.tmp";
   Log log;
 };
 
@@ -78,7 +84,7 @@ TEST_F(FilePreferenceStorageTest, RoundTripThroughTheFile) {
   prefs.reset();
 
   EXPECT_EQ(ReadFile(store), R"({"client":"0f8fad5b-d9cb-469f-a165-70867728950e","level":7})");
-  EXPECT_FALSE(fs::exists(tempFile));
+  EXPECT_TRUE(TempFiles(folder).empty());
   auto reopened = Open();
   EXPECT_EQ(reopened->GetInt("level"), 7);
   EXPECT_EQ(reopened->GetString("client"), "0f8fad5b-d9cb-469f-a165-70867728950e");
@@ -98,8 +104,9 @@ TEST_F(FilePreferenceStorageTest, TypeReplacementReachesTheFile) {
 TEST_F(FilePreferenceStorageTest, StoreIsPrivate) {
   // A temp file left with loose permissions must not pass them on to the store.
   fs::create_directories(folder);
-  WriteFile(tempFile, "stale");
-  fs::permissions(tempFile, fs::perms(0666));
+  const fs::path stale = folder / "preferences.json.tmp";
+  WriteFile(stale, "stale");
+  fs::permissions(stale, fs::perms(0666));
   FilePreferenceStorage storage(folder);
   ASSERT_TRUE(storage.Write("{}"));
   EXPECT_EQ(Mode(store), 0600u);
@@ -135,14 +142,17 @@ TEST_F(FilePreferenceStorageTest, CrashBeforeTheRenameKeepsTheOldStore) {
   ASSERT_EQ(WEXITSTATUS(status), 42);
 
   EXPECT_EQ(ReadFile(store), before);
-  EXPECT_EQ(ReadFile(tempFile), R"({"level":5})");  // the stray the crash left behind
+  const std::vector<fs::path> strays = TempFiles(folder);  // what the crash left behind
+  ASSERT_EQ(strays.size(), 1u);
+  EXPECT_EQ(ReadFile(strays[0]), R"({"level":5})");
 
   auto prefs = Open();
   EXPECT_EQ(prefs->GetInt("level"), 4);
   EXPECT_TRUE(log.Lines().empty());
   prefs->SetInt("level", 6);
   ASSERT_TRUE(prefs->Save());
-  EXPECT_FALSE(fs::exists(tempFile));
+  EXPECT_TRUE(TempFiles(folder).empty()) << "the next owner clears the stray";
+  prefs.reset();
   EXPECT_EQ(Open()->GetInt("level"), 6);
   EXPECT_TRUE(CorruptCopies(folder).empty());
 }
@@ -167,19 +177,64 @@ TEST_F(FilePreferenceStorageTest, CorruptFileIsMovedAsideWithALogLine) {
 
   prefs->SetInt("level", 1);
   ASSERT_TRUE(prefs->Save());
+  prefs.reset();
   log.ClearLines();
   EXPECT_EQ(Open()->GetInt("level"), 1);
   EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(FilePreferenceStorageTest, UnreadableStoreCountsAsCorrupt) {
-  fs::create_directories(store);  // something is there, but it cannot be read as a file
-  auto prefs = Open();
-  EXPECT_TRUE(log.Contains("is corrupt (it is empty or unreadable)"));
-  EXPECT_FALSE(fs::exists(store));
-  EXPECT_EQ(CorruptCopies(folder).size(), 1u);
-  prefs->SetInt("level", 2);
-  EXPECT_TRUE(prefs->Save());
+TEST_F(FilePreferenceStorageTest, StoreThatIsNoBoundedRegularFileIsMovedAsideWithoutHanging) {
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"folder", [&] { fs::create_directories(store); }, "it is not a regular file"},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0); }, "it is not a regular file"},
+      {"huge file",
+       [&] { WriteFile(store, R"({"pad": ")" + std::string(FilePreferenceStorage::MAX_BYTES, 'x') + R"("})"); },
+       "it is larger than " + std::to_string(FilePreferenceStorage::MAX_BYTES) + " bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    log.ClearLines();
+    c.plant();
+
+    auto prefs = Open();
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Preferences store " + store.string() + " is corrupt (" +
+                                                    c.problem + "): moved it aside, starting from defaults"});
+    EXPECT_FALSE(fs::exists(store));
+    EXPECT_EQ(CorruptCopies(folder).size(), 1u);
+    prefs->SetInt("level", 2);
+    EXPECT_TRUE(prefs->Save());
+    prefs.reset();
+    EXPECT_EQ(Open()->GetInt("level"), 2);
+  }
+}
+
+TEST_F(FilePreferenceStorageTest, SecondCopySavesNothingWhileTheFirstRunsAndSaysSo) {
+  auto first = Open();
+  first->SetInt("level", 5);
+  ASSERT_TRUE(first->Save());
+  EXPECT_TRUE(fs::exists(folder / "preferences.lock"));
+
+  auto second = Open();
+  const std::string inUse = "another running copy of the game is using it; this copy saves nothing until that one closes";
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{"Preferences store " + store.string() + ": " + inUse});
+  EXPECT_EQ(second->GetInt("level"), 5) << "the second copy still reads";
+  second->SetInt("level", 1);
+  log.ClearLines();
+  EXPECT_FALSE(second->Save());
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{"Could not save preferences to " + store.string() + ": " + inUse});
+  EXPECT_EQ(Open()->GetInt("level"), 5) << "the first copy's progress is intact";
+
+  first.reset();
+  EXPECT_TRUE(second->Save()) << "once the first copy closes, the second takes over";
+  second.reset();
+  EXPECT_EQ(Open()->GetInt("level"), 1);
 }
 
 TEST_F(FilePreferenceStorageTest, FailedWriteReportsFalseAndLogs) {

@@ -1,6 +1,7 @@
 #include "platform/native/settings_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -153,7 +154,46 @@ TEST_F(SettingsLoaderTest, MissingChosenFileIsLogged) {
   const fs::path missing = temp.Path() / "missing.json";
   LoadChosenFile(missing);
   ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_EQ(log.Lines()[0], "Settings file " + missing.string() + " ignored: it cannot be read");
+  EXPECT_EQ(log.Lines()[0], "Settings file " + missing.string() + " ignored: it does not exist");
+}
+
+TEST_F(SettingsLoaderTest, OnlyBoundedRegularFilesAreReadAndNothingBlocks) {
+  const fs::path fifo = temp.Path() / "fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // no writer ever comes: opening it must not wait
+  const fs::path huge = temp.Path() / "huge.json";
+  WriteFile(huge, R"({"activity.url": ")" + std::string(70 * 1024, 'a') + R"("})");
+  const fs::path folder = temp.Path() / "folder.json";
+  fs::create_directories(folder);
+  struct Case {
+    fs::path file;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {folder, "it is not a regular file"},
+      {fifo, "it is not a regular file"},
+      {"/dev/zero", "it is not a regular file"},
+      {huge, "it is larger than 65536 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    settings = Settings();
+    log.ClearLines();
+    SettingsSources sources;
+    sources.configFile = c.file;
+    sources.assignments = {{"env.only", "cli"}};
+    Load(sources);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Settings file " + c.file.string() + " ignored: " + c.problem});
+    EXPECT_EQ(Get("activity.url"), "default");
+    EXPECT_EQ(Get("env.only"), "cli");
+  }
+}
+
+TEST_F(SettingsLoaderTest, FolderInPlaceOfTheDefaultFileIsLoggedNotFatal) {
+  fs::create_directories(DefaultFile());
+  Load();
+  EXPECT_EQ(log.Lines(),
+            std::vector<std::string>{"Settings file " + DefaultFile().string() + " ignored: it is not a regular file"});
+  EXPECT_EQ(Get("activity.url"), "default");
 }
 
 }  // namespace

@@ -7,10 +7,9 @@
 #include "game/board/character_test_access.h"
 #include "game/board/connector.h"
 #include "game/board/piece_kit.h"
+#include "game/board/route_search.h"
 #include "game/board/waypoint.h"
 #include "support/game_fixture.h"
-#include "game/theme/theme_manager.h"
-#include "theme_manager_test_access.h"
 
 namespace {
 
@@ -25,17 +24,13 @@ std::vector<std::string> Names(const std::vector<Waypoint*>& route) {
 }
 
 struct RouteFixture : GameFixture {
-  RouteFixture() { theme = &engine().scene().CreateObject("Theme").AddComponent<ThemeManager>(); }
-  std::vector<Waypoint*> Route(GameObject& start, GameObject& end) {
-    return ThemeManagerTestAccess::Waypoints(*theme, start, end);
-  }
+  std::vector<Waypoint*> Route(GameObject& start, GameObject& end) { return RouteSearch::Between(start, end); }
   // Pieces are renamed after their cell so the route reads as a walk over the board.
   GameObject& Piece(const engine::Template& t, glm::vec3 at, float yaw, const std::string& name) {
     GameObject& piece = Lay(t, at, yaw);
     piece.name = name;
     return piece;
   }
-  ThemeManager* theme;
 };
 
 // Real bases and pieces: start -> two straights -> end, up the column x = -1.5.

@@ -1,0 +1,63 @@
+#include "game/play/finger_gestures.h"
+
+#include "engine/engine.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "game/audio/sound_manager.h"
+#include "game/board/path.h"
+#include "game/play/game_manager.h"
+#include "game/play/tutorial_flow.h"
+#include "input/finger.h"
+
+namespace {
+
+// The sound manager lives in the splash scene; a level started on its own plays no sound.
+SoundManager* Sound() { return SoundManager::Instance.Get(); }
+
+}  // namespace
+
+void FingerGestures::Down(GameManager& m, touch::Finger& finger) {
+  if (m.onTutorialSwipe || m.isWinning || finger.isOverGui || !m.interactable || m.pinching) return;
+  engine::RaycastHit hit;
+  const bool struck = m.engine().physics().Raycast(m.gameObject().scene(), finger.GetRay(m.engine()), hit);
+  Path* piece = struck && hit.object ? hit.object->GetComponent<Path>() : nullptr;
+  if (!piece) {
+    m.SwitchToWorldMode();
+    return;
+  }
+  if (piece->floating) piece->Place(m.nodeWorldPaths.Get(), {0, 0, 0});
+  m.pickUpPathCount += 1;
+  m.SwitchToPathMode(*piece);
+  piece->PlayRectEffectShrinkIn();
+  if (SoundManager* sound = Sound()) sound->PlaySoundPickUpPath();
+}
+
+void FingerGestures::Update(GameManager& m, touch::Finger& finger) {
+  if (m.isWinning || finger.isOverGui) return;
+  if (m.guiWorldMode->ActiveSelf() || !m.guiPathMode->ActiveSelf()) return;
+  const engine::Ray ray = finger.GetRay(m.engine());
+  float enter = 0;
+  if (!m.plane.Raycast(ray, enter)) return;
+  if (Path* selected = m.selectedPath.Get()) selected->Move(ray.GetPoint(enter));
+}
+
+void FingerGestures::Up(GameManager& m, touch::Finger& finger) {
+  if (m.isWinning || finger.isOverGui) return;
+  if (!m.guiPathMode->ActiveSelf()) return;
+  if (m.onTutorialDrag) TutorialFlow::Finish(m);
+  if (Path* selected = m.selectedPath.Get()) {
+    selected->SnapPosition();
+    selected->PlayRectEffectFloatUp();
+  }
+  if (SoundManager* sound = Sound()) sound->PlaySoundPlacePath();
+  m.StartRoutine(m.CheckIfWinDelayed());
+}
+
+void FingerGestures::Swipe(GameManager& m, glm::vec2 delta) {
+  if (!m.interactable) return;
+  if (delta.x > 0) {
+    m.RotateWorldLeft();
+  } else {
+    m.RotateWorldRight();
+  }
+}

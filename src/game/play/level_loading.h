@@ -1,0 +1,27 @@
+// Builds a level scene's level from the level file its builder read: the bases, the
+// character's start, the caption, the world's starting yaw and the hidden pieces.
+//
+//   if (!LevelLoading::Build(manager)) return;   // logged why, left for the level selector
+//
+// A file that cannot be played (unreadable, or a built base naming no template) builds
+// nothing: one log line, then the level selector.
+#pragma once
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/object_template.h"
+#include "game/level/base.h"
+
+class GameManager;
+
+struct LevelLoading {
+  // Where a level file that cannot be played sends the player.
+  static constexpr const char* SCENE_ON_BAD_LEVEL = "LevelSelector";
+  static constexpr int BASE_SPACING = 3;
+
+  static bool Build(GameManager& manager);
+  // A copy of the base's template under the node of bases, at (3x, 0, 3y) with the base's yaw.
+  static engine::GameObject* CreateBase(GameManager& manager, const Data::Base& baseData);
+  // The template of "base-1", "base-2" or "base-3" in any letter case; nothing for others.
+  static const engine::Template* TemplateByName(const GameManager& manager, const std::string& name);
+};

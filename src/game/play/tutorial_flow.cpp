@@ -1,0 +1,51 @@
+#include "game/play/tutorial_flow.h"
+
+#include "engine/engine.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/game_object.h"
+#include "engine/services/preferences.h"
+#include "game/play/game_manager.h"
+
+namespace {
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+void FireTrigger(const engine::Ref<engine::GameObject>& object, const char* trigger) {
+  engine::GameObject* o = object.Get();
+  if (auto* animator = o ? o->GetComponent<engine::Animator>() : nullptr) animator->SetTrigger(trigger);
+}
+
+}  // namespace
+
+engine::Routine TutorialFlow::SetUp(GameManager& m) {
+  if (m.engine().preferences().GetInt(GameManager::KEY_TUTORIAL_DONE, 0) == 1) {
+    m.onTutorialSwipe = false;
+    m.onTutorialDrag = false;
+    co_return;
+  }
+  m.interactable = false;
+  m.onTutorialSwipe = true;
+  m.onTutorialDrag = false;
+  co_await engine::WaitForSeconds{STEP_DELAY};
+  SetActive(m.tutorialSwipe, true);
+  co_await engine::WaitForSeconds{STEP_DELAY};
+  SetActive(m.tutorialSwipeImage, true);
+  m.interactable = true;
+}
+
+void TutorialFlow::SwipeToDrag(GameManager& m) {
+  m.onTutorialSwipe = false;
+  m.onTutorialDrag = true;
+  SetActive(m.tutorialPath, true);
+  FireTrigger(m.tutorialSwipe, TRIGGER_SLIDE_OUT);
+  SetActive(m.tutorialDrag, true);
+}
+
+void TutorialFlow::Finish(GameManager& m) {
+  m.onTutorialDrag = false;
+  FireTrigger(m.tutorialDrag, TRIGGER_SLIDE_OUT);
+  m.engine().preferences().SetInt(GameManager::KEY_TUTORIAL_DONE, 1);
+  m.engine().preferences().Save();
+}
