@@ -1,6 +1,8 @@
 #include "game/effects/floater.h"
 
 #include "engine/engine.h"
+#include "engine/core/random.h"
+#include "engine/scene/transform.h"
 
 void Floater::Start() {
   initalPosition = transform().Position();

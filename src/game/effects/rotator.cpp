@@ -1,6 +1,8 @@
 #include "game/effects/rotator.h"
 
 #include "engine/engine.h"
+#include "engine/core/random.h"
+#include "engine/scene/transform.h"
 
 void Rotator::Start() {
   const float y = transform().Position().y;

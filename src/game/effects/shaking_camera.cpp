@@ -1,6 +1,8 @@
 #include "game/effects/shaking_camera.h"
 
 #include "engine/engine.h"
+#include "engine/core/random.h"
+#include "engine/scene/transform.h"
 
 void ShakingCamera::Awake() {
   if (camTransform.IsMissing()) camTransform = &gameObject();

@@ -8,6 +8,7 @@
 #include "game/theme/tree_leaf.h"
 #include "theme_fixture.h"
 #include "theme_test_access.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

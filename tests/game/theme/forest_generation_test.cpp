@@ -8,6 +8,8 @@
 #include "game/theme/tree.h"
 #include "theme_fixture.h"
 #include "theme_test_access.h"
+#include "engine/core/random.h"
+#include "engine/core/log.h"
 
 namespace {
 
