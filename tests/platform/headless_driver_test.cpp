@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/scene.h"
+#include "engine/services/resources.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/sandbox_scene.h"
 #include "platform/headless/script_runner.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "game/game_registry.h"
 #include "game/play/game_manager.h"
 #include "level_session.h"

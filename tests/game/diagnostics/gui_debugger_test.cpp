@@ -35,7 +35,7 @@ TEST(GuiDebugger, LinesFollowTheTextTheSceneGaveIt) {
 
 TEST(GuiDebugger, TextKeepsTheNewestWholeLinesWithinItsBound) {
   GameFixture f;
-  GuiDebugger& overlay = MakeOverlay(f.scene());
+  GuiDebugger& overlay = MakeOverlay(f.engine().scene());
   std::string untrimmed;
   for (int i = 0; i < 20000; ++i) {
     const std::string line = "line " + std::to_string(i);

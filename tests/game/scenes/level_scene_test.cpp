@@ -57,7 +57,7 @@ TEST_F(LevelSceneTest, LevelOneIsSolvedByDraggingItsPieceOntoTheHighlightedCell)
 }
 
 TEST_F(LevelSceneTest, APinchFarOffScreenLeavesTheCameraSaneAndTheLevelPlayable) {
-  platform::HeadlessDriver game(Options());
+  platform::HeadlessDriver game;
   LevelPlay::Start(game, 1);
   engine::Engine& e = game.engine();
   game.Pinch({3.4e38f, 960}, 200, 400, 0.5);
