@@ -6,6 +6,7 @@
 #include "app/product.h"
 #include "game/activity/service_settings.h"
 #include "game/play/game_manager.h"
+#include "game/scenes/level_scene.h"
 #include "platform/headless/sandbox_scene.h"
 #include "platform/native/file_preference_storage.h"
 
@@ -13,7 +14,6 @@ void SetUpGame(engine::Engine& engine, const CommandLine& line) {
   engine::LoadSettings(engine.settings(), line.settings, Product::IDENTITY, ServiceSettings::KEYS, engine.log());
   RegisterSandboxScene(engine);
   ComposeGame(engine);
-  // Until the level selector exists, the command line picks the level to play.
   if (line.level > 0) GameManager::levelNum = line.level;
 }
 
@@ -31,7 +31,11 @@ platform::ScriptHooks GameScriptHooks() {
   return hooks;
 }
 
-std::string FirstScene(const CommandLine& line) { return line.scene.empty() ? GameFirstScene() : line.scene; }
+std::string FirstScene(const CommandLine& line) {
+  if (!line.scene.empty()) return line.scene;
+  // --level N starts that level directly; otherwise the game opens on its first scene.
+  return line.level > 0 ? LevelScene::NAME : GameFirstScene();
+}
 
 platform::HeadlessOptions HeadlessOptionsFor(const CommandLine& line) {
   platform::HeadlessOptions options;
