@@ -169,6 +169,7 @@ class RouteSearch {
     if (answer.cost >= NO_COST) return;
     int pieces = static_cast<int>(route_.size());
     if (result_.routes == 0 || answer.cost < result_.fewestTurns) result_.fewestTurns = answer.cost;
+    result_.mostPieces = std::max(result_.mostPieces, pieces);
     bool better = result_.routes == 0 || pieces < result_.fewestPieces ||
                   (pieces == result_.fewestPieces && answer.cost < result_.solution.turns);
     ++result_.routes;

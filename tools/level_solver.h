@@ -66,6 +66,7 @@ struct SolverResult {
   int fewestPieces = 0;
   int fewestTurns = 0;  // over every solution, whatever its number of pieces
   int routes = 0;       // cell routes from start to end that the offered pieces can lay
+  int mostPieces = 0;   // cells on the longest of those routes
   Solution solution;    // fewest pieces, then the fewest turns among those
 };
 
