@@ -9,9 +9,9 @@
 
 #include "support/audio_probe.h"
 #include "engine/engine.h"
-#include "engine/engine_options.h"
 #include "engine/scene/scene.h"
 #include "engine/services/memory_preference_storage.h"
+#include "platform/headless/headless_driver.h"
 
 namespace {
 
@@ -53,18 +53,16 @@ struct SoundFixture {
       AddSoundManager(s, "LobbySoundManager", Level(0.7f));
       s.CreateObject("Title");
     });
-    e.LoadScene("Splash");
-    e.Tick();
+    game.LoadScene("Splash");
   }
   static std::shared_ptr<engine::MemoryPreferenceStorage::Contents> Planted(std::optional<std::string> text) {
     auto planted = std::make_shared<engine::MemoryPreferenceStorage::Contents>();
     planted->text = std::move(text);
     return planted;
   }
-  engine::EngineOptions Options() {
-    engine::EngineOptions options;
+  platform::HeadlessOptions Options() {
+    platform::HeadlessOptions options;
     options.preferences = std::make_unique<engine::MemoryPreferenceStorage>(contents);
-    options.echoLog = false;
     return options;
   }
   SoundManager& Sound() const { return *SoundManager::Instance; }
@@ -79,7 +77,8 @@ struct SoundFixture {
 
   std::shared_ptr<engine::MemoryPreferenceStorage::Contents> contents;  // planted before the engine loads it
   Clip music = SilentThenLoud();
-  engine::Engine e{Options()};
+  platform::HeadlessDriver game{Options()};
+  engine::Engine& e = game.engine();
 };
 
 struct SwitchCase {
