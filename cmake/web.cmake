@@ -3,7 +3,7 @@
 mossgate_layer(mossgate_platform_web src/platform/web)
 target_link_libraries(mossgate_platform_web PUBLIC mossgate_platform_shared mossgate_input mossgate_render)
 
-add_executable(mossgate_web ${CMAKE_SOURCE_DIR}/src/app/web/web_main.cpp ${CMAKE_SOURCE_DIR}/src/app/game_start.cpp)
+add_executable(mossgate_web ${CMAKE_SOURCE_DIR}/src/app/web/web_main.cpp ${CMAKE_SOURCE_DIR}/src/app/game_composition.cpp)
 mossgate_warnings(mossgate_web)
 target_link_libraries(mossgate_web PRIVATE mossgate_game mossgate_platform_web mossgate_assets)
 set_target_properties(mossgate_web PROPERTIES OUTPUT_NAME mossgate SUFFIX .js

@@ -1,6 +1,8 @@
 #include "app/game_setup.h"
 
-#include "app/game_start.h"
+#include <nlohmann/json.hpp>
+
+#include "app/game_composition.h"
 #include "app/product.h"
 #include "game/activity/service_settings.h"
 #include "game/play/game_manager.h"
@@ -15,14 +17,29 @@ void SetUpGame(engine::Engine& engine, const CommandLine& line) {
   if (line.level > 0) GameManager::levelNum = line.level;
 }
 
+platform::ScriptHooks GameScriptHooks() {
+  platform::ScriptHooks hooks;
+  hooks.load = [](const nlohmann::json& command) -> std::string {
+    if (!command.contains("level")) return {};
+    const nlohmann::json& level = command["level"];
+    if (!level.is_number_integer() || level.get<int>() < 1 || level.get<int>() > CommandLine::LAST_LEVEL) {
+      return "load's \"level\" must be a level number from 1 to " + std::to_string(CommandLine::LAST_LEVEL);
+    }
+    GameManager::levelNum = level.get<int>();
+    return {};
+  };
+  return hooks;
+}
+
 std::string FirstScene(const CommandLine& line) {
   if (!line.scene.empty()) return line.scene;
-  // --level N starts that level directly; otherwise the game opens where it always does.
+  // --level N starts that level directly; otherwise the game opens on its first scene.
   return line.level > 0 ? LevelScene::NAME : GameFirstScene();
 }
 
 platform::HeadlessOptions HeadlessOptionsFor(const CommandLine& line) {
   platform::HeadlessOptions options;
+  options.setup = [&line](engine::Engine& engine) { SetUpGame(engine, line); };
   if (line.size) {
     options.screen.width = line.size->width;
     options.screen.height = line.size->height;

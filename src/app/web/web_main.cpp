@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-#include "app/game_start.h"
+#include "app/game_composition.h"
 #include "engine/engine_options.h"
 #include "engine/services/embedded_resources.h"
 #include "platform/web/web_app.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/board/piece_kit.h"
-#include "level_solver.h"
+#include "game/board/level_solver.h"
 
 namespace solver_levels {
 
@@ -18,20 +18,20 @@ constexpr unsigned S = PieceKit::SOUTH;
 constexpr unsigned W = PieceKit::WEST;
 
 // Pieces named P1, P2, ... with the given open sides as they land.
-inline std::vector<tools::SolverPiece> Pieces(std::initializer_list<unsigned> sides) {
-  std::vector<tools::SolverPiece> pieces;
+inline std::vector<SolverPiece> Pieces(std::initializer_list<unsigned> sides) {
+  std::vector<SolverPiece> pieces;
   for (unsigned s : sides) pieces.push_back({"P" + std::to_string(pieces.size() + 1), s});
   return pieces;
 }
 
 // Start enters cell (1,0) from the south, end leaves cell (1,3) to the north.
-inline tools::SolverLevel ColumnLevel(std::vector<tools::SolverPiece> pieces) {
-  return {tools::LevelSolver::FeedOf(-1, -2, 0), tools::LevelSolver::FeedOf(0, 2, 180), std::move(pieces)};
+inline SolverLevel ColumnLevel(std::vector<SolverPiece> pieces) {
+  return {LevelSolver::FeedOf(-1, -2, 0), LevelSolver::FeedOf(0, 2, 180), std::move(pieces)};
 }
 
 // Start enters cell (0,0) from the south, end leaves cell (0,1) to the west.
-inline tools::SolverLevel CornerLevel(std::vector<tools::SolverPiece> pieces) {
-  return {tools::LevelSolver::FeedOf(-2, -2, 0), tools::LevelSolver::FeedOf(-2, 0, 90), std::move(pieces)};
+inline SolverLevel CornerLevel(std::vector<SolverPiece> pieces) {
+  return {LevelSolver::FeedOf(-2, -2, 0), LevelSolver::FeedOf(-2, 0, 90), std::move(pieces)};
 }
 
 }  // namespace solver_levels

@@ -1,4 +1,4 @@
-#include "level_solver.h"
+#include "game/board/level_solver.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,10 @@
 #include <vector>
 
 #include "game/board/piece_kit.h"
-#include "solver_levels.h"
+#include "support/solver_levels.h"
 
 namespace {
 
-using tools::BaseFeed;
-using tools::BoardCell;
-using tools::LevelSolver;
-using tools::SolverLevel;
-using tools::SolverPiece;
-using tools::SolverResult;
 using namespace solver_levels;
 
 struct FeedCase {

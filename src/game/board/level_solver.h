@@ -20,8 +20,6 @@
 
 #include <glm/vec3.hpp>
 
-namespace tools {
-
 struct BoardCell {
   int column = 0;
   int row = 0;
@@ -89,4 +87,3 @@ class LevelSolver {
   static constexpr int NO_TURN = 99;
 };
 
-}  // namespace tools

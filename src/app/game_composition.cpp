@@ -1,4 +1,4 @@
-#include "app/game_start.h"
+#include "app/game_composition.h"
 
 #include "game/game_registry.h"
 #include "game/scenes/lasting_objects.h"
@@ -10,4 +10,4 @@ void ComposeGame(engine::Engine& engine) {
   LastingObjects::Create(engine);
 }
 
-const char* GameFirstScene() { return SplashScene::NAME; }
+std::string GameFirstScene() { return SplashScene::NAME; }
