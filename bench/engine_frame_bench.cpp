@@ -2,8 +2,11 @@
 
 #include <cmath>
 
-#include "engine/physics/collider.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
+#include "engine/engine_options.h"
+#include "engine/scene/scene.h"
 #include "flocking/flock_controller.h"
 #include "game/art/nature_meshes.h"
 

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/physics/collider.h"
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 
 namespace {
 

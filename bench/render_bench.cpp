@@ -25,6 +25,7 @@
 #include "render/gl_renderer.h"
 #include "render/null_renderer.h"
 #include "render/offscreen_target.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

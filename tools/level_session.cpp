@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/services/preferences.h"
 #include "game/board/base_path.h"
 #include "game/board/connector.h"
 #include "game/board/piece_kit.h"

@@ -4,6 +4,7 @@
 
 #include "app/game_setup.h"
 #include "app/product.h"
+#include "engine/engine_options.h"
 #include "engine/services/embedded_resources.h"
 #include "platform/native/file_preference_storage.h"
 #include "platform/sdl/desktop_app.h"

@@ -1,8 +1,19 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/frame_key.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/engine_options.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_services.h"
 #include "engine/services/memory_preference_storage.h"
 #include "engine/services/offline_http_client.h"
-
+#include "engine/services/preferences.h"
+#include "engine/services/resources.h"
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -15,19 +26,29 @@ std::unique_ptr<PreferenceStorage> OrInMemory(std::unique_ptr<PreferenceStorage>
 
 }  // namespace
 
+Engine::Engine() : Engine(EngineOptions{}) {}
+
 Engine::Engine(EngineOptions options)
-    : options_(std::move(options)),
-      screen_(options_.screen),
-      random_(options_.randomSeed),
-      preferences_(OrInMemory(std::move(options_.preferences)), log_),
-      resources_(options_.resources),
-      settings_(std::move(options_.settings)),
-      http_(options_.http ? std::move(options_.http) : std::make_unique<OfflineHttpClient>()),
-      urlOpener_(std::move(options_.urlOpener)),
-      scene_(std::make_unique<Scene>(*this)),
-      ui_(std::make_unique<UiSystem>(*this)),
-      input_(*ui_) {
-  log_.SetEcho(options_.echoLog);
+    : clockSource_(std::move(options.clock)),
+      log_(std::make_unique<Log>()),
+      screen_(options.screen),
+      random_(std::make_unique<Random>(options.randomSeed)),
+      preferences_(std::make_unique<Preferences>(OrInMemory(std::move(options.preferences)), *log_)),
+      resources_(std::make_unique<Resources>(options.resources)),
+      settings_(std::make_unique<Settings>(std::move(options.settings))),
+      http_(options.http ? std::move(options.http) : std::make_unique<OfflineHttpClient>()),
+      urlOpener_(std::move(options.urlOpener)),
+      audio_(std::make_unique<AudioMixer>()),
+      routines_(std::make_unique<Routines>()),
+      physics_(std::make_unique<Physics>()),
+      services_(std::make_unique<SceneServices>(*this, *routines_, *log_, clock_, screen_)),
+      scene_(std::make_unique<Scene>(*services_)),
+      ui_(std::make_unique<UiSystem>(*scene_)),
+      input_(std::make_unique<PointerInput>(*ui_)) {
+  if (!clockSource_) clockSource_ = std::make_unique<FixedStepClock>();
+  log_->SetEcho(options.echoLog);
+  services_->Provide(*physics_);
+  services_->Provide(*audio_);
 }
 
 Engine::~Engine() {
@@ -45,7 +66,7 @@ std::vector<std::string> Engine::SceneNames() const {
 
 void Engine::LoadScene(const std::string& name) {
   if (!HasScene(name)) {
-    log_.Error("LoadScene: no scene named \"" + name + "\"");
+    log_->Error("LoadScene: no scene named \"" + name + "\"");
     return;
   }
   pendingScene_ = name;
@@ -53,38 +74,39 @@ void Engine::LoadScene(const std::string& name) {
 
 void Engine::OpenUrl(const std::string& url) {
   if (!urlOpener_) {
-    log_.Warning("No way to open URLs here: " + url);
+    log_->Warning("No way to open URLs here: " + url);
     return;
   }
   urlOpener_->Open(url);
 }
 
 void Engine::Tick() {
-  double delta = options_.clock->NextDeltaSeconds();
+  const FrameKey key;
+  double delta = clockSource_->NextDeltaSeconds();
   clock_.exactTime += delta;
   clock_.time = static_cast<float>(clock_.exactTime);
   clock_.deltaTime = static_cast<float>(delta);
   clock_.frame += 1;
-  routines_.SetClock(clock_.exactTime, clock_.frame);
+  routines_->SetClock(key, clock_.exactTime, clock_.frame);
 
   if (!pendingScene_.empty()) {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
-    scene_->UnloadAllButSurvivors();
+    scene_->UnloadAllButSurvivors(key);
     activeScene_ = name;
-    scene_->BuildWith(sceneBuilders_.at(name));
+    scene_->BuildWith(key, sceneBuilders_.at(name));
   }
-  scene_->RunPendingStarts();
-  physics_.Step(*scene_);
-  input_.ApplyPending();
+  scene_->RunPendingStarts(key);
+  physics_->Step(key, *scene_);
+  input_->ApplyPending(key);
   for (InputStage* stage : inputStages_) stage->ProcessInput(*this);
-  ui_->ProcessInput(*this);
+  ui_->ProcessInput(key, *input_);
   http_->Poll();
-  scene_->RunUpdate();
-  routines_.ResumeDue(clock_.exactTime, clock_.frame);
-  scene_->RunLateUpdate();
-  scene_->RunDueDestroys(clock_.exactTime);
-  scene_->FreeDestroyed();
+  scene_->RunUpdate(key);
+  routines_->ResumeDue(key);
+  scene_->RunLateUpdate(key);
+  scene_->RunDueDestroys(key, clock_.exactTime);
+  scene_->FreeDestroyed(key);
   if (renderer_) renderer_->Render(*this);
 }
 

@@ -2,7 +2,7 @@
 // and every service. Backends build one Engine, register the game's scenes, then call
 // Tick() once per frame.
 //
-//   engine::Engine e(std::move(services));
+//   engine::Engine e(std::move(options));   // see engine_options.h; Engine e; for defaults
 //   e.RegisterScene("Menu", BuildMenu);
 //   e.LoadScene("Menu");            // takes effect in step 2 of the next frame
 //   while (running) e.Tick();
@@ -11,6 +11,10 @@
 //   1 clock advances   2 pending scene load   3 pending Starts   4 physics overlaps
 //   5 input stages (fingers, swipes, UI clicks, finished HTTP requests)   6 Update
 //   7 due routines resume   8 LateUpdate   9 due destroys, freed memory   10 render
+//
+// This header names the services without including them: include the header of each one you
+// use (engine/scene/scene.h, engine/core/log.h, engine/physics/physics.h, ...). The frame
+// driver calls of the parts take a FrameKey that only the Engine makes (core/frame_key.h).
 #pragma once
 #include <functional>
 #include <map>
@@ -18,26 +22,27 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_mixer.h"
 #include "engine/core/clock.h"
-#include "engine/services/embedded_resources.h"
-#include "engine/services/http.h"
-#include "engine/core/log.h"
-#include "engine/services/preference_storage.h"
-#include "engine/services/preferences.h"
-#include "engine/core/random.h"
-#include "engine/services/resources.h"
-#include "engine/ui/pointer_input.h"
-#include "engine/physics/physics.h"
-#include "engine/core/routine.h"
-#include "engine/scene/scene.h"
-#include "engine/view/screen.h"
-#include "engine/services/settings.h"
-#include "engine/services/url_opener.h"
+#include "engine/core/screen.h"
 
 namespace engine {
 
+class AudioMixer;
+class Engine;
+class HttpClient;
+class Log;
+class Physics;
+class PointerInput;
+class Preferences;
+class Random;
+class Resources;
+class Routines;
+class Scene;
+class SceneServices;
+class Settings;
 class UiSystem;
+class UrlOpener;
+struct EngineOptions;
 
 // Work that runs in step 5 of every frame, in the order added (touch input, ...). Raw pointer
 // input is applied before them and the UI's clicks run after them.
@@ -54,49 +59,37 @@ class Renderer {
   virtual void Render(Engine& engine) = 0;
 };
 
-// What a backend hands the engine. Every field has a safe default for tests.
-struct EngineOptions {
-  std::unique_ptr<ClockSource> clock = std::make_unique<FixedStepClock>();
-  std::uint64_t randomSeed = Random::DEFAULT_SEED;
-  std::unique_ptr<PreferenceStorage> preferences;  // nothing: kept in memory
-  std::span<const EmbeddedResource> resources;     // usually EmbeddedResources()
-  Settings settings;
-  Screen screen;
-  std::unique_ptr<HttpClient> http;      // nothing: every request fails as offline
-  std::unique_ptr<UrlOpener> urlOpener;  // nothing: opening is refused with a log line
-  bool echoLog = true;
-};
-
 class Engine {
  public:
   using SceneBuilder = std::function<void(Scene&)>;
 
-  explicit Engine(EngineOptions options = {});
+  Engine();
+  explicit Engine(EngineOptions options);
   Engine(const Engine&) = delete;
   ~Engine();
 
   Scene& scene() { return *scene_; }
   const Scene& scene() const { return *scene_; }
   const FrameClock& clock() const { return clock_; }
-  Routines& routines() { return routines_; }
+  Routines& routines() { return *routines_; }
   Screen& screen() { return screen_; }
-  Log& log() { return log_; }
-  Random& random() { return random_; }
-  Preferences& preferences() { return preferences_; }
-  const Resources& resources() const { return resources_; }
-  Settings& settings() { return settings_; }
-  const Settings& settings() const { return settings_; }
+  const Screen& screen() const { return screen_; }
+  Log& log() { return *log_; }
+  Random& random() { return *random_; }
+  Preferences& preferences() { return *preferences_; }
+  const Resources& resources() const { return *resources_; }
+  Settings& settings() { return *settings_; }
+  const Settings& settings() const { return *settings_; }
   HttpClient& http() { return *http_; }
   // Fed to the audio device by the backend (its own thread may call Mix).
-  AudioMixer& audio() { return audio_; }
+  AudioMixer& audio() { return *audio_; }
   // The operating system's open-URL service.
   void OpenUrl(const std::string& url);
-  const Screen& screen() const { return screen_; }
-  PointerInput& input() { return input_; }
-  const PointerInput& input() const { return input_; }
+  PointerInput& input() { return *input_; }
+  const PointerInput& input() const { return *input_; }
   UiSystem& ui() { return *ui_; }
   const UiSystem& ui() const { return *ui_; }
-  Physics& physics() { return physics_; }
+  Physics& physics() { return *physics_; }
 
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
@@ -112,22 +105,23 @@ class Engine {
   void Tick();
 
  private:
-  EngineOptions options_;
-  Log log_;  // first: the services below log through it
+  std::unique_ptr<ClockSource> clockSource_;
+  std::unique_ptr<Log> log_;  // first: the services below log through it
   FrameClock clock_;
   Screen screen_;
-  Random random_;
-  Preferences preferences_;
-  Resources resources_;
-  Settings settings_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<Settings> settings_;
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<UrlOpener> urlOpener_;
-  AudioMixer audio_;
-  Routines routines_;
-  Physics physics_;  // before scene_: colliders report to it while the scene tears down
+  std::unique_ptr<AudioMixer> audio_;
+  std::unique_ptr<Routines> routines_;
+  std::unique_ptr<Physics> physics_;  // before scene_: colliders report to it while the scene tears down
+  std::unique_ptr<SceneServices> services_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<UiSystem> ui_;
-  PointerInput input_;
+  std::unique_ptr<PointerInput> input_;
   std::map<std::string, SceneBuilder> sceneBuilders_;
   std::string pendingScene_;
   std::string activeScene_;

@@ -6,8 +6,10 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
-#include "engine/engine.h"
 #include "engine/core/orientation.h"
+#include "engine/core/random.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/view/camera.h"
 #include "engine/view/render_components.h"
 

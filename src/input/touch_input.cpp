@@ -1,4 +1,5 @@
 #include "input/touch_input.h"
+#include "engine/ui/pointer_input.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/animator.h"
 #include "engine/engine.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/scene.h"
 
 TEST(Animator, BoolsDefaultFalseAndTriggersLastUntilConsumed) {
   engine::Engine e;

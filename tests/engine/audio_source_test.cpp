@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio_probe.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio_probe.h"
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

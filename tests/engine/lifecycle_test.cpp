@@ -4,7 +4,11 @@
 
 #include "engine/core/orientation.h"
 
+#include "engine/core/ref.h"
 #include "engine/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/object_template.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/body.h"
-#include "engine/view/camera.h"
-#include "engine/physics/collider.h"
-#include "engine/engine.h"
 #include "engine/core/orientation.h"
+#include "engine/engine.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/view/camera.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "engine/bottom_bar.h"
 #include "engine/engine.h"
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_components.h"
 
 namespace {

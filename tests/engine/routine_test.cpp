@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/routine.h"
 #include "engine/engine.h"
+#include "engine/engine_options.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 

@@ -8,6 +8,8 @@
 
 #include "engine/core/orientation.h"
 #include "engine/engine.h"
+#include "engine/engine_options.h"
+#include "engine/scene/scene.h"
 #include "engine/view/camera.h"
 #include "engine/view/render_components.h"
 #include "flocking/flock_controller.h"

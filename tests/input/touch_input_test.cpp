@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/bottom_bar.h"
-#include "engine/view/camera.h"
-#include "engine/engine.h"
 #include "engine/core/orientation.h"
+#include "engine/engine.h"
+#include "engine/engine_options.h"
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_components.h"
+#include "engine/view/camera.h"
 #include "input/touch_input.h"
 
 namespace {

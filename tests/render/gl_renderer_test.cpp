@@ -7,9 +7,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/engine_options.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/ui_components.h"
 #include "engine/view/camera.h"
 #include "engine/view/render_components.h"
-#include "engine/ui/ui_components.h"
 #include "platform/sdl/offscreen_context.h"
 #include "render/detail/resource_cache.h"
 #include "render/offscreen_target.h"

@@ -1,4 +1,5 @@
 #include "render/null_renderer.h"
+#include "engine/engine_options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,17 @@
 #include "engine/audio/audio_source.h"
 
-#include "engine/engine.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
+AudioMixer& AudioSource::Mixer() const { return gameObject().scene().services().Get<AudioMixer>(); }
+
 int AudioSource::SourceId() {
   if (sourceId_ == 0) {
-    sourceId_ = engine().audio().CreateSource();
-    engine().audio().SetSourceVolume(sourceId_, volume_);
+    sourceId_ = Mixer().CreateSource();
+    Mixer().SetSourceVolume(sourceId_, volume_);
   }
   return sourceId_;
 }
@@ -15,30 +19,30 @@ int AudioSource::SourceId() {
 void AudioSource::Awake() { SourceId(); }
 
 void AudioSource::OnDestroy() {
-  if (sourceId_ != 0) engine().audio().DestroySource(sourceId_);
+  if (sourceId_ != 0) Mixer().DestroySource(sourceId_);
   sourceId_ = 0;
 }
 
 void AudioSource::Play() {
   if (!clip) return;
   if (loop) {
-    engine().audio().PlayLoop(SourceId(), clip);
+    Mixer().PlayLoop(SourceId(), clip);
   } else {
-    engine().audio().PlayOneShot(SourceId(), clip, 1);
+    Mixer().PlayOneShot(SourceId(), clip, 1);
   }
 }
 
-void AudioSource::Stop() { engine().audio().StopLoop(SourceId()); }
+void AudioSource::Stop() { Mixer().StopLoop(SourceId()); }
 
-bool AudioSource::IsPlaying() const { return sourceId_ != 0 && engine().audio().IsLoopPlaying(sourceId_); }
+bool AudioSource::IsPlaying() const { return sourceId_ != 0 && Mixer().IsLoopPlaying(sourceId_); }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
-  if (oneShot) engine().audio().PlayOneShot(SourceId(), std::move(oneShot), volumeScale);
+  if (oneShot) Mixer().PlayOneShot(SourceId(), std::move(oneShot), volumeScale);
 }
 
 void AudioSource::SetVolume(float volume) {
   volume_ = volume;
-  engine().audio().SetSourceVolume(SourceId(), volume);
+  Mixer().SetSourceVolume(SourceId(), volume);
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class AudioMixer;
+
 class AudioSource : public Component {
  public:
   std::string_view TypeName() const override { return "AudioSource"; }
@@ -31,6 +33,7 @@ class AudioSource : public Component {
   void SetVolume(float volume);
 
  private:
+  AudioMixer& Mixer() const;
   int SourceId();
   int sourceId_ = 0;
   float volume_ = 1;

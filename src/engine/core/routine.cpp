@@ -103,8 +103,7 @@ bool Routines::IsDue(const Entry& entry) const {
   return false;
 }
 
-void Routines::ResumeDue(double now, std::uint64_t frame) {
-  SetClock(now, frame);
+void Routines::ResumeDue(FrameKey) {
   // Repeat while something resumed: a routine that ends lets its waiters go on in the same step.
   bool resumedAny = true;
   while (resumedAny) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/detail/coroutine_compat.h"
+#include "engine/core/frame_key.h"
 
 namespace engine {
 
@@ -110,9 +111,9 @@ class Routines {
   bool IsRunning(RoutineHandle handle) const;
   std::size_t Count() const { return entries_.size(); }
 
-  // Step 7 of a frame: `now` and `frame` are the frame's clock.
-  void ResumeDue(double now, std::uint64_t frame);
-  void SetClock(double now, std::uint64_t frame) {
+  // Frame driver. Step 1 sets the frame's clock; step 7 resumes what is due.
+  void ResumeDue(FrameKey key);
+  void SetClock(FrameKey, double now, std::uint64_t frame) {
     now_ = now;
     frame_ = frame;
   }

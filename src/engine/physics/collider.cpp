@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/physics/body.h"
-#include "engine/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ GameObject* Collider::AttachedBody() const {
   return body ? &body->gameObject() : nullptr;
 }
 
-void Collider::OnDisable() { engine().physics().EndOverlapsOf(*this); }
+void Collider::OnDisable() { gameObject().scene().services().Get<Physics>().EndOverlapsOf(*this); }
 
 detail::Volume BoxCollider::WorldVolume() const {
   const Transform& t = transform();

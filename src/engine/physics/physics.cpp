@@ -35,7 +35,7 @@ void Physics::Gather(const Scene& scene) {
   });
 }
 
-void Physics::Step(Scene& scene) {
+void Physics::Step(FrameKey, Scene& scene) {
   Gather(scene);
   // Every pair has a trigger in it: pair each trigger with every solid, and with every
   // trigger after it so trigger pairs come up once. Entries are by serial.

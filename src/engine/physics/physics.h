@@ -34,9 +34,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/physics/detail/volume.h"
+#include "engine/core/frame_key.h"
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
+#include "engine/physics/detail/volume.h"
 
 namespace engine {
 
@@ -58,8 +59,8 @@ class Physics {
   Physics(const Physics&) = delete;
   Physics& operator=(const Physics&) = delete;
 
-  // Frame step 4; called by Engine::Tick only.
-  void Step(Scene& scene);
+  // Frame step 4.
+  void Step(FrameKey, Scene& scene);
 
   // The nearest hit within maxDistance over participating colliders, triggers included;
   // equal distances go to the earlier-created collider. A ray that starts inside a volume

@@ -1,12 +1,15 @@
 #include "engine/scene/component.h"
 
-#include "engine/engine.h"
+#include "engine/core/routine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
+const std::vector<std::unique_ptr<Component>>& Component::ObjectComponents() const { return object_->Components(); }
+
 Transform& Component::transform() const { return object_->transform(); }
-Engine& Component::engine() const { return object_->engine(); }
+Engine& Component::engine() const { return object_->scene().engine(); }
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->ActiveInHierarchy(); }
 
@@ -28,10 +31,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   // A routine of an inactive object would never be ended by its deactivation, and one started
   // by a teardown hook would outlive the component's memory.
   if (destroyed_ || object_->IsBeingDestroyed() || !object_->ActiveInHierarchy()) return {};
-  return engine().routines().Start(*this, std::move(routine));
+  return object_->scene().services().routines.Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { engine().routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) { object_->scene().services().routines.Stop(handle); }
 
 bool Component::DestroyIfAnother(const Component* live) {
   if (!live || live == this) return false;

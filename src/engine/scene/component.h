@@ -12,9 +12,18 @@
 // the object (or an ancestor) is deactivated or destroyed or the component is disabled;
 // OnDestroy once. Update and LateUpdate run only for started, enabled components of active
 // objects. Trigger hooks receive the other collider.
+//
+// Per-frame work only for those who ask for it: AddComponent<T> notes whether T overrides
+// Update and LateUpdate (a compile-time check of &T::Update against Component's own), and the
+// scene calls each hook only on components whose class does. A renderer, a collider or a
+// marker costs nothing per frame.
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -59,8 +68,11 @@ class Component {
   // "Name (Type)", the object's name and this component's type.
   std::string ToString() const;
 
+  // The first live component of type T on this component's object.
   template <class T>
-  T* GetComponent() const;
+  T* GetComponent() const {
+    return FirstOf<T>(ObjectComponents());
+  }
 
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
@@ -76,8 +88,31 @@ class Component {
   friend class GameObject;
   friend class Scene;
 
+  template <class T>
+  static T* FirstOf(const std::vector<std::unique_ptr<Component>>& components) {
+    for (const auto& c : components) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& ObjectComponents() const;
+
+  // True unless T's hook is Component's own; one T cannot name (a private override, an
+  // overload) counts as an override.
+  template <class T>
+  static constexpr bool OverridesUpdate() {
+    return !requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+  }
+  template <class T>
+  static constexpr bool OverridesLateUpdate() {
+    return !requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+  }
+
   GameObject* object_ = nullptr;
   int instanceId_ = 0;
+  std::uint64_t serial_ = 0;  // creation order within the scene
+  bool hasUpdate_ = true;
+  bool hasLateUpdate_ = true;
   AliveToken alive_ = std::make_shared<const bool>(true);
   bool enabled_ = true;
   bool awoken_ = false;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -38,7 +38,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   // The teardown walks the tree as it was when it began; a move now would leave an object
   // half destroyed or pointing at freed memory.
   if (doomed_ || (parent && parent->IsBeingDestroyed())) {
-    engine().log().Warning(ToString() + ": SetParent refused while a tree it is in or joins is being destroyed");
+    scene_.services().log.Warning(ToString() + ": SetParent refused while a tree it is in or joins is being destroyed");
     return;
   }
   if (parent && (parent == this || parent->IsDescendantOf(*this))) return;  // would make a cycle

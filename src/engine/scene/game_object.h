@@ -52,16 +52,15 @@ class GameObject {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->hasUpdate_ = Component::OverridesUpdate<T>();
+    component->hasLateUpdate_ = Component::OverridesLateUpdate<T>();
     T& added = *component;
     Attach(std::move(component));
     return added;
   }
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
-    }
-    return nullptr;
+    return Component::FirstOf<T>(components_);
   }
   // This object's and its descendants' components, an object before its children.
   template <class T>
@@ -118,10 +117,5 @@ class GameObject {
   bool doomed_ = false;
   bool survivesLoads_ = false;
 };
-
-template <class T>
-T* Component::GetComponent() const {
-  return gameObject().GetComponent<T>();
-}
 
 }  // namespace engine

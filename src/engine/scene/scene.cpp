@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "engine/core/clock.h"
+#include "engine/core/routine.h"
 
 namespace engine {
 namespace {
@@ -23,7 +24,7 @@ void EraseValue(std::vector<T>& v, const T& value) {
 
 }  // namespace
 
-Scene::Scene(Engine& engine) : engine_(engine) {}
+Scene::Scene(SceneServices& services) : services_(services) {}
 
 Scene::~Scene() {
   // Shutdown tears everything down as a scene unload does: OnDisable, then OnDestroy, with no
@@ -46,6 +47,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 
 void Scene::Register(Component& component) {
   component.instanceId_ = NextInstanceId();
+  component.serial_ = ++lastSerial_;
   components_.push_back(&component);
   // Added at run time to a live object: wakes at once. During building, waking waits.
   if (deferWake_ == 0 && component.object_->ActiveInHierarchy()) Wake(component);
@@ -106,13 +108,13 @@ void Scene::OnDeactivating(GameObject& object) {
     // By index: a hook may add components to the object.
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
-      engine_.routines().StopAllOf(c);
+      services_.routines.StopAllOf(c);
       Disable(c);
     }
   });
   // OnDisable hooks still see an active tree and may have started routines in it.
   ForEachInTree(object, [this](GameObject& o) {
-    for (auto& c : o.components_) engine_.routines().StopAllOf(*c);
+    for (auto& c : o.components_) services_.routines.StopAllOf(*c);
   });
 }
 
@@ -144,7 +146,7 @@ GameObject& Scene::Instantiate(const Template& t, GameObject* parent, glm::vec3 
 void Scene::Destroy(GameObject& object, float delaySeconds) {
   if (object.destroyed_) return;
   if (delaySeconds > 0) {
-    delayedDestroys_.push_back({Ref<GameObject>(object), engine_.clock().exactTime + delaySeconds});
+    delayedDestroys_.push_back({Ref<GameObject>(object), services_.clock.exactTime + delaySeconds});
     return;
   }
   DestroyTree(object);
@@ -161,7 +163,7 @@ void Scene::DestroyTree(GameObject& object) {
   ForEachInTree(object, [this](GameObject& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
-      engine_.routines().StopAllOf(c);
+      services_.routines.StopAllOf(c);
       if (c.awoken_ && !c.destroyed_) c.OnDestroy();
       c.destroyed_ = true;
       c.alive_.reset();
@@ -174,7 +176,7 @@ void Scene::DestroyTree(GameObject& object) {
     // memory goes with the object's.
     for (auto& c : o.components_) {
       if (c->destroyed_) continue;
-      engine_.routines().StopAllOf(*c);
+      services_.routines.StopAllOf(*c);
       c->destroyed_ = true;
       c->alive_.reset();
     }
@@ -205,7 +207,7 @@ GameObject* Scene::Find(std::string_view name) const {
   return nullptr;
 }
 
-void Scene::BuildWith(const std::function<void(Scene&)>& builder) {
+void Scene::BuildWith(FrameKey, const std::function<void(Scene&)>& builder) {
   loadingScene_ = true;
   ++deferWake_;
   builder(*this);
@@ -219,7 +221,7 @@ void Scene::BuildWith(const std::function<void(Scene&)>& builder) {
   }
 }
 
-void Scene::UnloadAllButSurvivors() {
+void Scene::UnloadAllButSurvivors(FrameKey) {
   std::vector<GameObject*> roots;
   for (GameObject* root : roots_) {
     if (!root->survivesLoads_) roots.push_back(root);
@@ -234,7 +236,7 @@ void Scene::UnloadAllButSurvivors() {
   FreeDestroyed();
 }
 
-void Scene::RunPendingStarts() {
+void Scene::RunPendingStarts(FrameKey) {
   // Starts may create objects whose Starts must also run before the first Update.
   while (!pendingStarts_.empty()) {
     std::vector<Component*> batch;
@@ -243,28 +245,41 @@ void Scene::RunPendingStarts() {
       if (c->started_ || c->destroyed_) continue;
       if (!c->enableCalled_) continue;  // woken again later if re-enabled
       c->started_ = true;
+      Subscribe(*c);
       c->Start();
     }
   }
 }
 
+void Scene::Subscribe(Component& c) {
+  // Starts come in any order; the lists keep creation order.
+  auto insert = [&c](std::vector<Component*>& list) {
+    auto at = std::upper_bound(list.begin(), list.end(), c.serial_,
+                               [](std::uint64_t serial, const Component* other) { return serial < other->serial_; });
+    list.insert(at, &c);
+  };
+  if (c.hasUpdate_) insert(updaters_);
+  if (c.hasLateUpdate_) insert(lateUpdaters_);
+}
+
 template <class Fn>
-void Scene::ForEachUpdatable(Fn fn) {
-  stepScratch_.assign(components_.begin(), components_.end());
-  for (Component* c : stepScratch_) {
-    if (c->started_ && !c->destroyed_ && c->enableCalled_) fn(*c);
+void Scene::ForEachUpdatable(const std::vector<Component*>& list, Fn fn) {
+  // By index over a list that hooks cannot change: Starts and frees happen in other steps.
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c->destroyed_ && c->enableCalled_) fn(*c);
   }
 }
 
-void Scene::RunUpdate() {
-  ForEachUpdatable([](Component& c) { c.Update(); });
+void Scene::RunUpdate(FrameKey) {
+  ForEachUpdatable(updaters_, [](Component& c) { c.Update(); });
 }
 
-void Scene::RunLateUpdate() {
-  ForEachUpdatable([](Component& c) { c.LateUpdate(); });
+void Scene::RunLateUpdate(FrameKey) {
+  ForEachUpdatable(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
 }
 
-void Scene::RunDueDestroys(double now) {
+void Scene::RunDueDestroys(FrameKey, double now) {
   std::vector<DelayedDestroy> due;
   auto isDue = [now](const DelayedDestroy& d) { return d.object.IsMissing() || d.due <= now + 1e-7; };
   for (const DelayedDestroy& d : delayedDestroys_) {
@@ -277,14 +292,13 @@ void Scene::RunDueDestroys(double now) {
   }
 }
 
+void Scene::FreeDestroyed(FrameKey) { FreeDestroyed(); }
+
 void Scene::FreeDestroyed() {
   if (!anyDestroyed_) return;
   anyDestroyed_ = false;
-  components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
-                    components_.end());
-  pendingStarts_.erase(
-      std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), [](Component* c) { return c->destroyed_; }),
-      pendingStarts_.end());
+  auto destroyed = [](const Component* c) { return c->destroyed_; };
+  for (auto* list : {&components_, &pendingStarts_, &updaters_, &lateUpdaters_}) std::erase_if(*list, destroyed);
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
                  objects_.end());
 }

@@ -9,6 +9,8 @@
 //   std::vector<Path*> all = scene.FindAll<Path>();        // active ones, hierarchy order
 //   auto inBoard = scene.FindAll<Path>(&node);             // within a subtree
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,8 +18,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/frame_key.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_template.h"
+#include "engine/scene/scene_services.h"
 
 namespace engine {
 
@@ -25,11 +29,12 @@ class Engine;
 
 class Scene {
  public:
-  explicit Scene(Engine& engine);
+  explicit Scene(SceneServices& services);
   Scene(const Scene&) = delete;
   ~Scene();
 
-  Engine& engine() const { return engine_; }
+  Engine& engine() const { return services_.engine; }
+  SceneServices& services() const { return services_; }
 
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
   GameObject& Instantiate(const Template& t, GameObject* parent);
@@ -58,16 +63,19 @@ class Scene {
     return all.empty() ? nullptr : all.front();
   }
 
-  // --- Driven by the engine's frame (see Engine::Tick). ---
-  void BuildWith(const std::function<void(Scene&)>& builder);
-  void UnloadAllButSurvivors();
-  void RunPendingStarts();
-  void RunUpdate();
-  void RunLateUpdate();
-  void RunDueDestroys(double now);
-  void FreeDestroyed();
   // Every live component in creation order (the order of each frame step).
   const std::vector<Component*>& AllComponents() const { return components_; }
+
+  // --- The frame driver (see Engine::Tick). ---
+  void BuildWith(FrameKey, const std::function<void(Scene&)>& builder);
+  void UnloadAllButSurvivors(FrameKey);
+  void RunPendingStarts(FrameKey);
+  // Update and LateUpdate go only to the components whose class overrides them (see
+  // Component), in creation order.
+  void RunUpdate(FrameKey);
+  void RunLateUpdate(FrameKey);
+  void RunDueDestroys(FrameKey, double now);
+  void FreeDestroyed(FrameKey);
 
  private:
   friend class GameObject;
@@ -82,21 +90,28 @@ class Scene {
   void Reparent(GameObject& object, GameObject* parent);
   void DestroyTree(GameObject& object);
   void MarkDoomed(GameObject& root);
+  void FreeDestroyed();
   int NextInstanceId();
+  // Adds a started component to the per-frame lists its class asks for.
+  void Subscribe(Component& component);
   template <class Fn>
-  void ForEachUpdatable(Fn fn);
+  static void ForEachUpdatable(const std::vector<Component*>& list, Fn fn);
 
   struct DelayedDestroy {
     Ref<GameObject> object;
     double due;
   };
 
-  Engine& engine_;
+  SceneServices& services_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;
   std::vector<Component*> pendingStarts_;
-  std::vector<Component*> stepScratch_;
+  // Started components whose class overrides Update / LateUpdate, in creation order. They
+  // change only in steps 3 and 9, never while they are walked.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  std::uint64_t lastSerial_ = 0;
   std::vector<DelayedDestroy> delayedDestroys_;
   int deferWake_ = 0;
   bool loadingScene_ = false;

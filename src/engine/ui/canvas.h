@@ -13,9 +13,9 @@
 #pragma once
 #include <glm/vec2.hpp>
 
+#include "engine/core/screen.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect.h"
-#include "engine/view/screen.h"
 
 namespace engine {
 

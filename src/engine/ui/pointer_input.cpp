@@ -30,7 +30,9 @@ void PointerInput::MoveTo(Touch& touch, glm::vec2 position) {
   touch.phase = TouchPhase::Moved;
 }
 
-void PointerInput::ApplyPending() {
+void PointerInput::ApplyPending(FrameKey) {
+  backThisFrame_ = backPending_;
+  backPending_ = false;
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;

@@ -2,13 +2,16 @@
 
 #include <glm/common.hpp>
 
-#include "engine/ui/canvas.h"
-#include "engine/engine.h"
+#include "engine/core/screen.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
 namespace {
+
+const Screen& ScreenOf(const Component& c) { return c.gameObject().scene().services().screen; }
 
 glm::vec2 ScreenSize(const Screen& screen) {
   return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
@@ -24,7 +27,7 @@ Canvas* RectTransform::GetCanvas() const {
 }
 
 RectTransform::Layout RectTransform::RootLayout(const Canvas& canvas) const {
-  return {canvas.CanvasRect(engine().screen()), {0, 0}, {1, 1}, &canvas};
+  return {canvas.CanvasRect(ScreenOf(*this)), {0, 0}, {1, 1}, &canvas};
 }
 
 RectTransform::Layout RectTransform::ParentLayout() const {
@@ -32,7 +35,7 @@ RectTransform::Layout RectTransform::ParentLayout() const {
     if (const Canvas* c = o->GetComponent<Canvas>()) return RootLayout(*c);
     if (const RectTransform* r = o->GetComponent<RectTransform>()) return r->ComputeLayout();
   }
-  return {{{0, 0}, ScreenSize(engine().screen())}, {0, 0}, {1, 1}, nullptr};
+  return {{{0, 0}, ScreenSize(ScreenOf(*this))}, {0, 0}, {1, 1}, nullptr};
 }
 
 RectTransform::Layout RectTransform::ComputeLayout() const {
@@ -67,7 +70,7 @@ Rect RectTransform::ScreenRect() const {
   Rect r = CanvasRect();
   const Canvas* canvas = GetCanvas();
   if (!canvas) return r;
-  float scale = canvas->ScaleFactor(engine().screen());
+  float scale = canvas->ScaleFactor(ScreenOf(*this));
   return {r.min * scale, r.max * scale};
 }
 

@@ -28,7 +28,7 @@ void CollectElements(const GameObject& object, const GameObject& canvasObject, s
 
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
   std::vector<Canvas*> canvases;
-  for (Canvas* c : engine_.scene().FindAll<Canvas>()) {
+  for (Canvas* c : scene_.FindAll<Canvas>()) {
     if (c->IsEnabled()) canvases.push_back(c);
   }
   std::stable_sort(canvases.begin(), canvases.end(),
@@ -71,7 +71,7 @@ void UiSystem::Fire(Button& button) {
 }
 
 bool UiSystem::Click(const std::string& objectName) {
-  for (Button* b : engine_.scene().FindAll<Button>()) {
+  for (Button* b : scene_.FindAll<Button>()) {
     if (b->gameObject().name != objectName) continue;
     if (!b->IsEnabled() || !b->interactable) return false;
     Fire(*b);
@@ -80,8 +80,8 @@ bool UiSystem::Click(const std::string& objectName) {
   return false;
 }
 
-void UiSystem::ProcessInput(Engine& engine) {
-  for (const Touch& touch : engine.input().Touches()) {
+void UiSystem::ProcessInput(FrameKey, const PointerInput& input) {
+  for (const Touch& touch : input.Touches()) {
     switch (touch.phase) {
       case TouchPhase::Began: {
         Button* b = ButtonAt(touch.position);

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/core/frame_key.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -23,11 +23,13 @@ namespace engine {
 class Button;
 class Canvas;
 class GameObject;
+class PointerInput;
 class RectTransform;
+class Scene;
 
-class UiSystem : public InputStage {
+class UiSystem {
  public:
-  explicit UiSystem(Engine& engine) : engine_(engine) {}
+  explicit UiSystem(const Scene& scene) : scene_(scene) {}
 
   // True when a pointer-blocking element (see ui_components.h) of an active canvas contains
   // the screen point (pixels, origin bottom-left).
@@ -42,8 +44,8 @@ class UiSystem : public InputStage {
   // Every active element of those canvases, bottom first: what the renderer draws.
   std::vector<RectTransform*> ElementsInDrawOrder() const;
 
-  // Presses and releases of this frame's touches (see Engine::input()).
-  void ProcessInput(Engine& engine) override;
+  // Frame driver: presses and releases of this frame's touches (see Engine::input()).
+  void ProcessInput(FrameKey, const PointerInput& input);
 
  private:
   static bool BlocksPointer(const GameObject& object);
@@ -51,7 +53,7 @@ class UiSystem : public InputStage {
   Button* ButtonAt(glm::vec2 screenPoint) const;
   static void Fire(Button& button);
 
-  Engine& engine_;
+  const Scene& scene_;
   std::map<int, Ref<Button>> pressed_;  // by finger id: the button each finger went down on
 };
 

@@ -10,9 +10,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/colour.h"
-#include "engine/scene/component.h"
 #include "engine/core/geometry.h"
-#include "engine/view/screen.h"
+#include "engine/core/screen.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 

@@ -1,6 +1,11 @@
 #include "game/activity/sdk_manager.h"
 
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/services/preferences.h"
 #include "engine/services/url_policy.h"
 #include "game/activity/app_open.h"
 #include "game/activity/level_complete.h"

@@ -314,6 +314,16 @@ engine::MeshPtr SideGrassMesh(std::uint32_t seed) {
   return b.Build("SideGrass");
 }
 
+engine::MeshPtr CrystalMesh() {
+  MeshBuilder b;
+  // Built standing on y, then laid along +z.
+  b.PushTransform(glm::rotate(glm::mat4(1), glm::half_pi<float>(), glm::vec3(1, 0, 0)));
+  b.Column(6, 0, 0.18f, -0.45f, 0, Palette::MAGIC, Palette::MAGIC_GLOW);
+  b.Column(6, 0.18f, 0, 0, 0.45f, Palette::MAGIC_GLOW, Palette::WHITE);
+  b.PopTransform();
+  return b.Build("Crystal");
+}
+
 engine::MeshPtr BirdBodyMesh() {
   MeshBuilder b;
   Prng rng(7);

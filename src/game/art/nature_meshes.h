@@ -50,6 +50,9 @@ engine::MeshPtr GrassRingMesh();
 // A strip of low grass and flowers along one board side: x from -6 to 6, outward along +z
 // from 0 to 0.8, under 0.35 tall. Turn it by quarter turns for the other sides.
 engine::MeshPtr SideGrassMesh(std::uint32_t seed);
+// A glowing six-sided crystal, a double cone 0.9 tall and 0.36 across, centred on the origin
+// with its long axis along +z, so that turning it about its own z axis spins it in place.
+engine::MeshPtr CrystalMesh();
 // A small bird's body, about 0.35 long, facing +z, centred on itself; its wings are separate
 // so they can beat.
 engine::MeshPtr BirdBodyMesh();

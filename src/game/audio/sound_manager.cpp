@@ -1,6 +1,9 @@
 #include "game/audio/sound_manager.h"
 
 #include "engine/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/services/preferences.h"
 
 engine::Ref<SoundManager> SoundManager::Instance;
 

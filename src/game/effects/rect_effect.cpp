@@ -1,6 +1,9 @@
 #include "game/effects/rect_effect.h"
 
 #include "engine/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 
 void RectEffect::FloatUp() { FloatUp(FLOAT_UP_TIME, FLOAT_UP_SPEED); }
 

@@ -6,12 +6,14 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/orientation.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_components.h"
 #include "game/board/character.h"
 #include "game/play/game_manager.h"
+#include "game/theme/theme_manager.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ bool LevelLoading::Build(GameManager& m) {
       if (level.Hides(child->name)) child->SetActive(false);
     }
   }
+  m.themeManager->GenerateTheme(m.startPoint->transform().Position());
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/scene/animator.h"
+#include "engine/scene/game_object.h"
+#include "engine/services/preferences.h"
 #include "game/play/game_manager.h"
 
 namespace {

@@ -21,11 +21,14 @@
 #include "game/board/world.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/effects/fader.h"
+#include "game/effects/shaking_camera.h"
+#include "game/effects/tutorial_path.h"
 #include "game/level/level_file.h"
 #include "game/play/game_camera.h"
 #include "game/play/game_manager.h"
 #include "game/play/world_swipe_detector.h"
 #include "game/scenes/level_scene_layout.h"
+#include "game/scenes/level_theme_content.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/slide_out_panel.h"
 #include "game/theme/theme_manager.h"
@@ -44,9 +47,8 @@ constexpr float SYMBOL_CORNER = 2 * PieceKit::CELL;
 constexpr float SYMBOL_SIZE = 2;
 constexpr float HILIGHT_ALPHA = 0.5f;
 
-constexpr engine::Color INK = ScenePart::INK;
 constexpr engine::Color PANEL_COLOUR{1, 1, 1, 0.88f};
-constexpr engine::Color FADER_COLOUR{0, 0, 0, 1};  // the scene starts covered
+constexpr engine::Color FADER_COLOUR = ScenePart::FADER_COLOUR;  // the scene starts covered
 
 // Templates of one scene load: the art is built once here and shared by every copy.
 struct LevelKit {
@@ -101,6 +103,7 @@ GameObject& BuildTutorialPath(Scene& s, GameObject& world) {
   auto& renderer = o.AddComponent<engine::MeshRenderer>();
   renderer.mesh = HilightMesh();
   renderer.color = art::Palette::MAGIC_GLOW.WithAlpha(HILIGHT_ALPHA);
+  o.AddComponent<TutorialPath>();
   o.SetActive(false);
   return o;
 }
@@ -120,32 +123,6 @@ void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const Data::
 
 // --- Interface ---
 
-GameObject& FullScreen(Scene& s, GameObject& parent, const char* name) {
-  GameObject& o = s.CreateObject(name, &parent);
-  auto& rect = o.AddComponent<engine::RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-  return o;
-}
-
-engine::Text& Label(Scene& s, GameObject& parent, const char* name, const std::string& text, glm::vec2 anchor,
-                    glm::vec2 position, glm::vec2 size, float fontSize) {
-  GameObject& o = s.CreateObject(name, &parent);
-  ScenePart::Rect(o, anchor, position, size);
-  auto& label = o.AddComponent<engine::Text>();
-  label.text = text;
-  label.fontSize = fontSize;
-  label.color = INK;
-  return label;
-}
-
-std::function<void()> Call(const engine::Ref<GameManager>& manager, void (GameManager::*operation)()) {
-  return [manager, operation] {
-    if (GameManager* m = manager.Get()) (m->*operation)();
-  };
-}
-
 // A hint panel near the top that slides away on its Animator's "SlideOut". It lets touches
 // through, so a swipe may start on it.
 GameObject& HintPanel(Scene& s, GameObject& canvas, const char* name, const char* text) {
@@ -159,7 +136,7 @@ GameObject& HintPanel(Scene& s, GameObject& canvas, const char* name, const char
   o.AddComponent<engine::Animator>();
   o.AddComponent<SlideOutPanel>();
   const std::string textName = std::string("Text") + name;
-  Label(s, o, textName.c_str(), text, {0.5f, 0.5f}, {0, 30}, {Layout::TUTORIAL_SIZE.x - 60, 80}, Layout::TEXT_FONT);
+  ScenePart::Label(s, o, textName.c_str(), text, {0.5f, 0.5f}, {0, 30}, {Layout::TUTORIAL_SIZE.x - 60, 80}, Layout::TEXT_FONT);
   o.SetActive(false);
   return o;
 }
@@ -176,41 +153,42 @@ struct Interface {
   Fader* fader;
 };
 
-Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
+Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, ThemeManager& theme) {
   Interface ui{};
   GameObject& canvas = s.CreateObject(LevelScene::CANVAS);
   canvas.AddComponent<engine::Canvas>();
   canvas.AddComponent<engine::RectTransform>();
+  LevelThemeContent::BuildFog(s, canvas, theme);
   const glm::vec2 top{0.5f, 1};
   const glm::vec2 bottom{0.5f, 0};
   const float row = Layout::BUTTON_ROW_Y;
   const float spacing = Layout::BUTTON_SPACING;
   const float size = Layout::BUTTON_SIZE;
 
-  GameObject& master = FullScreen(s, canvas, LevelScene::GUI_MASTER);
+  GameObject& master = ScenePart::FullScreen(s, canvas, LevelScene::GUI_MASTER);
   ui.master = &master;
-  ui.caption = &Label(s, master, LevelScene::TEXT_LEVEL, "", top, {0, Layout::CAPTION_Y}, Layout::CAPTION_SIZE,
+  ui.caption = &ScenePart::Label(s, master, LevelScene::TEXT_LEVEL, "", top, {0, Layout::CAPTION_Y}, Layout::CAPTION_SIZE,
                       Layout::CAPTION_FONT);
   const float pauseInset = Layout::EDGE_MARGIN + Layout::PAUSE_SIZE / 2;
   ScenePart::IconButton(s, master, LevelScene::BUTTON_PAUSE, art::Icon::Pause, {1, 1}, {-pauseInset, -pauseInset},
              Layout::PAUSE_SIZE, {});
 
-  GameObject& pathMode = FullScreen(s, master, LevelScene::GUI_PATH_MODE);
+  GameObject& pathMode = ScenePart::FullScreen(s, master, LevelScene::GUI_PATH_MODE);
   ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
-             Call(manager, &GameManager::RotatePathLeft));
+             ScenePart::Call(manager, &GameManager::RotatePathLeft));
   ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_REMOVE_PATH, art::Icon::SendBack, bottom, {0, row}, size,
-             Call(manager, &GameManager::RemoveSelectedPath));
+             ScenePart::Call(manager, &GameManager::RemoveSelectedPath));
   ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
-             Call(manager, &GameManager::RotatePathRight));
+             ScenePart::Call(manager, &GameManager::RotatePathRight));
   pathMode.SetActive(false);
   ui.pathMode = &pathMode;
 
-  GameObject& worldMode = FullScreen(s, master, LevelScene::GUI_WORLD_MODE);
+  GameObject& worldMode = ScenePart::FullScreen(s, master, LevelScene::GUI_WORLD_MODE);
   ScenePart::IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
-             Call(manager, &GameManager::RotateWorldLeft));
+             ScenePart::Call(manager, &GameManager::RotateWorldLeft));
   ScenePart::IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
-             Call(manager, &GameManager::RotateWorldRight));
-  Label(s, worldMode, LevelScene::TEXT_WORLD_HINT, "Swipe to turn the board", bottom, {0, row}, Layout::HINT_SIZE,
+             ScenePart::Call(manager, &GameManager::RotateWorldRight));
+  ScenePart::Label(s, worldMode, LevelScene::TEXT_WORLD_HINT, "Swipe to turn the board", bottom, {0, row}, Layout::HINT_SIZE,
         Layout::HINT_FONT);
   ui.worldMode = &worldMode;
 
@@ -225,25 +203,26 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager) {
   ui.tutorialSwipeImage = &swipeImage;
   ui.tutorialDrag = &HintPanel(s, canvas, LevelScene::TUTORIAL_DRAG, "Drag the piece to the glowing cell");
 
+  LevelThemeContent::BuildWhiteFlash(s, canvas, theme);
   GameObject& win = s.CreateObject(LevelScene::GUI_WIN, &canvas);
   ScenePart::Rect(win, {0.5f, 0.5f}, {0, 0}, Layout::WIN_PANEL_SIZE);
   auto& winPanel = win.AddComponent<engine::Image>();
   winPanel.sprite = art::PanelSprite(Layout::WIN_PANEL_SIZE);
   winPanel.color = PANEL_COLOUR;
-  Label(s, win, "TextWin", "The forest wakes!", {0.5f, 0.5f}, {0, 130}, {680, 110}, Layout::CAPTION_FONT);
+  ScenePart::Label(s, win, "TextWin", "The forest wakes!", {0.5f, 0.5f}, {0, 130}, {680, 110}, Layout::CAPTION_FONT);
   ScenePart::IconButton(s, win, LevelScene::BUTTON_NEXT_LEVEL, art::Icon::Next, {0.5f, 0.5f}, {0, -110}, size, {});
   win.SetActive(false);
   ui.win = &win;
 
   // The check's lines pile up here; the text stays hidden from players.
-  GameObject& debugger = FullScreen(s, canvas, LevelScene::GUI_DEBUGGER);
+  GameObject& debugger = ScenePart::FullScreen(s, canvas, LevelScene::GUI_DEBUGGER);
   auto& overlay = debugger.AddComponent<GuiDebugger>();
-  engine::Text& debugText = Label(s, debugger, "TextDebug", "", {0, 0.5f}, {300, 0}, {560, 900}, Layout::DEBUG_FONT);
+  engine::Text& debugText = ScenePart::Label(s, debugger, "TextDebug", "", {0, 0.5f}, {300, 0}, {560, 900}, Layout::DEBUG_FONT);
   debugText.align = engine::Text::Align::Left;
   debugText.gameObject().SetActive(false);
   overlay.text = &debugText;
 
-  GameObject& fader = FullScreen(s, canvas, LevelScene::FADER);
+  GameObject& fader = ScenePart::FullScreen(s, canvas, LevelScene::FADER);
   auto& cover = fader.AddComponent<engine::Image>();
   cover.color = FADER_COLOUR;
   cover.raycastTarget = false;
@@ -268,14 +247,17 @@ void LevelScene::Build(Scene& s) {
   auto& manager = controller.AddComponent<GameManager>();
   swipes.gameManager = &manager;
 
+  // The shake moves the camera's mount, so the pan, which moves the camera, is never undone.
   GameObject& rig = s.CreateObject(CAMERA_RIG);
-  GameObject& cameraObject = s.CreateObject(MAIN_CAMERA, &rig);
+  GameObject& mount = s.CreateObject(CAMERA_MOUNT, &rig);
+  GameObject& cameraObject = s.CreateObject(MAIN_CAMERA, &mount);
   cameraObject.transform().SetPosition(Layout::CAMERA_POSITION);
   cameraObject.transform().SetRotation(engine::FromEuler(Layout::CAMERA_EULER));
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.backgroundColor = art::Palette::BACKGROUND;
   auto& gameCamera = rig.AddComponent<GameCamera>();
   gameCamera.target = &camera;
+  cameraObject.AddComponent<ShakingCamera>().camTransform = &mount;
 
   GameObject& board = s.CreateObject(BOARD);
   GameObject& world = ScenePart::Child(s, board, WORLD);
@@ -292,7 +274,10 @@ void LevelScene::Build(Scene& s) {
   BuildFloatingPieces(s, floating, kit, file.level);
 
   auto& theme = s.CreateObject(THEME_MANAGER).AddComponent<ThemeManager>();
-  const Interface ui = BuildInterface(s, &manager);
+  theme.character = character.GetComponent<Character>();
+  theme.symbols = manager.symbols;
+  LevelThemeContent::BuildWorld(s, board, world, theme);
+  const Interface ui = BuildInterface(s, &manager, theme);
 
   manager.gameCamera = &gameCamera;
   manager.themeManager = &theme;

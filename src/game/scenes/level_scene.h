@@ -33,6 +33,7 @@ struct LevelScene {
   static constexpr const char* GAME_MANAGER = "GameManager";
   static constexpr const char* THEME_MANAGER = "ThemeManager";
   static constexpr const char* CAMERA_RIG = "CameraRig";
+  static constexpr const char* CAMERA_MOUNT = "CameraMount";
   static constexpr const char* MAIN_CAMERA = "Main Camera";
   static constexpr const char* BOARD = "Board";
   static constexpr const char* WORLD = "World";

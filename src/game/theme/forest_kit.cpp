@@ -26,31 +26,38 @@ engine::MeshRenderer& AddMesh(engine::GameObject& o, engine::MeshPtr mesh) {
 
 }  // namespace
 
-ForestKit::ForestKit() {
-  std::vector<Shape> dead, living, rocks;
-  for (int i = 0; i < VARIANTS; ++i) {
-    Shape d{art::DeadTreeMesh(DEAD_SEEDS[i]), art::DeadTreeLeafSpots(DEAD_SEEDS[i]), {}};
-    for (std::size_t k = 0; k < d.leafSpots.size(); ++k) {
-      d.leafMeshes.push_back(art::LeafClusterMesh(DEAD_SEEDS[i] * 31u + static_cast<std::uint32_t>(k)));
+// Built once per process: the shapes are immutable and shared by every copy.
+const ForestKit::Shapes& ForestKit::AllShapes() {
+  static const Shapes shapes = [] {
+    Shapes all;
+    const auto withLeaves = [](engine::MeshPtr mesh, std::vector<glm::vec3> spots, std::uint32_t leafSeed) {
+      Shape shape{std::move(mesh), std::move(spots), {}};
+      for (std::size_t k = 0; k < shape.leafSpots.size(); ++k) {
+        shape.leafMeshes.push_back(art::LeafClusterMesh(leafSeed + static_cast<std::uint32_t>(k)));
+      }
+      return shape;
+    };
+    for (int i = 0; i < VARIANTS; ++i) {
+      all.dead.push_back(withLeaves(art::DeadTreeMesh(DEAD_SEEDS[i]), art::DeadTreeLeafSpots(DEAD_SEEDS[i]),
+                                    DEAD_SEEDS[i] * 31u));
+      all.living.push_back(withLeaves(art::LivingTreeMesh(LIVING_SEEDS[i]), art::LivingTreeLeafSpots(LIVING_SEEDS[i]),
+                                      LIVING_SEEDS[i] * 37u));
+      all.rocks.push_back({art::RockMesh(ROCK_SEEDS[i]), {}, {}});
     }
-    dead.push_back(std::move(d));
-    Shape l{art::LivingTreeMesh(LIVING_SEEDS[i]), art::LivingTreeLeafSpots(LIVING_SEEDS[i]), {}};
-    for (std::size_t k = 0; k < l.leafSpots.size(); ++k) {
-      l.leafMeshes.push_back(art::LeafClusterMesh(LIVING_SEEDS[i] * 37u + static_cast<std::uint32_t>(k)));
-    }
-    living.push_back(std::move(l));
-    rocks.push_back({art::RockMesh(ROCK_SEEDS[i]), {}, {}});
-  }
-  deadTree = Cycle("DeadTree", std::move(dead), true);
-  livingTree = Cycle("Tree", std::move(living), true);
-  rock = Cycle("Rock", std::move(rocks), false);
+    return all;
+  }();
+  return shapes;
 }
 
-engine::Template ForestKit::Cycle(const char* name, std::vector<Shape> shapes, bool isTree) {
+ForestKit::ForestKit()
+    : deadTree(Cycle("DeadTree", AllShapes().dead, true)),
+      livingTree(Cycle("Tree", AllShapes().living, true)),
+      rock(Cycle("Rock", AllShapes().rocks, false)) {}
+
+engine::Template ForestKit::Cycle(const char* name, const std::vector<Shape>& shapes, bool isTree) {
   auto next = std::make_shared<std::size_t>(0);
-  auto all = std::make_shared<const std::vector<Shape>>(std::move(shapes));
-  return {name, [name = std::string(name), next, all, isTree](engine::Scene& s) -> engine::GameObject& {
-            const Shape& shape = (*all)[(*next)++ % all->size()];
+  return {name, [name = std::string(name), next, &shapes, isTree](engine::Scene& s) -> engine::GameObject& {
+            const Shape& shape = shapes[(*next)++ % shapes.size()];
             engine::GameObject& root = s.CreateObject(name);
             engine::GameObject& model = s.CreateObject("Model", &root);
             AddMesh(model, shape.mesh).castsShadow = true;

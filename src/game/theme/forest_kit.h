@@ -2,7 +2,7 @@
 // trees with blossoms that open, and rocks. Each template cycles through a few shapes, so
 // copies differ while every scene load sees the same sequence.
 //
-//   ForestKit kit;                                        // builds the meshes once
+//   ForestKit kit;                     // fresh templates; the meshes are built once per process
 //   GameObject& t = scene.Instantiate(kit.deadTree, &node, {4.5f, 0, 1.5f}, engine::Yaw(90));
 //   t.GetComponent<Tree>()->Growing();                    // leaves start hidden
 //
@@ -34,5 +34,9 @@ struct ForestKit {
     std::vector<glm::vec3> leafSpots;
     std::vector<engine::MeshPtr> leafMeshes;
   };
-  static engine::Template Cycle(const char* name, std::vector<Shape> shapes, bool isTree);
+  struct Shapes {
+    std::vector<Shape> dead, living, rocks;
+  };
+  static const Shapes& AllShapes();
+  static engine::Template Cycle(const char* name, const std::vector<Shape>& shapes, bool isTree);
 };

@@ -14,5 +14,5 @@ void GroundRise::Hold() {
   const float rootScaleY = root->transform().LossyScale().y;
   const float lift = rootY < 0 && rootScaleY > 0 ? -rootY / rootScaleY : 0;
   transform().localPosition.y = restHeight + lift;
-  transform().localScale = glm::vec3(grown);
+  transform().localScale = glm::vec3(restScale * grown);
 }

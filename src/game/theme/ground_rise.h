@@ -14,6 +14,8 @@ class GroundRise : public engine::Component {
   // The model's own resting height below its root (board decorations stand on the board's
   // ground, below the tiles' tops).
   float restHeight = 0;
+  // The model's own uniform scale once grown.
+  float restScale = 1;
 
   void Awake() override { Hold(); }
   void LateUpdate() override { Hold(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
 

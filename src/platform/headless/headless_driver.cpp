@@ -2,9 +2,13 @@
 
 #include <cmath>
 
-#include "engine/view/camera.h"
+#include "engine/engine_options.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/services/embedded_resources.h"
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/view/camera.h"
 #include "platform/native/curl_http_client.h"
 
 namespace platform {
@@ -98,6 +102,11 @@ void HeadlessDriver::Pinch(glm::vec2 center, float fromDistance, float toDistanc
   }
   Up(fingerAt(toDistance, -1), GESTURE_FINGER);
   Up(fingerAt(toDistance, 1), SECOND_FINGER);
+  Frames(1);
+}
+
+void HeadlessDriver::Back() {
+  engine_->input().PushBack();
   Frames(1);
 }
 

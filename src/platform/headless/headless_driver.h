@@ -16,7 +16,11 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/services/preference_storage.h"
+#include "engine/services/settings.h"
 #include "input/touch_input.h"
 #include "platform/headless/recording_url_opener.h"
 
@@ -62,6 +66,8 @@ class HeadlessDriver {
   void Drag(glm::vec2 from, glm::vec2 to, double seconds);
   // Two fingers on a line through `center`, moving from `fromDistance` to `toDistance` apart.
   void Pinch(glm::vec2 center, float fromDistance, float toDistance, double seconds);
+  // The system's back (Escape, a phone's back button), then one frame.
+  void Back();
   // Taps the centre of the named active UI element; false when there is none.
   bool TapUI(const std::string& name);
 

@@ -1,9 +1,11 @@
 #include "platform/headless/sandbox_scene.h"
 
-#include "engine/view/camera.h"
 #include "engine/core/orientation.h"
-#include "engine/view/render_components.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/ui_components.h"
+#include "engine/view/camera.h"
+#include "engine/view/render_components.h"
 
 namespace {
 

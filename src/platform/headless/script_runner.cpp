@@ -1,4 +1,8 @@
 #include "platform/headless/script_runner.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/services/preferences.h"
+#include "engine/scene/scene.h"
 
 #include <istream>
 #include <ostream>
@@ -83,6 +87,8 @@ std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ost
   } else if (op == "tapUI") {
     if (!c.contains("name") || !c["name"].is_string()) return "tapUI needs \"name\"";
     if (!driver.TapUI(c["name"].get<std::string>())) return "no active UI element named " + c["name"].dump();
+  } else if (op == "back") {
+    driver.Back();
   } else if (op == "state") {
     out << StateJson(driver.engine()) << '\n';
   } else {

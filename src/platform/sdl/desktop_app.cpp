@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/core/log.h"
+#include "engine/engine_options.h"
 #include "input/touch_input.h"
 #include "platform/native/curl_http_client.h"
 #include "platform/native/file_preference_storage.h"

@@ -8,7 +8,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "engine/view/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/ui_components.h"
 #include "render/detail/draw_lists.h"
 #include "render/detail/gpu_resources.h"

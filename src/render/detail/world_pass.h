@@ -7,7 +7,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/view/screen.h"
+#include "engine/core/screen.h"
 #include "render/detail/draw_lists.h"
 #include "render/detail/gpu_resources.h"
 

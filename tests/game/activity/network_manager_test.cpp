@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/activity/tick_until.h"
 #include "engine/engine.h"
+#include "engine/engine_options.h"
+#include "engine/scene/scene.h"
+#include "game/activity/tick_until.h"
 #include "platform/native/curl_http_client.h"
 #include "support/local_http_server.h"
 

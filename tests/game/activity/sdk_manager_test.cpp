@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/engine_options.h"
+#include "engine/scene/scene.h"
+#include "engine/services/preferences.h"
 #include "game/activity/tick_until.h"
 #include "platform/native/curl_http_client.h"
 #include "platform/native/file_preference_storage.h"

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/engine.h"
+#include "engine/services/http.h"
 
 namespace activity_test {
 

@@ -58,6 +58,7 @@ std::vector<NamedMesh> AllMeshes() {
   all.push_back({"GrassRing", GrassRingMesh});
   all.push_back({"Bird", BirdBodyMesh});
   all.push_back({"BirdWing", BirdWingMesh});
+  all.push_back({"Crystal", CrystalMesh});
   all.push_back({"LevelBlockSide", LevelBlockSideMesh});
   all.push_back({"LevelBlockSideGrass", LevelBlockSideGrassMesh});
   all.push_back({"LevelBlockTopGrass", LevelBlockTopGrassMesh});

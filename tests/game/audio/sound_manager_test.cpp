@@ -9,6 +9,8 @@
 
 #include "engine/audio_probe.h"
 #include "engine/engine.h"
+#include "engine/engine_options.h"
+#include "engine/scene/scene.h"
 #include "engine/services/memory_preference_storage.h"
 
 namespace {

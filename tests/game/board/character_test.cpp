@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "engine/scene/animator.h"
+#include "engine/scene/scene.h"
 #include "engine/view/camera.h"
 #include "engine/view/render_components.h"
 #include "game/board/character.h"
 #include "game/board/character_kit.h"
 #include "game/board/character_motion.h"
 #include "game/board/character_test_access.h"
-#include "game/board/waypoint.h"
 #include "game/board/game_fixture.h"
+#include "game/board/waypoint.h"
 
 namespace {
 

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/ui_components.h"
 #include "game/board/connector.h"
+#include "game/board/game_fixture.h"
 #include "game/board/piece_kit.h"
 #include "game/diagnostics/gui_debugger.h"
-#include "game/board/game_fixture.h"
 
 namespace {
 

@@ -2,8 +2,10 @@
 #pragma once
 #include <memory>
 
-#include "engine/engine.h"
 #include "engine/core/orientation.h"
+#include "engine/engine.h"
+#include "engine/engine_options.h"
+#include "engine/scene/scene.h"
 #include "game/board/character_kit.h"
 #include "game/board/path.h"
 #include "game/board/piece_kit.h"

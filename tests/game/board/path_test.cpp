@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "game/board/game_fixture.h"
 #include "game/board/path.h"
 #include "game/board/piece_kit.h"
 #include "game/effects/rect_effect.h"
-#include "game/board/game_fixture.h"
 
 struct PathTestAccess {
   static float SpeedFactor(const Path& p) { return p.floatSpeedFactor; }

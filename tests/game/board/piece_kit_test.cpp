@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/physics.h"
 #include "game/board/base_path.h"
 #include "game/board/collision_detector.h"
 #include "game/board/connector.h"
+#include "game/board/game_fixture.h"
 #include "game/board/piece_kit.h"
 #include "game/board/waypoint.h"
 #include "game/effects/popper.h"
-#include "game/board/game_fixture.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/board/waypoint.h"
+#include "engine/scene/scene.h"
 #include "game/board/game_fixture.h"
+#include "game/board/waypoint.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/engine_options.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

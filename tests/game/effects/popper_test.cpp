@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "game/effects/popper.h"
+#include "engine/scene/scene.h"
 #include "game/board/game_fixture.h"
+#include "game/effects/popper.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene.h"
 #include "engine/view/render_components.h"
 #include "game/board/game_fixture.h"
 #include "game/board/piece_kit.h"

@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "engine/engine.h"
+#include "engine/engine_options.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 
 namespace {
 

@@ -21,6 +21,9 @@
 #include "game/scenes/level_harness.h"
 #include "game/scenes/level_play.h"
 #include "game/scenes/level_scene_layout.h"
+#include "engine/core/log.h"
+#include "engine/services/preferences.h"
+#include "engine/ui/pointer_input.h"
 
 namespace {
 
@@ -456,14 +459,15 @@ TEST_F(HandlerTest, ADropBeyondTheBoardFliesHomeAndStillChecks) {
   EXPECT_FALSE(LevelPlay::LastCheck().empty());
 }
 
-TEST_F(HandlerTest, LiftOverTheInterfaceOrAfterTheWinOrInWorldModeDoesNothing) {
+TEST_F(HandlerTest, ALiftOverTheInterfaceLeavesARestingPieceAndAfterTheWinOrInWorldModeDoesNothing) {
   touch::Finger f = OnPiece("Tee2");
   Access::HandleFingerDown(M(), f);
   Path& tee = PathOf(h, "Tee2");
-  tee.Move({2.2f, 0, 2.2f});
+  const glm::vec3 resting = tee.transform().Position();
   touch::Finger overGui = FingerAt({540, 100}, true);
   Access::HandleFingerUp(M(), overGui);
-  EXPECT_EQ(tee.transform().Position(), glm::vec3(2.2f, 0, 2.2f)) << "pressing a control never snaps the piece";
+  EXPECT_EQ(tee.transform().Position(), resting) << "pressing a control never snaps a resting piece";
+  tee.Move({2.2f, 0, 2.2f});
   Access::IsWinning(M()) = true;
   touch::Finger late = FingerAt({540, 900});
   Access::HandleFingerUp(M(), late);

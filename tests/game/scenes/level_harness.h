@@ -14,8 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/services/embedded_resources.h"
 #include "engine/engine.h"
+#include "engine/engine_options.h"
+#include "engine/scene/scene.h"
+#include "engine/services/embedded_resources.h"
 #include "game/game_registry.h"
 #include "game/play/game_manager.h"
 #include "input/touch_input.h"

@@ -24,6 +24,7 @@
 #include "game/scenes/level_play.h"
 #include "game/scenes/level_scene_layout.h"
 #include "game/scenes/slide_out_panel.h"
+#include "engine/services/preferences.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/scene/scene.h"
 #include "engine/view/render_components.h"
 #include "game/board/connector.h"
 #include "game/board/path.h"

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/view/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_components.h"
+#include "engine/view/camera.h"
 #include "game/scenes/showcase_scene.h"
 #include "platform/headless/headless_driver.h"
 #include "support/pixel_match.h"

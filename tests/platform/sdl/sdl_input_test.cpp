@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/engine_options.h"
+#include "engine/ui/pointer_input.h"
 
 namespace {
 
