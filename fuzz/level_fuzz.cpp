@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/services/embedded_resources.h"
 #include "engine/view/camera.h"
 #include "game/game_registry.h"

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_components.h"
 #include "engine/view/camera.h"
@@ -132,6 +134,9 @@ TEST(Monkey, RandomInputOverEveryScene) {
   Monkey monkey(seed);
   const std::vector<std::string> scenes = monkey.Game().engine().SceneNames();
   ASSERT_FALSE(scenes.empty());
+  std::string listed;
+  for (const std::string& scene : scenes) listed += " " + scene;
+  std::printf("monkey: %d inputs over%s\n", INPUTS, listed.c_str());
   long settledKilobytes = 0;
   for (int done = 0; done < INPUTS; done += BURST) {
     const std::string& scene = scenes[static_cast<std::size_t>(done / BURST) % scenes.size()];
