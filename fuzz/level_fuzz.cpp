@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/engine_options.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/services/embedded_resources.h"
