@@ -75,8 +75,8 @@ void BM_LevelScenePlaythrough(benchmark::State& state) {
     const double gameStart = driver.engine().clock().exactTime;
     for (int levelNum = 1; levelNum <= levels; ++levelNum) {
       LevelSession session(driver, levelNum);
-      const tools::SolverResult plan = tools::LevelSolver::Solve(session.Model());
-      for (const tools::Placement& p : plan.solution.placements) {
+      const SolverResult plan = LevelSolver::Solve(session.Model());
+      for (const Placement& p : plan.solution.placements) {
         const tools::OfferedPiece& piece = session.Offered()[p.piece];
         driver.Drag(driver.ScreenPointOf(piece.path->gameObject()),
                     driver.ScreenPointOf(session.WorldCentreOf(p.cell)), DRAG_SECONDS);

@@ -23,7 +23,7 @@
 #include "game/board/waypoint.h"
 #include "game/level/level.h"
 #include "game/play/game_manager.h"
-#include "level_solver.h"
+#include "game/board/level_solver.h"
 #include "platform/headless/headless_driver.h"
 
 namespace tools {

@@ -98,6 +98,7 @@ void Engine::Tick() {
   }
   scene_->RunPendingStarts(key);
   physics_->Step(key, *scene_);
+  physics_->Dispatch(key);
   input_->ApplyPending(key);
   for (InputStage* stage : inputStages_) stage->ProcessInput(*this);
   ui_->ProcessInput(key, *input_);

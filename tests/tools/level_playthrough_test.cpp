@@ -30,7 +30,7 @@ TEST_P(LevelPlaythrough, SolvedThroughPlayerInput) {
   const int levelNum = GetParam();
   LevelSession session(driver, levelNum);
   ASSERT_TRUE(session.Loaded());
-  tools::SolverResult plan = tools::LevelSolver::Solve(session.Model());
+  SolverResult plan = LevelSolver::Solve(session.Model());
   ASSERT_TRUE(plan.solvable);
   const float yaw = session.manager().world->transform().EulerAngles().y;
 

@@ -121,6 +121,25 @@ float IconDistance(Icon icon, glm::vec2 p) {
                     0.09f;
       return std::max(sdf::Polygon(p, shield) - 0.04f, -check);
     }
+    case Icon::Restart: {
+      // Nearly a full circle, its arrow pointing back round to where it started.
+      const glm::vec2 c(0, -0.02f);
+      const float r = 0.5f;
+      const float end = 60.0f;
+      float d = sdf::Arc(p, c, r, end + 50.0f, end + 360.0f) - STROKE;
+      glm::vec2 at = Polar(c, r, end + 360.0f);
+      glm::vec2 tangent(-std::sin(glm::radians(end)), std::cos(glm::radians(end)));
+      return std::min(d, ArrowHead(p, at - tangent * 0.05f, tangent, 0.34f, 0.27f));
+    }
+    case Icon::Hint: {
+      // A light bulb: the glass, its neck and two bands of the screw.
+      float d = sdf::Circle(p, {0, 0.2f}, 0.46f);
+      const std::array<glm::vec2, 4> neck{glm::vec2(-0.3f, -0.12f), glm::vec2(0.3f, -0.12f), glm::vec2(0.2f, -0.4f),
+                                          glm::vec2(-0.2f, -0.4f)};
+      d = std::min(d, sdf::Polygon(p, neck) - 0.02f);
+      d = std::min(d, sdf::Box(p, {0, -0.52f}, {0.21f, 0.06f}, 0.04f));
+      return std::min(d, sdf::Box(p, {0, -0.7f}, {0.15f, 0.06f}, 0.04f));
+    }
     case Icon::Rate: {
       const std::array<glm::vec2, 3> tail{glm::vec2(-0.4f, -0.3f), glm::vec2(-0.02f, -0.3f), glm::vec2(-0.5f, -0.82f)};
       float bubble = std::min(sdf::Box(p, {0, 0.14f}, {0.8f, 0.56f}, 0.26f), sdf::Polygon(p, tail) - 0.02f);

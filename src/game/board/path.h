@@ -38,6 +38,10 @@ class Path : public engine::Component {
   engine::Ref<engine::GameObject> invalidView;  // may be empty
   engine::Template templateRectEffect;
   engine::Ref<engine::GameObject> connectors;
+  // May be empty: a larger touch volume, active only while the piece floats, held at its
+  // home's height while the piece bobs, so that a floating piece is easy to pick up and its
+  // area stays put on screen.
+  engine::Ref<engine::GameObject> floatingTouch;
 
   void StartPopping();
   // True once the pop-in has started: before, the piece is invisible and cannot be picked up.
@@ -79,6 +83,7 @@ class Path : public engine::Component {
   static constexpr float CELL_TOLERANCE = 1e-3f;
 
   void StartFloating();
+  void HoldFloatingTouch();
   engine::Routine PoppingSequence();
   static float SnapToGrid(float value);
   // The position in the frame of the board the piece lies on (its parent's).

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/scene/animator.h"
 #include "engine/view/camera.h"
 #include "engine/core/orientation.h"
@@ -18,6 +19,7 @@
 #include "game/art/ui_sprites.h"
 #include "game/board/character.h"
 #include "game/board/character_kit.h"
+#include "game/board/path.h"
 #include "game/board/world.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/effects/fader.h"
@@ -118,6 +120,10 @@ void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const Data::
     GameObject& o = s.Instantiate(kit.Shape(piece.openSides), &node, home, engine::Yaw(0));
     o.name = piece.name;
     o.transform().localScale = glm::vec3(Layout::FLOATING_SCALE);
+    // An orthographic view shows a sphere as a circle of its radius, whatever the angle.
+    if (engine::GameObject* touch = o.GetComponent<Path>()->floatingTouch.Get()) {
+      touch->GetComponent<engine::SphereCollider>()->radius = Layout::FLOATING_TOUCH_DIAMETER / 2 / Layout::FLOATING_SCALE;
+    }
   }
 }
 
@@ -172,6 +178,9 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, Them
   const float pauseInset = Layout::EDGE_MARGIN + Layout::PAUSE_SIZE / 2;
   ScenePart::IconButton(s, master, LevelScene::BUTTON_PAUSE, art::Icon::Pause, {1, 1}, {-pauseInset, -pauseInset},
              Layout::PAUSE_SIZE, {});
+  ScenePart::IconButton(s, master, LevelScene::BUTTON_RESTART, art::Icon::Restart, {1, 1},
+                        {-(pauseInset + Layout::TOP_BUTTON_SPACING), -pauseInset}, Layout::PAUSE_SIZE,
+                        ScenePart::Call(manager, &GameManager::RestartLevel));
 
   GameObject& pathMode = ScenePart::FullScreen(s, master, LevelScene::GUI_PATH_MODE);
   ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,

@@ -2,7 +2,9 @@
 // the same input path as a player's: raw touches in a headless engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,65 @@ TEST_F(PlayFeel, ADragThatEndsOverAControlStillDropsThePiece) {
   game.Seconds(0.3);
   EXPECT_TRUE(AtRest("Cross1"));
   EXPECT_EQ(Access::RotatePathCount(manager()), 0) << "the lift is no press of the control";
+}
+
+// What a player sees of a level at rest, bobbing heights aside.
+struct PieceState {
+  std::string name;
+  bool active;
+  bool floating;
+  std::string parent;
+  float x, z, yaw, scale;
+  bool operator==(const PieceState&) const = default;
+};
+
+void PrintTo(const PieceState& p, std::ostream* out) {
+  *out << p.name << (p.active ? "" : " hidden") << (p.floating ? " floating" : " placed") << " in " << p.parent << " at ("
+       << p.x << ", " << p.z << ") yaw " << p.yaw << " scale " << p.scale;
+}
+
+std::vector<PieceState> Pieces(GameManager& m) {
+  std::vector<PieceState> pieces;
+  std::vector<Path*> all;
+  for (const auto* node : {m.nodeFloatingPaths.Get(), m.nodeWorldPaths.Get()}) {
+    for (engine::GameObject* child : node->Children()) all.push_back(child->GetComponent<Path>());
+  }
+  for (Path* p : all) {
+    const engine::Transform& t = p->transform();
+    pieces.push_back({p->gameObject().name, p->gameObject().ActiveSelf(), p->floating, p->gameObject().Parent()->name,
+                      t.Position().x, t.Position().z, t.EulerAngles().y, t.localScale.x});
+  }
+  return pieces;
+}
+
+TEST_F(PlayFeel, RestartPlaysTheLevelAgainFromItsExactStart) {
+  LevelPlay::Start(game, 8);
+  const std::vector<PieceState> start = Pieces(manager());
+  const float startYaw = WorldYaw();
+  const auto offered = std::find_if(start.begin(), start.end(), [](const PieceState& p) { return p.active; });
+  ASSERT_NE(offered, start.end());
+
+  LevelPlay::DragPiece(game, offered->name, LevelPlay::BoardCell(e(), {1.5f, 0, 1.5f}));
+  LevelPlay::TurnSelected(game, 1);
+  game.Tap(AtCell({-4.5f, 0, -4.5f}));  // back to world mode
+  LevelPlay::TurnWorld(game, 1);
+  ASSERT_NE(Pieces(manager()), start);
+  ASSERT_GT(Access::RotateWorldCount(manager()), 0);
+
+  const GameManager* played = &manager();
+  ASSERT_TRUE(game.TapUI(LevelScene::BUTTON_RESTART));
+  const double limit = e().clock().exactTime + 2;
+  while (&manager() == played && e().clock().exactTime < limit) game.Frames(1);
+  ASSERT_NE(&manager(), played) << "a fresh scene";
+  const float loaded = e().clock().time;
+  game.Seconds(tools::LevelSession::PiecesReadySeconds(tools::LevelSession::ShownPieces(manager())));
+  EXPECT_EQ(Pieces(manager()), start);
+  EXPECT_EQ(WorldYaw(), startYaw);
+  EXPECT_EQ(Access::RotateWorldCount(manager()), 0);
+  EXPECT_EQ(Access::RotatePathCount(manager()), 0);
+  EXPECT_EQ(Access::PickUpPathCount(manager()), 0);
+  EXPECT_NEAR(Access::StartTime(manager()), loaded, 0.02f) << "the timer starts again";
+  EXPECT_EQ(GameManager::levelNum, 8);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "level_solver.h"
+#include "game/board/level_solver.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,6 @@
 
 #include "engine/core/orientation.h"
 #include "game/board/piece_kit.h"
-
-namespace tools {
 
 namespace {
 
@@ -134,9 +132,9 @@ struct Crossing {
 };
 
 // Every simple route of cells from the start's cell to the end's, each weighed by Matcher.
-class RouteSearch {
+class CellRoutes {
  public:
-  explicit RouteSearch(const SolverLevel& level) : level_(level), matcher_(level.pieces) {}
+  explicit CellRoutes(const SolverLevel& level) : level_(level), matcher_(level.pieces) {}
 
   SolverResult Run() {
     if (level_.start.cell.OnBoard() && level_.end.cell.OnBoard()) Walk(level_.start.cell, level_.start.side);
@@ -169,6 +167,7 @@ class RouteSearch {
     if (answer.cost >= NO_COST) return;
     int pieces = static_cast<int>(route_.size());
     if (result_.routes == 0 || answer.cost < result_.fewestTurns) result_.fewestTurns = answer.cost;
+    result_.mostPieces = std::max(result_.mostPieces, pieces);
     bool better = result_.routes == 0 || pieces < result_.fewestPieces ||
                   (pieces == result_.fewestPieces && answer.cost < result_.solution.turns);
     ++result_.routes;
@@ -244,9 +243,8 @@ int LevelSolver::TurnsToCover(unsigned sides, unsigned need) {
 }
 
 SolverResult LevelSolver::Solve(const SolverLevel& level) {
-  SolverResult result = RouteSearch(level).Run();
+  SolverResult result = CellRoutes(level).Run();
   result.solvedAtStart = JointOf(level.start) == JointOf(level.end);
   return result;
 }
 
-}  // namespace tools

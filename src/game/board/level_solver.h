@@ -20,8 +20,6 @@
 
 #include <glm/vec3.hpp>
 
-namespace tools {
-
 struct BoardCell {
   int column = 0;
   int row = 0;
@@ -66,6 +64,7 @@ struct SolverResult {
   int fewestPieces = 0;
   int fewestTurns = 0;  // over every solution, whatever its number of pieces
   int routes = 0;       // cell routes from start to end that the offered pieces can lay
+  int mostPieces = 0;   // cells on the longest of those routes
   Solution solution;    // fewest pieces, then the fewest turns among those
 };
 
@@ -88,4 +87,3 @@ class LevelSolver {
   static constexpr int NO_TURN = 99;
 };
 
-}  // namespace tools

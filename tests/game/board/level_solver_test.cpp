@@ -1,4 +1,4 @@
-#include "level_solver.h"
+#include "game/board/level_solver.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +8,11 @@
 #include <vector>
 
 #include "game/board/piece_kit.h"
+#include "game/board/solver_levels.h"
 
 namespace {
 
-using tools::BaseFeed;
-using tools::BoardCell;
-using tools::LevelSolver;
-using tools::SolverLevel;
-using tools::SolverPiece;
-using tools::SolverResult;
-
-constexpr unsigned N = PieceKit::NORTH;
-constexpr unsigned E = PieceKit::EAST;
-constexpr unsigned S = PieceKit::SOUTH;
-constexpr unsigned W = PieceKit::WEST;
+using namespace solver_levels;
 
 struct FeedCase {
   int x, y, rot;
@@ -101,21 +92,6 @@ void ExpectRoad(const SolverLevel& level, const SolverResult& r) {
   EXPECT_EQ(turns, r.solution.turns);
 }
 
-std::vector<SolverPiece> Pieces(std::initializer_list<unsigned> sides) {
-  std::vector<SolverPiece> pieces;
-  for (unsigned s : sides) pieces.push_back({"P" + std::to_string(pieces.size() + 1), s});
-  return pieces;
-}
-
-// Start enters cell (1,0) from the south, end leaves cell (1,3) to the north.
-SolverLevel ColumnLevel(std::vector<SolverPiece> pieces) {
-  return {LevelSolver::FeedOf(-1, -2, 0), LevelSolver::FeedOf(0, 2, 180), std::move(pieces)};
-}
-
-// Start enters cell (0,0) from the south, end leaves cell (0,1) to the west.
-SolverLevel CornerLevel(std::vector<SolverPiece> pieces) {
-  return {LevelSolver::FeedOf(-2, -2, 0), LevelSolver::FeedOf(-2, 0, 90), std::move(pieces)};
-}
 
 TEST(LevelSolverSolve, StraightColumnTurnsEveryCrossWisePiece) {
   SolverLevel level = ColumnLevel(Pieces({E | W, E | W, N | S, E | W}));
@@ -149,6 +125,7 @@ TEST(LevelSolverSolve, FewestTurnsMayNeedALongerRoad) {
   EXPECT_EQ(r.fewestPieces, 2);
   EXPECT_EQ(r.solution.turns, 1);
   EXPECT_EQ(r.fewestTurns, 0);
+  EXPECT_EQ(r.mostPieces, 4) << "the road round the block";
   EXPECT_EQ(r.solution.placements[1].piece, 3) << "the corner that needs no turn";
 }
 
