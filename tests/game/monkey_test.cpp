@@ -47,7 +47,7 @@ long ResidentKilobytes() {
 
 class Monkey {
  public:
-  explicit Monkey(std::uint64_t seed) : random(seed), game(Options()) { RegisterGameScenes(game.engine()); }
+  explicit Monkey(std::uint64_t seed) : random(seed), game(Options()) {}
 
   platform::HeadlessDriver& Game() { return game; }
 
@@ -105,8 +105,8 @@ class Monkey {
 
  private:
   static platform::HeadlessOptions Options() {
-    platform::HeadlessOptions options;
-    options.realHttp = false;
+    platform::HeadlessOptions options;  // offline
+    options.setup = RegisterGameScenes;
     return options;
   }
 
