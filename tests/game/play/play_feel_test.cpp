@@ -182,11 +182,12 @@ TEST_F(PlayFeel, RestartPlaysTheLevelAgainFromItsExactStart) {
   ASSERT_NE(Pieces(manager()), start);
   ASSERT_GT(Access::RotateWorldCount(manager()), 0);
 
-  const GameManager* played = &manager();
+  // By instance id: the fresh manager may well be built where the freed one stood.
+  const int played = manager().GetInstanceID();
   ASSERT_TRUE(game.TapUI(LevelScene::BUTTON_RESTART));
   const double limit = e().clock().exactTime + 2;
-  while (&manager() == played && e().clock().exactTime < limit) game.Frames(1);
-  ASSERT_NE(&manager(), played) << "a fresh scene";
+  while (manager().GetInstanceID() == played && e().clock().exactTime < limit) game.Frames(1);
+  ASSERT_NE(manager().GetInstanceID(), played) << "a fresh scene";
   const float loaded = e().clock().time;
   game.Seconds(tools::LevelSession::PiecesReadySeconds(tools::LevelSession::ShownPieces(manager())));
   EXPECT_EQ(Pieces(manager()), start);
