@@ -62,7 +62,7 @@ void AddClutter(engine::Scene& scene) {
 // Level 30 of the real game, built and popped in, on a 1080 x 1920 screen.
 std::unique_ptr<platform::HeadlessDriver> PlayedLevel() {
   ResetGameStatics();
-  platform::HeadlessOptions options = tools::LevelSession::Options();
+  platform::HeadlessOptions options;
   options.screen.width = 1080;
   options.screen.height = 1920;
   auto driver = std::make_unique<platform::HeadlessDriver>(std::move(options));
@@ -72,7 +72,6 @@ std::unique_ptr<platform::HeadlessDriver> PlayedLevel() {
 
 std::unique_ptr<platform::HeadlessDriver> Showcase(int width, int height, bool busy) {
   platform::HeadlessOptions options;
-  options.realHttp = false;
   options.screen.width = width;
   options.screen.height = height;
   auto driver = std::make_unique<platform::HeadlessDriver>(std::move(options));

@@ -10,7 +10,7 @@ namespace {
 using tools::LevelSession;
 
 struct LevelSessionTest : ::testing::Test {
-  LevelSessionTest() : driver(LevelSession::Options()) { ResetGameStatics(); }
+  LevelSessionTest() { ResetGameStatics(); }
   ~LevelSessionTest() override { ResetGameStatics(); }
 
   platform::HeadlessDriver driver;

@@ -23,6 +23,7 @@
 #include "game/board/world.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/effects/fader.h"
+#include "game/frontend/back_button.h"
 #include "game/effects/shaking_camera.h"
 #include "game/effects/tutorial_path.h"
 #include "game/level/level_file.h"
@@ -293,6 +294,8 @@ void LevelScene::Build(Scene& s) {
   theme.symbols = manager.symbols;
   LevelThemeContent::BuildWorld(s, board, world, theme);
   const Interface ui = BuildInterface(s, &manager, &hints, theme);
+  // The system's back does what the pause control does.
+  controller.AddComponent<BackButton>().buttonName = BUTTON_PAUSE;
 
   manager.gameCamera = &gameCamera;
   manager.themeManager = &theme;

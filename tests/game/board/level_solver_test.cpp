@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/board/piece_kit.h"
-#include "game/board/solver_levels.h"
+#include "support/solver_levels.h"
 
 namespace {
 

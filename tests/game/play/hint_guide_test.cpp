@@ -33,7 +33,7 @@ struct HintFixture : ::testing::Test {
     return LevelSolver::CellAt(s.manager().world->transform().InverseTransformPoint(hints.Ghost()->transform().Position()));
   }
 
-  platform::HeadlessDriver driver{LevelSession::Options()};
+  platform::HeadlessDriver driver;
 };
 
 // Hint after hint, on every level, from an empty board and from a board with one piece laid

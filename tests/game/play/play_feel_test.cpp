@@ -13,7 +13,7 @@
 #include "game/board/path.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_test_access.h"
-#include "game/scenes/level_play.h"
+#include "support/level_play.h"
 #include "game/scenes/level_scene.h"
 
 namespace {
@@ -25,12 +25,6 @@ constexpr int SECOND = platform::HeadlessDriver::SECOND_FINGER;
 struct PlayFeel : ::testing::Test {
   PlayFeel() { ResetGameStatics(); }
   ~PlayFeel() override { ResetGameStatics(); }
-
-  static platform::HeadlessOptions Options() {
-    platform::HeadlessOptions o;
-    o.realHttp = false;
-    return o;
-  }
 
   engine::Engine& e() { return game.engine(); }
   GameManager& manager() { return *LevelPlay::Manager(e()); }
@@ -55,7 +49,7 @@ struct PlayFeel : ::testing::Test {
     return ::testing::AssertionFailure() << name << " stranded at (" << at.x << ", " << at.y << ", " << at.z << ")";
   }
 
-  platform::HeadlessDriver game{Options()};
+  platform::HeadlessDriver game;
 };
 
 // Level 1 offers one piece, the cross, and plays without a tutorial here.
@@ -188,11 +182,12 @@ TEST_F(PlayFeel, RestartPlaysTheLevelAgainFromItsExactStart) {
   ASSERT_NE(Pieces(manager()), start);
   ASSERT_GT(Access::RotateWorldCount(manager()), 0);
 
-  const GameManager* played = &manager();
+  // By instance id: the fresh manager may well be built where the freed one stood.
+  const int played = manager().GetInstanceID();
   ASSERT_TRUE(game.TapUI(LevelScene::BUTTON_RESTART));
   const double limit = e().clock().exactTime + 2;
-  while (&manager() == played && e().clock().exactTime < limit) game.Frames(1);
-  ASSERT_NE(&manager(), played) << "a fresh scene";
+  while (manager().GetInstanceID() == played && e().clock().exactTime < limit) game.Frames(1);
+  ASSERT_NE(manager().GetInstanceID(), played) << "a fresh scene";
   const float loaded = e().clock().time;
   game.Seconds(tools::LevelSession::PiecesReadySeconds(tools::LevelSession::ShownPieces(manager())));
   EXPECT_EQ(Pieces(manager()), start);

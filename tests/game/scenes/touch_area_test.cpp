@@ -11,7 +11,7 @@
 #include "engine/view/camera.h"
 #include "game/board/path.h"
 #include "game/game_registry.h"
-#include "game/scenes/level_play.h"
+#include "support/level_play.h"
 
 namespace {
 
@@ -50,7 +50,6 @@ TEST_F(TouchArea, EveryFloatingPieceTakesAFingerWideAreaOfItsOwn) {
   for (int level = 1; level <= LEVEL_COUNT; ++level) {
     SCOPED_TRACE("lv" + std::to_string(level));
     platform::HeadlessOptions o;
-    o.realHttp = false;
     o.screen = {static_cast<int>(SCREEN.x), static_cast<int>(SCREEN.y)};
     platform::HeadlessDriver game(std::move(o));
     LevelPlay::Start(game, level);
