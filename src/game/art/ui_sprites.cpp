@@ -11,7 +11,7 @@
 
 #include "game/art/palette.h"
 #include "game/art/sdf.h"
-#include "game/art/sprite_cache.h"
+#include "game/art/art_cache.h"
 #include "game/art/sprite_canvas.h"
 
 namespace art {
@@ -188,7 +188,7 @@ float RegionDistance(Region region, glm::vec2 p) {
 }  // namespace
 
 engine::SpritePtr PanelSprite() {
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get(0, [] {
     SpriteCanvas c(UiArt::PANEL_SIZE, UiArt::PANEL_SIZE);
     float soft = c.PixelSize() * 2.0f;
@@ -201,7 +201,7 @@ engine::SpritePtr PanelSprite() {
 engine::SpritePtr PanelSprite(glm::vec2 canvasSize) {
   const int width = std::max(2, static_cast<int>(std::lround(canvasSize.x / 2)));
   const int height = std::max(2, static_cast<int>(std::lround(canvasSize.y / 2)));
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get((static_cast<std::int64_t>(width) << 32) | height, [width, height] {
     SpriteCanvas c(width, height);
     // A unit of the sprite's coordinates (half its height) spans `height` canvas units, as
@@ -215,7 +215,7 @@ engine::SpritePtr PanelSprite(glm::vec2 canvasSize) {
 }
 
 engine::SpritePtr ButtonSprite() {
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get(0, [] {
     SpriteCanvas c(UiArt::BUTTON_WIDTH, UiArt::BUTTON_HEIGHT);
     const float halfWidth = static_cast<float>(UiArt::BUTTON_WIDTH) / UiArt::BUTTON_HEIGHT - 0.08f;
@@ -227,7 +227,7 @@ engine::SpritePtr ButtonSprite() {
 }
 
 engine::SpritePtr CircleSprite() {
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get(0, [] {
     SpriteCanvas c(UiArt::CIRCLE_SIZE, UiArt::CIRCLE_SIZE);
     c.Fill([](glm::vec2 p) { return sdf::Circle(p, {0, 0}, 0.95f); }, Palette::WHITE);
@@ -236,7 +236,7 @@ engine::SpritePtr CircleSprite() {
 }
 
 engine::SpritePtr IconSprite(Icon icon) {
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get(static_cast<int>(icon), [icon] {
     SpriteCanvas c(UiArt::ICON_SIZE, UiArt::ICON_SIZE);
     c.Fill([icon](glm::vec2 p) { return IconDistance(icon, p); }, Palette::WHITE);
@@ -245,7 +245,7 @@ engine::SpritePtr IconSprite(Icon icon) {
 }
 
 engine::SpritePtr RegionSymbolSprite(Region region) {
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get(static_cast<int>(region), [region] {
     SpriteCanvas c(UiArt::SYMBOL_SIZE, UiArt::SYMBOL_SIZE);
     const auto shape = [region](glm::vec2 p) { return RegionDistance(region, p); };

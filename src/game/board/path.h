@@ -33,6 +33,7 @@ class Path : public engine::Component {
   std::string_view TypeName() const override { return "Path"; }
 
   bool floating = false;
+  unsigned openSides = 0;  // at yaw 0, as Side bits; set where the piece is built
   engine::Ref<engine::GameObject> model;
   engine::Ref<engine::GameObject> selector;
   engine::Ref<engine::GameObject> invalidView;  // may be empty

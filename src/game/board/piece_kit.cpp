@@ -136,6 +136,7 @@ GameObject& BuildPiece(Scene& s, const std::string& name, unsigned openSides, co
 
   auto& path = root.AddComponent<Path>();
   path.floatingTouch = &floatingTouch;
+  path.openSides = openSides;
   path.model = &model;
   path.selector = &selector;
   path.invalidView = &invalid;

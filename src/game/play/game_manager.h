@@ -112,6 +112,13 @@ class GameManager : public engine::Component {
   // once the level is won or being left.
   void RestartLevel();
 
+  // Accepted presses and turns so far: any change means the player made a move.
+  std::int32_t MoveCount() const { return pickUpPathCount + rotatePathCount + rotateWorldCount; }
+  // Input is open to ordinary play: no lock, no tutorial step, not won, not being left.
+  bool AcceptsPlay() const {
+    return interactable && !isWinning && !isGoingToNextLevel && !isRestarting && !onTutorialSwipe && !onTutorialDrag;
+  }
+
  private:
   friend struct GameManagerTestAccess;
   friend struct LevelLoading;

@@ -29,6 +29,7 @@
 #include "game/level/level_file.h"
 #include "game/play/game_camera.h"
 #include "game/play/game_manager.h"
+#include "game/play/hint_guide.h"
 #include "game/play/world_swipe_detector.h"
 #include "game/scenes/level_scene_layout.h"
 #include "game/scenes/level_theme_content.h"
@@ -160,7 +161,8 @@ struct Interface {
   Fader* fader;
 };
 
-Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, ThemeManager& theme) {
+Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, const engine::Ref<HintGuide>& hints,
+                         ThemeManager& theme) {
   Interface ui{};
   GameObject& canvas = s.CreateObject(LevelScene::CANVAS);
   canvas.AddComponent<engine::Canvas>();
@@ -182,6 +184,8 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, Them
   ScenePart::IconButton(s, master, LevelScene::BUTTON_RESTART, art::Icon::Restart, {1, 1},
                         {-(pauseInset + Layout::TOP_BUTTON_SPACING), -pauseInset}, Layout::PAUSE_SIZE,
                         ScenePart::Call(manager, &GameManager::RestartLevel));
+  ScenePart::IconButton(s, master, LevelScene::BUTTON_HINT, art::Icon::Hint, {0, 1}, {pauseInset, -pauseInset},
+                        Layout::PAUSE_SIZE, ScenePart::Call(hints, &HintGuide::HintButtonPressed));
 
   GameObject& pathMode = ScenePart::FullScreen(s, master, LevelScene::GUI_PATH_MODE);
   ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
@@ -256,6 +260,8 @@ void LevelScene::Build(Scene& s) {
   auto& swipes = controller.AddComponent<WorldSwipeDetector>();
   auto& manager = controller.AddComponent<GameManager>();
   swipes.gameManager = &manager;
+  auto& hints = controller.AddComponent<HintGuide>();
+  hints.gameManager = &manager;
 
   // The shake moves the camera's mount, so the pan, which moves the camera, is never undone.
   GameObject& rig = s.CreateObject(CAMERA_RIG);
@@ -287,7 +293,7 @@ void LevelScene::Build(Scene& s) {
   theme.character = character.GetComponent<Character>();
   theme.symbols = manager.symbols;
   LevelThemeContent::BuildWorld(s, board, world, theme);
-  const Interface ui = BuildInterface(s, &manager, theme);
+  const Interface ui = BuildInterface(s, &manager, &hints, theme);
   // The system's back does what the pause control does.
   controller.AddComponent<BackButton>().buttonName = BUTTON_PAUSE;
 

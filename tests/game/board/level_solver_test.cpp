@@ -287,4 +287,49 @@ TEST(LevelSolverSolve, AgreesWithEveryWayOfLayingThreePieces) {
   EXPECT_GE(solvedLevels, 4) << "the sample must hold solvable levels";
 }
 
+// The column level needs a straight on each of (1,0) .. (1,3), run north-south.
+TEST(LevelSolverNextStep, KeepsWhatIsLaidRightAndMovesWhatIsInTheWay) {
+  struct Case {
+    const char* what;
+    std::vector<unsigned> sides;  // of P1.. as they lie or would land
+    std::vector<LaidPiece> laid;
+    std::optional<Placement> step;
+  };
+  const std::vector<unsigned> four = {N | S, N | S, N | S, N | S};
+  const Case cases[] = {
+      {"an empty board starts at the start", four, {}, Placement{0, {1, 0}, 0}},
+      {"a piece laid right is kept", four, {{0, {1, 0}}}, Placement{1, {1, 1}, 0}},
+      {"laid right further on, the road still starts at the start", four, {{2, {1, 2}}}, Placement{0, {1, 0}, 0}},
+      {"a piece laid across the road, when every piece is needed, is turned in place",
+       {E | W, N | S, N | S, N | S}, {{0, {1, 0}}}, Placement{0, {1, 0}, 1}},
+      {"a needed piece laid off the road is brought onto it",
+       {N | S, N | S, N | S, N | S}, {{1, {1, 0}}, {2, {1, 1}}, {3, {1, 2}}, {0, {3, 3}}}, Placement{0, {1, 3}, 0}},
+      {"a solved board needs nothing", four, {{0, {1, 0}}, {1, {1, 1}}, {2, {1, 2}}, {3, {1, 3}}}, std::nullopt},
+      {"too few pieces: no hint", {N | S, N | S}, {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SolverLevel level = ColumnLevel({});
+    for (unsigned sides : c.sides) level.pieces.push_back({"P" + std::to_string(level.pieces.size() + 1), sides});
+    const std::optional<Placement> got = LevelSolver::NextStep(level, c.laid);
+    ASSERT_EQ(got.has_value(), c.step.has_value());
+    if (!got) continue;
+    EXPECT_EQ(got->piece, c.step->piece);
+    EXPECT_EQ(got->cell, c.step->cell);
+    EXPECT_EQ(std::abs(got->quarterTurns), std::abs(c.step->quarterTurns));
+  }
+}
+
+TEST(LevelSolverSolve, AFixedPieceIsCrossedOnlyAsItLies) {
+  const SolverLevel straights = ColumnLevel(Pieces({N | S, N | S, N | S}));
+  EXPECT_FALSE(LevelSolver::Solve(straights, {{{1, 1}, E | W}}).solvable) << "a straight across the column blocks it";
+  const SolverLevel withCorners = ColumnLevel(Pieces({N | S, N | S, N | E, N | E, N | E, N | E}));
+  const SolverResult around = LevelSolver::Solve(withCorners, {{{1, 1}, E | W}});
+  ASSERT_TRUE(around.solvable) << "corners take the road round it";
+  for (const Placement& p : around.solution.placements) EXPECT_NE(p.cell, (BoardCell{1, 1}));
+  const SolverResult along = LevelSolver::Solve(straights, {{{1, 1}, N | S}});
+  ASSERT_TRUE(along.solvable);
+  EXPECT_EQ(along.fewestPieces, 3) << "the fixed piece serves its cell";
+}
+
 }  // namespace

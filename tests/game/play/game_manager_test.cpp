@@ -175,6 +175,11 @@ TEST(GameManagerLoading, AnUnplayableFileIsLoggedOnceAndLeavesForTheLevelSelecto
       {R"({"startPoint": {"name": "base-1"}, "endPoint": {"name": "base-2"},
            "middlePoint": {"enabled": true, "name": " base-3"}})",
        "Cannot play level file Levels/lv900: unknown base template name \" base-3\" for middlePoint"},
+      // 3 * 715827883 overflows an int: such a base could only land somewhere undefined.
+      {R"({"startPoint": {"name": "base-1", "x": 715827883}, "endPoint": {"name": "base-2"}})",
+       "Cannot play level file Levels/lv900: startPoint at (715827883, 0) lies beyond 100 cells of the board's centre"},
+      {R"({"startPoint": {"name": "base-1"}, "endPoint": {"name": "base-2", "y": -2147483648}})",
+       "Cannot play level file Levels/lv900: endPoint at (0, -2147483648) lies beyond 100 cells of the board's centre"},
   };
   // A number no level of the game will ever have, so a missing file stays missing.
   for (const Case& c : cases) {

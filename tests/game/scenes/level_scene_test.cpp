@@ -261,7 +261,7 @@ TEST_F(LevelSceneTest, ControlsAreLargeAndKeepClearOfTheScreenEdges) {
     const engine::Canvas& canvas = *LevelPlay::Find(h.engine(), LevelScene::CANVAS)->GetComponent<engine::Canvas>();
     const engine::Rect screen = canvas.CanvasRect(a.screen);
     const auto buttons = h.engine().scene().FindAll<engine::Button>();
-    EXPECT_EQ(buttons.size(), 8u) << a.name;
+    EXPECT_EQ(buttons.size(), 9u) << a.name;
     for (const engine::Button* button : buttons) {
       const engine::Rect r = button->GetComponent<engine::RectTransform>()->CanvasRect();
       const std::string what = std::string(a.name) + " " + button->gameObject().name;
