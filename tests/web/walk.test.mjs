@@ -63,9 +63,15 @@ test("a phone plays the game: splash, lobby, selector, level 1 with its tutorial
   await gameSeconds(page, 1.5);
   await shoot(page, ARTIFACTS, "02-lobby");
 
-  // A tap outside the lobby's controls opens the level selector.
+  // A tap outside the lobby's controls opens the level selector; its touch end lets sound play.
+  assert.equal(await page.evaluate(() => window.mossgate.mossgateAudio.context), null, "no sound before a gesture");
   await tap(cdp, [195, 560]);
   await until(page, [], sceneIs("LevelSelector"), "the level selector");
+  // The mixer's blocks are queued ahead of the play position from then on.
+  await page.waitForFunction(() => {
+    const audio = window.mossgate.mossgateAudio;
+    return audio.context?.state === "running" && audio.next > audio.context.currentTime;
+  });
   await gameSeconds(page, 1.5);
   await shoot(page, ARTIFACTS, "03-selector");
 
