@@ -198,7 +198,7 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, Them
                       Layout::CAPTION_FONT);
   const float pauseInset = Layout::EDGE_MARGIN + Layout::PAUSE_SIZE / 2;
   ScenePart::IconButton(s, master, LevelScene::BUTTON_PAUSE, art::Icon::Pause, {1, 1}, {-pauseInset, -pauseInset},
-             Layout::PAUSE_SIZE, {});
+             Layout::PAUSE_SIZE, Call(manager, &GameManager::ButtonPausePressed));
 
   GameObject& pathMode = FullScreen(s, master, LevelScene::GUI_PATH_MODE);
   ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
@@ -232,12 +232,14 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, Them
 
   LevelThemeContent::BuildWhiteFlash(s, canvas, theme);
   GameObject& win = s.CreateObject(LevelScene::GUI_WIN, &canvas);
-  ScenePart::Rect(win, {0.5f, 0.5f}, {0, 0}, Layout::WIN_PANEL_SIZE);
+  // Low on the screen, so the forest coming alive above it stays in view.
+  ScenePart::Rect(win, {0.5f, 0}, {0, Layout::WIN_PANEL_Y}, Layout::WIN_PANEL_SIZE);
   auto& winPanel = win.AddComponent<engine::Image>();
   winPanel.sprite = art::PanelSprite(Layout::WIN_PANEL_SIZE);
   winPanel.color = PANEL_COLOUR;
   Label(s, win, "TextWin", "The forest wakes!", {0.5f, 0.5f}, {0, 130}, {680, 110}, Layout::CAPTION_FONT);
-  ScenePart::IconButton(s, win, LevelScene::BUTTON_NEXT_LEVEL, art::Icon::Next, {0.5f, 0.5f}, {0, -110}, size, {});
+  ScenePart::IconButton(s, win, LevelScene::BUTTON_NEXT_LEVEL, art::Icon::Next, {0.5f, 0.5f}, {0, -90},
+                        Layout::NEXT_SIZE, Call(manager, &GameManager::NextLevel));
   win.SetActive(false);
   ui.win = &win;
 
