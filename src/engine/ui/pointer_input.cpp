@@ -31,6 +31,8 @@ void PointerInput::MoveTo(Touch& touch, glm::vec2 position) {
 }
 
 void PointerInput::ApplyPending(FrameKey) {
+  backThisFrame_ = backPending_;
+  backPending_ = false;
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;

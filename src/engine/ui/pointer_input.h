@@ -45,6 +45,8 @@ class PointerInput {
 
   // From platform backends and test scripts, between frames.
   void PushFinger(int fingerId, FingerEventKind kind, glm::vec2 screenPixels);
+  // The system's back: Escape on a desktop, a phone's back button, the browser's back.
+  void PushBack() { backPending_ = true; }
   // Frame driver, at the start of the input step.
   void ApplyPending(FrameKey);
 
@@ -55,6 +57,8 @@ class PointerInput {
   bool PrimaryDownThisFrame() const;
   // The primary pointer's last known position.
   glm::vec2 PointerPosition() const { return pointerPosition_; }
+  // A back was pushed since the last frame (seen in exactly one frame).
+  bool BackThisFrame() const { return backThisFrame_; }
   // The finger's touch lies over a pointer-blocking UI element; false for unknown fingers.
   bool IsOverUI(int fingerId) const;
 
@@ -71,6 +75,8 @@ class PointerInput {
   std::vector<FingerEvent> pending_;
   std::vector<Touch> touches_;
   glm::vec2 pointerPosition_{0};
+  bool backPending_ = false;
+  bool backThisFrame_ = false;
 };
 
 }  // namespace engine

@@ -81,6 +81,8 @@ float IconDistance(Icon icon, glm::vec2 p) {
     }
     case Icon::Next:
       return std::min(sdf::Segment(p, {-0.62f, 0}, {0.2f, 0}) - STROKE, ArrowHead(p, {0.12f, 0}, {1, 0}, 0.52f, 0.45f));
+    case Icon::Previous:
+      return IconDistance(Icon::Next, {-p.x, p.y});
     case Icon::SoundOn: {
       float d = Speaker(p);
       d = std::min(d, sdf::Arc(p, {-0.1f, 0}, 0.34f, -45.0f, 45.0f) - 0.075f);

@@ -19,6 +19,7 @@ enum class Icon {
   Play,
   Home,
   Next,
+  Previous,
   SoundOn,
   SoundOff,
   Star,

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -43,6 +45,7 @@ void Path::Update() {
 void Path::StartPopping() { StartRoutine(PoppingSequence()); }
 
 engine::Routine Path::PoppingSequence() {
+  popped = true;
   if (Popper* popper = GetComponent<Popper>()) popper->Pop();
   co_await engine::WaitForSeconds{CONNECT_DELAY};
   SetActiveIf(connectors, true);
@@ -50,6 +53,8 @@ engine::Routine Path::PoppingSequence() {
 
 void Path::Place(engine::GameObject* parent, glm::vec3 position) {
   floating = false;
+  // A piece on the board joins roads at once, also one picked up while its pop-in was under way.
+  SetActiveIf(connectors, true);
   transform().localScale = glm::vec3(1);
   gameObject().SetParent(parent, true);
   transform().SetPosition(position);
@@ -80,13 +85,38 @@ float Path::SnapToGrid(float value) {
   return snapped;
 }
 
+// In the frame of the board the piece lies on. While the board stands at a quarter turn this
+// is the world's own grid; a drop during a world turn lands on the board's cell under it and
+// turns on with the board, instead of snapping to the world grid at an in-between angle.
+glm::vec3 Path::BoardPosition() const {
+  const engine::GameObject* board = gameObject().Parent();
+  return board ? board->transform().InverseTransformPoint(transform().Position()) : transform().Position();
+}
+
+bool Path::BeyondBoard(glm::vec3 p) {
+  return p.z < -BOARD_LIMIT || p.x > BOARD_LIMIT || p.x < -BOARD_LIMIT || p.z > BOARD_LIMIT;
+}
+
 void Path::SnapPosition() {
-  glm::vec3 p = transform().Position();
-  if (p.z < -BOARD_LIMIT || p.x > BOARD_LIMIT || p.x < -BOARD_LIMIT || p.z > BOARD_LIMIT) {
+  const glm::vec3 p = BoardPosition();
+  if (BeyondBoard(p)) {
     Remove();
     return;
   }
-  transform().SetPosition({SnapToGrid(p.x), 0, SnapToGrid(p.z)});
+  const glm::vec3 snapped(SnapToGrid(p.x), 0, SnapToGrid(p.z));
+  const engine::GameObject* board = gameObject().Parent();
+  const glm::vec3 world = board ? board->transform().TransformPoint(snapped) : snapped;
+  // On a board at a quarter turn the cell is a cell of the world grid too: store its exact
+  // grid values rather than the rounding of the turn.
+  const auto exact = [](float v) { return std::abs(v - SnapToGrid(v)) < CELL_TOLERANCE ? SnapToGrid(v) : v; };
+  transform().SetPosition({exact(world.x), 0, exact(world.z)});
+}
+
+bool Path::RestsOnCell() const {
+  if (floating) return false;
+  const glm::vec3 p = BoardPosition();
+  const glm::vec3 snapped(SnapToGrid(p.x), 0, SnapToGrid(p.z));
+  return !BeyondBoard(p) && glm::distance(p, snapped) < CELL_TOLERANCE;
 }
 
 void Path::Rotate(float degree) { transform().Rotate({0, degree, 0}); }

@@ -40,10 +40,14 @@ class Path : public engine::Component {
   engine::Ref<engine::GameObject> connectors;
 
   void StartPopping();
+  // True once the pop-in has started: before, the piece is invisible and cannot be picked up.
+  bool HasPopped() const { return popped; }
   void Place(engine::GameObject* parent, glm::vec3 position);
   void Move(glm::vec3 position);
   void Translate(glm::vec2 lastFingerPosition, glm::vec2 newFingerPosition);
   void SnapPosition();
+  // Placed and standing where SnapPosition would leave it: on a cell centre at height 0.
+  bool RestsOnCell() const;
   void Rotate(float degree);
   void RotateLeft();
   void RotateRight();
@@ -72,14 +76,19 @@ class Path : public engine::Component {
   static constexpr float HILIGHT_SCALE = 2;
   static constexpr float CONNECT_DELAY = 0.5f;  // after the pop starts, the piece joins roads
   static constexpr const char* HILIGHT_NAME = "Center";
+  static constexpr float CELL_TOLERANCE = 1e-3f;
 
   void StartFloating();
   engine::Routine PoppingSequence();
   static float SnapToGrid(float value);
+  // The position in the frame of the board the piece lies on (its parent's).
+  glm::vec3 BoardPosition() const;
+  static bool BeyondBoard(glm::vec3 boardPosition);
 
   glm::vec3 floatingPosition{0};
   engine::Ref<engine::GameObject> floatParent;
   int floatDirection = 1;
   float floatSpeedFactor = 1;
   std::vector<engine::Ref<engine::Collider>> invalidColliders;
+  bool popped = false;
 };

@@ -18,14 +18,19 @@ SoundManager* Sound() { return SoundManager::Instance.Get(); }
 
 void FingerGestures::Down(GameManager& m, touch::Finger& finger) {
   if (m.onTutorialSwipe || m.isWinning || finger.isOverGui || !m.interactable || m.pinching) return;
+  // A second finger while a piece is dragged neither selects nor deselects: the drag's own
+  // lift still drops the piece on a cell or sends it home.
+  if (m.draggingFinger && *m.draggingFinger != finger.index) return;
   engine::RaycastHit hit;
   const bool struck = m.engine().physics().Raycast(m.gameObject().scene(), finger.GetRay(m.engine()), hit);
   Path* piece = struck && hit.object ? hit.object->GetComponent<Path>() : nullptr;
-  if (!piece) {
+  // A piece still waiting for its pop-in is invisible: a press there is a press on empty space.
+  if (!piece || !piece->HasPopped()) {
     m.SwitchToWorldMode();
     return;
   }
   if (piece->floating) piece->Place(m.nodeWorldPaths.Get(), {0, 0, 0});
+  m.draggingFinger = finger.index;
   m.pickUpPathCount += 1;
   m.SwitchToPathMode(*piece);
   piece->PlayRectEffectShrinkIn();
@@ -42,8 +47,13 @@ void FingerGestures::Update(GameManager& m, touch::Finger& finger) {
 }
 
 void FingerGestures::Up(GameManager& m, touch::Finger& finger) {
-  if (m.isWinning || finger.isOverGui) return;
+  if (m.draggingFinger == finger.index) m.draggingFinger.reset();
+  if (m.isWinning) return;
   if (!m.guiPathMode->ActiveSelf()) return;
+  // A lift over the interface is a control's press and leaves a resting piece alone; but a
+  // drag that ends over a control still drops the piece like any other lift.
+  Path* held = m.selectedPath.Get();
+  if (finger.isOverGui && (!held || held->RestsOnCell())) return;
   if (m.onTutorialDrag) TutorialFlow::Finish(m);
   if (Path* selected = m.selectedPath.Get()) {
     selected->SnapPosition();

@@ -83,10 +83,10 @@ void GameManager::PopPaths() {
 }
 
 engine::Routine GameManager::PopPathsSequence() {
-  co_await engine::WaitForSeconds{POP_START_DELAY};
-  // The children as they stand now: a piece picked up meanwhile leaves the node mid-walk.
+  // The offered pieces as they stand at the start: every one of them pops in, wherever it is then.
   std::vector<engine::Ref<engine::GameObject>> pieces(nodeFloatingPaths->Children().begin(),
                                                       nodeFloatingPaths->Children().end());
+  co_await engine::WaitForSeconds{POP_START_DELAY};
   for (const engine::Ref<engine::GameObject>& piece : pieces) {
     if (!piece || !piece->ActiveSelf()) continue;
     co_await engine::WaitForSeconds{POP_DELAY};

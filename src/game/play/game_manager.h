@@ -16,6 +16,7 @@
 // TurnSequences, WinFlow, and the board's ConnectorWalk for the win check.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,8 @@ class GameManager : public engine::Component {
   std::int32_t rotateWorldCount = 0;
   std::int32_t rotatePathCount = 0;
   std::int32_t pickUpPathCount = 0;
+  // The finger that picked up the selected piece, while it is down.
+  std::optional<int> draggingFinger;
 
   touch::EventToken fingerDownToken = 0;
   touch::EventToken fingerUpdateToken = 0;

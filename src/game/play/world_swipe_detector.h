@@ -1,7 +1,8 @@
 // Sets up the touch package's swipe detection for a level scene and hands finished swipes to
 // the level controller, which turns the world. A swipe counts only when it starts on empty
 // space: not over the interface and not on a piece, so dragging a piece fast never turns
-// the world.
+// the world; and only when its finger was alone on the screen all along, so a quick pinch or
+// a second thumb never turns it either.
 //
 //   auto& swipes = controllerObject.AddComponent<WorldSwipeDetector>();   // before GameManager
 //   swipes.gameManager = &manager;
@@ -38,9 +39,11 @@ class WorldSwipeDetector : public engine::Component {
  private:
   void RememberStart(const touch::Finger& finger);
   bool StartedOnPiece(const touch::Finger& finger) const;
+  bool SharedTheScreen(const touch::Finger& finger) const;
 
   touch::SwipeSettings previousSettings;
   touch::EventToken fingerDownToken = 0;
   touch::EventToken swipeToken = 0;
   std::vector<int> fingersStartedOnPiece;  // finger ids
+  std::vector<int> fingersNotAlone;        // finger ids of fingers that were down together
 };

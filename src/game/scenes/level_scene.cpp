@@ -47,9 +47,8 @@ constexpr float SYMBOL_CORNER = 2 * PieceKit::CELL;
 constexpr float SYMBOL_SIZE = 2;
 constexpr float HILIGHT_ALPHA = 0.5f;
 
-constexpr engine::Color INK = ScenePart::INK;
 constexpr engine::Color PANEL_COLOUR{1, 1, 1, 0.88f};
-constexpr engine::Color FADER_COLOUR{0, 0, 0, 1};  // the scene starts covered
+constexpr engine::Color FADER_COLOUR = ScenePart::FADER_COLOUR;  // the scene starts covered
 
 // Templates of one scene load: the art is built once here and shared by every copy.
 struct LevelKit {
@@ -124,32 +123,6 @@ void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const Data::
 
 // --- Interface ---
 
-GameObject& FullScreen(Scene& s, GameObject& parent, const char* name) {
-  GameObject& o = s.CreateObject(name, &parent);
-  auto& rect = o.AddComponent<engine::RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-  return o;
-}
-
-engine::Text& Label(Scene& s, GameObject& parent, const char* name, const std::string& text, glm::vec2 anchor,
-                    glm::vec2 position, glm::vec2 size, float fontSize) {
-  GameObject& o = s.CreateObject(name, &parent);
-  ScenePart::Rect(o, anchor, position, size);
-  auto& label = o.AddComponent<engine::Text>();
-  label.text = text;
-  label.fontSize = fontSize;
-  label.color = INK;
-  return label;
-}
-
-std::function<void()> Call(const engine::Ref<GameManager>& manager, void (GameManager::*operation)()) {
-  return [manager, operation] {
-    if (GameManager* m = manager.Get()) (m->*operation)();
-  };
-}
-
 // A hint panel near the top that slides away on its Animator's "SlideOut". It lets touches
 // through, so a swipe may start on it.
 GameObject& HintPanel(Scene& s, GameObject& canvas, const char* name, const char* text) {
@@ -163,7 +136,7 @@ GameObject& HintPanel(Scene& s, GameObject& canvas, const char* name, const char
   o.AddComponent<engine::Animator>();
   o.AddComponent<SlideOutPanel>();
   const std::string textName = std::string("Text") + name;
-  Label(s, o, textName.c_str(), text, {0.5f, 0.5f}, {0, 30}, {Layout::TUTORIAL_SIZE.x - 60, 80}, Layout::TEXT_FONT);
+  ScenePart::Label(s, o, textName.c_str(), text, {0.5f, 0.5f}, {0, 30}, {Layout::TUTORIAL_SIZE.x - 60, 80}, Layout::TEXT_FONT);
   o.SetActive(false);
   return o;
 }
@@ -192,30 +165,30 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, Them
   const float spacing = Layout::BUTTON_SPACING;
   const float size = Layout::BUTTON_SIZE;
 
-  GameObject& master = FullScreen(s, canvas, LevelScene::GUI_MASTER);
+  GameObject& master = ScenePart::FullScreen(s, canvas, LevelScene::GUI_MASTER);
   ui.master = &master;
-  ui.caption = &Label(s, master, LevelScene::TEXT_LEVEL, "", top, {0, Layout::CAPTION_Y}, Layout::CAPTION_SIZE,
+  ui.caption = &ScenePart::Label(s, master, LevelScene::TEXT_LEVEL, "", top, {0, Layout::CAPTION_Y}, Layout::CAPTION_SIZE,
                       Layout::CAPTION_FONT);
   const float pauseInset = Layout::EDGE_MARGIN + Layout::PAUSE_SIZE / 2;
   ScenePart::IconButton(s, master, LevelScene::BUTTON_PAUSE, art::Icon::Pause, {1, 1}, {-pauseInset, -pauseInset},
-             Layout::PAUSE_SIZE, Call(manager, &GameManager::ButtonPausePressed));
+             Layout::PAUSE_SIZE, ScenePart::Call(manager, &GameManager::ButtonPausePressed));
 
-  GameObject& pathMode = FullScreen(s, master, LevelScene::GUI_PATH_MODE);
+  GameObject& pathMode = ScenePart::FullScreen(s, master, LevelScene::GUI_PATH_MODE);
   ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
-             Call(manager, &GameManager::RotatePathLeft));
+             ScenePart::Call(manager, &GameManager::RotatePathLeft));
   ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_REMOVE_PATH, art::Icon::SendBack, bottom, {0, row}, size,
-             Call(manager, &GameManager::RemoveSelectedPath));
+             ScenePart::Call(manager, &GameManager::RemoveSelectedPath));
   ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
-             Call(manager, &GameManager::RotatePathRight));
+             ScenePart::Call(manager, &GameManager::RotatePathRight));
   pathMode.SetActive(false);
   ui.pathMode = &pathMode;
 
-  GameObject& worldMode = FullScreen(s, master, LevelScene::GUI_WORLD_MODE);
+  GameObject& worldMode = ScenePart::FullScreen(s, master, LevelScene::GUI_WORLD_MODE);
   ScenePart::IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
-             Call(manager, &GameManager::RotateWorldLeft));
+             ScenePart::Call(manager, &GameManager::RotateWorldLeft));
   ScenePart::IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
-             Call(manager, &GameManager::RotateWorldRight));
-  Label(s, worldMode, LevelScene::TEXT_WORLD_HINT, "Swipe to turn the board", bottom, {0, row}, Layout::HINT_SIZE,
+             ScenePart::Call(manager, &GameManager::RotateWorldRight));
+  ScenePart::Label(s, worldMode, LevelScene::TEXT_WORLD_HINT, "Swipe to turn the board", bottom, {0, row}, Layout::HINT_SIZE,
         Layout::HINT_FONT);
   ui.worldMode = &worldMode;
 
@@ -237,21 +210,21 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, Them
   auto& winPanel = win.AddComponent<engine::Image>();
   winPanel.sprite = art::PanelSprite(Layout::WIN_PANEL_SIZE);
   winPanel.color = PANEL_COLOUR;
-  Label(s, win, "TextWin", "The forest wakes!", {0.5f, 0.5f}, {0, 130}, {680, 110}, Layout::CAPTION_FONT);
+  ScenePart::Label(s, win, "TextWin", "The forest wakes!", {0.5f, 0.5f}, {0, 130}, {680, 110}, Layout::CAPTION_FONT);
   ScenePart::IconButton(s, win, LevelScene::BUTTON_NEXT_LEVEL, art::Icon::Next, {0.5f, 0.5f}, {0, -90},
-                        Layout::NEXT_SIZE, Call(manager, &GameManager::NextLevel));
+                        Layout::NEXT_SIZE, ScenePart::Call(manager, &GameManager::NextLevel));
   win.SetActive(false);
   ui.win = &win;
 
   // The check's lines pile up here; the text stays hidden from players.
-  GameObject& debugger = FullScreen(s, canvas, LevelScene::GUI_DEBUGGER);
+  GameObject& debugger = ScenePart::FullScreen(s, canvas, LevelScene::GUI_DEBUGGER);
   auto& overlay = debugger.AddComponent<GuiDebugger>();
-  engine::Text& debugText = Label(s, debugger, "TextDebug", "", {0, 0.5f}, {300, 0}, {560, 900}, Layout::DEBUG_FONT);
+  engine::Text& debugText = ScenePart::Label(s, debugger, "TextDebug", "", {0, 0.5f}, {300, 0}, {560, 900}, Layout::DEBUG_FONT);
   debugText.align = engine::Text::Align::Left;
   debugText.gameObject().SetActive(false);
   overlay.text = &debugText;
 
-  GameObject& fader = FullScreen(s, canvas, LevelScene::FADER);
+  GameObject& fader = ScenePart::FullScreen(s, canvas, LevelScene::FADER);
   auto& cover = fader.AddComponent<engine::Image>();
   cover.color = FADER_COLOUR;
   cover.raycastTarget = false;

@@ -105,6 +105,11 @@ void HeadlessDriver::Pinch(glm::vec2 center, float fromDistance, float toDistanc
   Frames(1);
 }
 
+void HeadlessDriver::Back() {
+  engine_->input().PushBack();
+  Frames(1);
+}
+
 bool HeadlessDriver::TapUI(const std::string& name) {
   engine::GameObject* object = engine_->scene().Find(name);
   auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;

@@ -66,6 +66,8 @@ class HeadlessDriver {
   void Drag(glm::vec2 from, glm::vec2 to, double seconds);
   // Two fingers on a line through `center`, moving from `fromDistance` to `toDistance` apart.
   void Pinch(glm::vec2 center, float fromDistance, float toDistance, double seconds);
+  // The system's back (Escape, a phone's back button), then one frame.
+  void Back();
   // Taps the centre of the named active UI element; false when there is none.
   bool TapUI(const std::string& name);
 

@@ -87,6 +87,8 @@ std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ost
   } else if (op == "tapUI") {
     if (!c.contains("name") || !c["name"].is_string()) return "tapUI needs \"name\"";
     if (!driver.TapUI(c["name"].get<std::string>())) return "no active UI element named " + c["name"].dump();
+  } else if (op == "back") {
+    driver.Back();
   } else if (op == "state") {
     out << StateJson(driver.engine()) << '\n';
   } else {

@@ -8,6 +8,10 @@
 namespace platform {
 
 bool SdlInput::Handle(const SDL_Event& event, engine::Engine& engine) {
+  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
+    engine.input().PushBack();
+    return true;
+  }
   if (event.type != SDL_FINGERDOWN && event.type != SDL_FINGERMOTION && event.type != SDL_FINGERUP) return false;
   const SDL_TouchFingerEvent& f = event.tfinger;
   FingerTracker::Key key{f.touchId, f.fingerId};

@@ -1,5 +1,5 @@
-// SDL finger events (touch screens, and the mouse as finger 0 through SDL's hints) to the
-// engine's raw pointer input.
+// SDL finger events (touch screens, and the mouse as finger 0 through SDL's hints) and the
+// Escape key (the system's back) to the engine's raw pointer input.
 //
 //   platform::SdlInput input;
 //   while (SDL_PollEvent(&event)) input.Handle(event, engine);   // between frames
@@ -16,7 +16,7 @@ namespace platform {
 
 class SdlInput {
  public:
-  // Pushes the event's finger to engine.input(); false for events that carry no finger.
+  // Pushes the event's finger, or Escape as a back, to engine.input(); false for other events.
   bool Handle(const SDL_Event& event, engine::Engine& engine);
   // Every finger down is cancelled (the window lost focus).
   void CancelAll(engine::Engine& engine);

@@ -454,14 +454,15 @@ TEST_F(HandlerTest, ADropBeyondTheBoardFliesHomeAndStillChecks) {
   EXPECT_FALSE(LevelPlay::LastCheck().empty());
 }
 
-TEST_F(HandlerTest, LiftOverTheInterfaceOrAfterTheWinOrInWorldModeDoesNothing) {
+TEST_F(HandlerTest, ALiftOverTheInterfaceLeavesARestingPieceAndAfterTheWinOrInWorldModeDoesNothing) {
   touch::Finger f = OnPiece("Tee2");
   Access::HandleFingerDown(M(), f);
   Path& tee = PathOf(h, "Tee2");
-  tee.Move({2.2f, 0, 2.2f});
+  const glm::vec3 resting = tee.transform().Position();
   touch::Finger overGui = FingerAt({540, 100}, true);
   Access::HandleFingerUp(M(), overGui);
-  EXPECT_EQ(tee.transform().Position(), glm::vec3(2.2f, 0, 2.2f)) << "pressing a control never snaps the piece";
+  EXPECT_EQ(tee.transform().Position(), resting) << "pressing a control never snaps a resting piece";
+  tee.Move({2.2f, 0, 2.2f});
   Access::IsWinning(M()) = true;
   touch::Finger late = FingerAt({540, 900});
   Access::HandleFingerUp(M(), late);
@@ -653,7 +654,8 @@ TEST(GameManagerTurns, APieceTurnsNineStepsOfTenDegreesAndIsCheckedAtOnce) {
   EXPECT_FALSE(m.interactable);
   int steps = 0;
   float last = Yaw(Piece(h, "Corner2"));
-  while (!m.interactable) {
+  // The turn ends by giving input back, unless its check wins the level, which locks it again.
+  while (!m.interactable && !LevelPlay::Solved()) {
     EXPECT_TRUE(LevelPlay::LastCheck().empty());
     h.Tick();
     const float now = Yaw(Piece(h, "Corner2"));

@@ -1,0 +1,86 @@
+// The controller of the "Lobby" scene, the title screen: its trees grow and bloom, birds
+// gather, the title fades in over a growing line, "Tap to start" blinks, and the first tap
+// outside the user interface fades over to the level selector. The menu (sound switch,
+// privacy policy) and the rate panel open and close over it.
+//
+//   auto& lobby = controller.AddComponent<LobbyManager>();
+//   lobby.fader = &fader; lobby.title = &titleRect; ...      // every field below
+//   button.onClick = [lobby = engine::Ref<LobbyManager>(&lobby)] { if (lobby) lobby->MenuButtonClicked(); };
+#pragma once
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_components.h"
+#include "flocking/flock_controller.h"
+#include "game/effects/fader.h"
+#include "game/frontend/rate_prompt.h"
+
+class LobbyManager : public engine::Component {
+ public:
+  static constexpr const char* SELECTOR_SCENE = "LevelSelector";
+  static constexpr const char* SOUND_ON_CAPTION = "Sound : On";
+  static constexpr const char* SOUND_OFF_CAPTION = "Sound : Off";
+  static constexpr float FADE_OUT_SPEED = 0.1f;
+  static constexpr float FADE_IN_SPEED = 0.5f;
+  // The title's anchored y runs from TITLE_Y_NARROW at aspect ASPECT_NARROW (or narrower) to
+  // TITLE_Y_NARROW + TITLE_Y_RANGE at ASPECT_WIDE (or wider).
+  static constexpr float ASPECT_NARROW = 0.46f;
+  static constexpr float ASPECT_WIDE = 0.75f;
+  static constexpr float TITLE_Y_NARROW = -347;
+  static constexpr float TITLE_Y_RANGE = 198;
+  static constexpr float TREES_WAIT = 6;
+  static constexpr float TREE_SPEED_MIN = 0.1f;
+  static constexpr float TREE_SPEED_MAX = 0.3f;
+  static constexpr float TREE_DELAY_MIN = 0.05f;
+  static constexpr float TREE_DELAY_MAX = 0.25f;
+  static constexpr int BIRD_COUNT = 19;
+  static constexpr float BIRD_DELAY = 0.5f;
+  static constexpr float TITLE_DELAY = 1;
+  static constexpr float TITLE_DURATION = 2;
+  static constexpr float TITLE_STEP = 0.016f;
+  static constexpr float BLINK_STEP = 0.1f;
+  static constexpr float BLINK_DELAY = 0.1f;
+
+  std::string_view TypeName() const override { return "LobbyManager"; }
+
+  // Set in the scene.
+  engine::Ref<Fader> fader;
+  engine::Ref<flocking::FlockController> flock;
+  engine::Ref<engine::RectTransform> title;
+  engine::Ref<engine::RectTransform> line;
+  engine::Ref<engine::Text> textTitle;
+  engine::Ref<engine::Text> textTapToStart;
+  engine::Ref<engine::GameObject> menu;
+  engine::Ref<engine::GameObject> buttonRate;
+  engine::Ref<engine::GameObject> buttonMenu;
+  engine::Ref<engine::GameObject> ratePanel;
+  engine::Ref<engine::Text> textSoundOnOff;
+
+  void Start() override;
+  void Update() override;
+
+  void RateButtonClicked();
+  void CloseRateButtonClicked();
+  void ConfirmRateButtonClicked();
+  void MenuButtonClicked();
+  void MenuCloseButtonClicked();
+  void PrivacyButtonClicked();
+  void SoundButtonClicked();
+  // The scene's own way back (Escape, the browser's back): closes the rate panel, else the menu.
+  void Back();
+
+ private:
+  friend struct LobbyManagerTestAccess;
+
+  bool TapCounts() const;
+  void RefreshTextSoundOnOff();
+  void ReadjustTitlePosition();
+  engine::Routine StartLevelSequence();
+  engine::Routine TreesBlooming();
+  engine::Routine TitleAnimationSequence();
+  engine::Routine BlinkingTapToStartSequence();
+
+  bool clicked = false;
+};

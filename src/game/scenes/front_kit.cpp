@@ -1,0 +1,127 @@
+#include "game/scenes/front_kit.h"
+
+#include <cmath>
+
+#include <utility>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/orientation.h"
+#include "game/art/level_block_meshes.h"
+#include "game/art/mesh_builder.h"
+#include "game/art/nature_meshes.h"
+#include "game/art/palette.h"
+#include "game/scenes/scene_parts.h"
+
+namespace {
+
+constexpr float CAMERA_DISTANCE = 60;
+constexpr int MEADOW_SIDES = 28;
+constexpr float MEADOW_DEPTH = 1.2f;
+constexpr float PANEL_TITLE_FONT = 72;
+constexpr float PANEL_BODY_FONT = 44;
+constexpr float CLOSE_SIZE = 130;
+
+engine::MeshPtr MeadowMesh(float radius) {
+  art::MeshBuilder b;
+  b.Column(MEADOW_SIDES, radius * 0.86f, radius * 0.97f, -MEADOW_DEPTH, -0.12f, art::Palette::SOIL,
+           art::Palette::SOIL);
+  b.Column(MEADOW_SIDES, radius * 0.97f, radius, -0.12f, 0, art::Palette::GRASS_DARK, art::Palette::GRASS);
+  // A few paler patches break the lawn up.
+  art::Prng rng(5);
+  for (int i = 0; i < 9; ++i) {
+    const float angle = rng.Range(0.0f, 360.0f);
+    const float distance = rng.Range(0.2f, 0.75f) * radius;
+    b.PushTransform(glm::translate(glm::mat4(1), {distance * std::cos(glm::radians(angle)), 0,
+                                                  distance * std::sin(glm::radians(angle))}));
+    b.Column(7, rng.Range(0.5f, 1.1f), rng.Range(0.4f, 0.9f), 0, 0.02f, art::Palette::GRASS_LIGHT,
+             art::Palette::GRASS_LIGHT, rng.Range(0.0f, 50.0f));
+    b.PopTransform();
+  }
+  return b.Build("Meadow");
+}
+
+}  // namespace
+
+FrontKit::BlockArt::BlockArt()
+    : side(art::LevelBlockSideMesh()), sideGrass(art::LevelBlockSideGrassMesh()), topGrass(art::LevelBlockTopGrassMesh()) {}
+
+FrontKit::BlockParts FrontKit::Block(engine::Scene& scene, engine::GameObject& parent, const BlockArt& art,
+                                     const BlockColours& colours) {
+  const auto part = [&](const std::string& name, const engine::MeshPtr& mesh, float yaw, engine::Color colour) {
+    engine::GameObject& o = ScenePart::Child(scene, parent, name);
+    o.transform().localRotation = engine::Yaw(yaw);
+    auto& renderer = o.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.color = colour;
+    return &renderer;
+  };
+  BlockParts parts;
+  for (int i = 0; i < BLOCK_SIDES; ++i) {
+    const float yaw = 90.0f * static_cast<float>(i);
+    parts.sides[i] = part("Side" + std::to_string(i), art.side, yaw, colours.side);
+    parts.sideGrasses[i] = part("SideGrass" + std::to_string(i), art.sideGrass, yaw, colours.sideGrass);
+  }
+  parts.top = part("TopGrass", art.topGrass, 0, colours.top);
+  return parts;
+}
+
+engine::Camera& FrontKit::MainCamera(engine::Scene& scene, glm::vec3 target, float pitch, float orthographicSize,
+                                     engine::Color background) {
+  engine::GameObject& o = scene.CreateObject(MAIN_CAMERA);
+  const glm::quat rotation = engine::FromEuler({pitch, 0, 0});
+  o.transform().SetRotation(rotation);
+  o.transform().SetPosition(target - rotation * glm::vec3(0, 0, 1) * CAMERA_DISTANCE);
+  auto& camera = o.AddComponent<engine::Camera>();
+  camera.orthographicSize = orthographicSize;
+  camera.backgroundColor = background;
+  camera.farClip = CAMERA_DISTANCE * 3;
+  return camera;
+}
+
+engine::GameObject& FrontKit::Meadow(engine::Scene& scene, engine::GameObject& parent, float radius) {
+  engine::GameObject& o = ScenePart::Child(scene, parent, "Meadow");
+  o.AddComponent<engine::MeshRenderer>().mesh = MeadowMesh(radius);
+  return o;
+}
+
+engine::GameObject& FrontKit::MessagePanel(engine::Scene& scene, engine::GameObject& canvas, const std::string& name,
+                                          const std::string& title, const std::string& body, PanelButtons buttons) {
+  const glm::vec2 size{860, buttons.confirmName ? 640.0f : 520.0f};
+  engine::GameObject& panel = ScenePart::Panel(scene, canvas, name, {0.5f, 0.5f}, {0, 0}, size);
+  const float top = size.y / 2;
+  ScenePart::Label(scene, panel, "TextTitle", title, {0.5f, 0.5f}, {0, top - 150}, {640, 110}, PANEL_TITLE_FONT);
+  ScenePart::Label(scene, panel, "TextBody", body, {0.5f, 0.5f}, {0, top - 270}, {780, 80}, PANEL_BODY_FONT);
+  ScenePart::IconButton(scene, panel, buttons.closeName, art::Icon::Close, {1, 1}, {-90, -90}, CLOSE_SIZE,
+                        std::move(buttons.onClose));
+  if (buttons.confirmName) {
+    ScenePart::TextButton(scene, panel, buttons.confirmName, buttons.confirmCaption, {0.5f, 0}, {0, 130},
+                          {460, 150}, std::move(buttons.onConfirm));
+  }
+  panel.SetActive(false);
+  return panel;
+}
+
+flocking::BirdLook FrontKit::Birds(float scale) {
+  return {art::BirdBodyMesh(), art::BirdWingMesh(), art::NatureArt::BIRD_WING_HINGE, scale};
+}
+
+flocking::FlockController& FrontKit::Flock(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                                           const flocking::BirdLook& look, flocking::HomeArea home) {
+  auto& flock = scene.CreateObject(name, parent).AddComponent<flocking::FlockController>();
+  flock.look = look;
+  flock.home = home;
+  return flock;
+}
+
+engine::MeshRenderer& FrontKit::Prop(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
+                                     engine::MeshPtr mesh, glm::vec3 localPosition, float yaw, float scale) {
+  engine::GameObject& o = ScenePart::Child(scene, parent, name, localPosition);
+  o.transform().localRotation = engine::Yaw(yaw);
+  o.transform().localScale = glm::vec3(scale);
+  auto& renderer = o.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = std::move(mesh);
+  renderer.castsShadow = true;
+  return renderer;
+}

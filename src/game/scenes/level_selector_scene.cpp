@@ -1,0 +1,222 @@
+#include "game/scenes/level_selector_scene.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/orientation.h"
+#include "engine/physics/collider.h"
+#include "engine/view/render_components.h"
+#include "game/art/level_block_meshes.h"
+#include "game/art/nature_meshes.h"
+#include "game/art/palette.h"
+#include "game/art/ui_sprites.h"
+#include "game/board/piece_kit.h"
+#include "game/effects/fader.h"
+#include "game/effects/popper.h"
+#include "game/frontend/level_button.h"
+#include "game/frontend/level_selector_manager.h"
+#include "game/frontend/world_anchor.h"
+#include "game/scenes/front_kit.h"
+#include "game/scenes/level_scene.h"
+#include "game/scenes/scene_parts.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using Block = art::LevelBlockArt;
+
+// The trail: blocks alternate left and right, each a step further down the screen.
+constexpr float TRAIL_X = 2.7f;
+constexpr float TRAIL_STEP = 2.2f;
+constexpr int SLOTS = 10;
+constexpr float CAMERA_PITCH = 50;
+constexpr float CAMERA_SIZE = 12.5f;
+// The trail's centre appears a little above the screen's, between the caption and the controls.
+constexpr glm::vec3 CAMERA_TARGET{0, 0, -0.3f};
+
+constexpr engine::Color SIDE_COLOUR = art::Palette::STONE_LIGHT;
+constexpr engine::Color GRASS_COLOUR = art::Palette::GRASS;
+constexpr float GRASS_ALPHA = 0.35f;  // faint until the level is cleared
+constexpr engine::Color DRY_TOP = art::HexColor(0xc9c49a);
+constexpr float SYMBOL_SIZE = 1.0f;
+constexpr float TREE_SCALE = 0.3f;
+constexpr float NUMBER_FONT = 84;
+constexpr float LOCK_SIZE = 96;
+constexpr float CAPTION_FONT = 64;
+constexpr float NAV_SIZE = 170;
+constexpr float EDGE = 50;
+constexpr float DOT_SIZE = 26;
+constexpr float DOT_SPACING = 48;
+constexpr float BIRD_SCALE = 0.8f;
+// Where a block's few birds circle: above it, not much wider than the block.
+constexpr flocking::HomeArea BLOCK_SKY{{0, 3.4f, 0}, 1.4f, 0.5f};
+
+struct SharedArt {
+  FrontKit::BlockArt block;
+  engine::MeshPtr largeTree = art::LargeTreeMesh();
+  engine::SpritePtr lock = art::IconSprite(art::Icon::Lock);
+  engine::SpritePtr dot = art::CircleSprite();
+  engine::SpritePtr symbolIce = art::RegionSymbolSprite(art::Region::Ice);
+  engine::SpritePtr symbolEarth = art::RegionSymbolSprite(art::Region::Earth);
+  engine::SpritePtr symbolTree = art::RegionSymbolSprite(art::Region::Tree);
+  engine::SpritePtr symbolMind = art::RegionSymbolSprite(art::Region::Mind);
+  engine::Template ripple = PieceKit::RectFlash();
+  flocking::BirdLook birds = FrontKit::Birds(BIRD_SCALE);
+};
+
+glm::vec3 SlotPosition(int slot, int count) {
+  // A short page keeps its trail centred.
+  const float first = (static_cast<float>(count) - 1) / 2 * TRAIL_STEP;
+  return {slot % 2 == 0 ? -TRAIL_X : TRAIL_X, 0, first - static_cast<float>(slot) * TRAIL_STEP};
+}
+
+LevelButton& BuildLevelButton(Scene& s, GameObject& page, GameObject& pageCanvas, const SharedArt& art, int level,
+                              glm::vec3 position, int style) {
+  GameObject& root = ScenePart::Child(s, page, LevelSelectorScene::ButtonName(level), position);
+  auto& box = root.AddComponent<engine::BoxCollider>();
+  box.isTrigger = true;
+  box.size = {2 * Block::HALF, Block::HEIGHT + 0.2f, 2 * Block::HALF};
+  box.center = {0, (Block::HEIGHT + 0.2f) / 2, 0};
+  auto& button = root.AddComponent<LevelButton>();
+  GameObject& block = ScenePart::Child(s, root, "Block");
+  auto& popper = root.AddComponent<Popper>();
+  popper.target = &block;
+  popper.scaleStart = 0.85f;
+  popper.scaleOver = 1.12f;
+  popper.scaleFinish = 1;
+  popper.timeFromStartToOver = 0.08f;
+  popper.timeFromOverToFinish = 0.12f;
+
+  const FrontKit::BlockParts parts =
+      FrontKit::Block(s, block, art.block, {SIDE_COLOUR, GRASS_COLOUR.WithAlpha(GRASS_ALPHA), DRY_TOP});
+  button.sides.assign(parts.sides.begin(), parts.sides.end());
+  button.sideGrasses.assign(parts.sideGrasses.begin(), parts.sideGrasses.end());
+  button.topGrass = parts.top;
+
+  // The rune on the face towards the viewer, shown once the level is cleared.
+  GameObject& symbol = ScenePart::Child(s, block, "Symbol", {0, Block::HEIGHT / 2, -Block::HALF - 0.09f});
+  auto& sprite = symbol.AddComponent<engine::SpriteRenderer>();
+  sprite.sprite = art.symbolTree;
+  sprite.color = engine::Color{1, 1, 1, 0.9f};
+  sprite.size = {SYMBOL_SIZE, SYMBOL_SIZE};
+  sprite.sortingOrder = 1;
+  symbol.SetActive(false);
+  button.symbols.emplace_back(&symbol);
+
+  GameObject& tree = ScenePart::Child(s, block, "LargeTree", {0.25f, Block::HEIGHT + 0.05f, 0.45f});
+  tree.transform().localScale = glm::vec3(TREE_SCALE);
+  auto& treeMesh = tree.AddComponent<engine::MeshRenderer>();
+  treeMesh.mesh = art.largeTree;
+  treeMesh.castsShadow = true;
+  tree.SetActive(false);
+  button.largeTree = &tree;
+
+  engine::Text& number = ScenePart::Label(s, pageCanvas, "Number" + std::to_string(level), "", {0, 0}, {0, 0},
+                                          {200, 110}, NUMBER_FONT);
+  auto& numberAnchor = number.gameObject().AddComponent<WorldAnchor>();
+  numberAnchor.target = &root;
+  numberAnchor.offset = {0, Block::HEIGHT + 0.15f, -Block::HALF * 0.35f};
+  button.textLevel = &number;
+
+  GameObject& lock = ScenePart::Child(s, pageCanvas, "Lock" + std::to_string(level));
+  ScenePart::Rect(lock, {0, 0}, {0, 0}, {LOCK_SIZE, LOCK_SIZE});
+  auto& lockImage = lock.AddComponent<engine::Image>();
+  lockImage.sprite = art.lock;
+  lockImage.color = ScenePart::INK.WithAlpha(0.85f);
+  lockImage.raycastTarget = false;
+  auto& lockAnchor = lock.AddComponent<WorldAnchor>();
+  lockAnchor.target = &root;
+  lockAnchor.offset = {0, Block::HEIGHT * 0.45f, -Block::HALF};
+  lock.SetActive(false);
+  button.imageLock = &lockImage;
+
+  flocking::HomeArea sky = BLOCK_SKY;
+  sky.centre += position;
+  button.flock = &FrontKit::Flock(s, &root, "Flock", art.birds, sky);
+
+  button.levelNum = level;
+  button.targetSceneName = LevelScene::NAME;
+  button.styleOverride = style;
+  button.rectEffectTemplate = art.ripple;
+  button.symbolIce = art.symbolIce;
+  button.symbolEarth = art.symbolEarth;
+  button.symbolTree = art.symbolTree;
+  button.symbolMind = art.symbolMind;
+  return button;
+}
+
+// Which page this is, as a row of dots with the page's own dot filled.
+void BuildPageDots(Scene& s, GameObject& pageCanvas, const SharedArt& art, int page) {
+  const float width = DOT_SPACING * static_cast<float>(LevelSelectorScene::PAGE_COUNT - 1);
+  for (int i = 0; i < LevelSelectorScene::PAGE_COUNT; ++i) {
+    GameObject& dot = ScenePart::Child(s, pageCanvas, "Dot" + std::to_string(i));
+    const float size = i == page ? DOT_SIZE * 1.4f : DOT_SIZE;
+    ScenePart::Rect(dot, {0.5f, 0}, {-width / 2 + DOT_SPACING * static_cast<float>(i), EDGE + NAV_SIZE / 2},
+                    {size, size});
+    auto& image = dot.AddComponent<engine::Image>();
+    image.sprite = art.dot;
+    image.color = i == page ? ScenePart::INK : ScenePart::INK.WithAlpha(0.3f);
+    image.raycastTarget = false;
+  }
+}
+
+GameObject& BuildPage(Scene& s, const SharedArt& art, int page, LevelSelectorManager& manager) {
+  const LevelSelectorScene::Region& region = LevelSelectorScene::REGIONS[page];
+  GameObject& root = s.CreateObject(LevelSelectorScene::PageName(page));
+  GameObject& pageCanvas = ScenePart::Canvas(s, "PageCanvas", ScenePart::CAPTION_ORDER, &root);
+  const int first = LevelSelectorScene::FirstLevelOf(page);
+  const int last = LevelSelectorScene::LastLevelOf(page);
+  const std::string range = first == last ? std::to_string(first) : std::to_string(first) + " - " + std::to_string(last);
+  ScenePart::Label(s, pageCanvas, "TextRegion", region.name, {0.5f, 1}, {0, -EDGE - 60}, {640, 110}, CAPTION_FONT + 16);
+  engine::Text& levels =
+      ScenePart::Label(s, pageCanvas, "TextLevels", "Levels " + range, {0.5f, 1}, {0, -EDGE - 150}, {640, 70}, 42);
+  levels.color = art::Palette::BARK;
+  BuildPageDots(s, pageCanvas, art, page);
+  const int count = last - first + 1;
+  for (int level = first; level <= last; ++level) {
+    const int slot = level - first;
+    LevelButton& button = BuildLevelButton(s, root, pageCanvas, art, level, SlotPosition(slot, count),
+                                           region.styleOverride);
+    manager.levelButtons.emplace_back(&button);
+  }
+  return root;
+}
+
+}  // namespace
+
+void LevelSelectorScene::Register(engine::Engine& engine) { engine.RegisterScene(NAME, Build); }
+
+void LevelSelectorScene::Build(Scene& s) {
+  const SharedArt art;
+  const engine::Color background = engine::ParseHtmlColor(std::string("#") + REGIONS[0].pageColor).value_or(engine::Color{});
+  FrontKit::MainCamera(s, CAMERA_TARGET, CAMERA_PITCH, CAMERA_SIZE, background);
+
+  auto& manager = s.CreateObject(MANAGER).AddComponent<LevelSelectorManager>();
+  const engine::Ref<LevelSelectorManager> ref = &manager;
+  for (int page = 0; page < PAGE_COUNT; ++page) {
+    manager.pages.emplace_back(&BuildPage(s, art, page, manager));
+    manager.pageColors.emplace_back(REGIONS[page].pageColor);
+  }
+
+  GameObject& canvas = ScenePart::Canvas(s, "Canvas", ScenePart::CONTROL_ORDER);
+  const float inset = EDGE + NAV_SIZE / 2;
+  GameObject& home = ScenePart::IconButton(s, canvas, BUTTON_HOME, art::Icon::Home, {0, 1}, {inset, -inset}, NAV_SIZE,
+                                           ScenePart::Call(ref, &LevelSelectorManager::GoToLobby));
+  GameObject& previous = ScenePart::IconButton(s, canvas, BUTTON_PREVIOUS, art::Icon::Previous, {0, 0}, {inset, inset},
+                                               NAV_SIZE, ScenePart::Call(ref, &LevelSelectorManager::PreviousePage));
+  GameObject& next = ScenePart::IconButton(s, canvas, BUTTON_NEXT, art::Icon::Next, {1, 0}, {-inset, inset}, NAV_SIZE,
+                                           ScenePart::Call(ref, &LevelSelectorManager::NextPage));
+  manager.buttonHome = home.GetComponent<engine::Button>();
+  manager.buttonPrevious = previous.GetComponent<engine::Button>();
+  manager.buttonNext = next.GetComponent<engine::Button>();
+
+  manager.ratePanel = &FrontKit::MessagePanel(
+      s, canvas, RATE_PANEL, "Enjoying Mossgate?", "A rating helps the forest grow.",
+      {BUTTON_CLOSE_RATE, ScenePart::Call(ref, &LevelSelectorManager::CloseRateButtonClicked), BUTTON_CONFIRM_RATE,
+       "Rate", ScenePart::Call(ref, &LevelSelectorManager::ConfirmRateButtonClicked)});
+  manager.panelComingSoon = &FrontKit::MessagePanel(
+      s, canvas, PANEL_COMING_SOON, "Coming soon", "New levels are on their way.",
+      {BUTTON_CLOSE_COMING_SOON, ScenePart::Call(ref, &LevelSelectorManager::CloseComingSoonPanel)});
+  manager.fader = &ScenePart::FaderCanvas(s);
+}

@@ -1,0 +1,246 @@
+#include "game/frontend/lobby_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/ui/rect_transform.h"
+#include "game/effects/fader.h"
+#include "game/frontend/front_harness.h"
+#include "game/scenes/lobby_scene.h"
+#include "game/scenes/scene_parts.h"
+#include "game/theme/tree.h"
+
+struct LobbyManagerTestAccess {
+  static bool Clicked(const LobbyManager& lobby) { return lobby.clicked; }
+};
+
+namespace {
+
+using Scene = LobbyScene;
+
+struct Lobby {
+  explicit Lobby(FrontOptions options = FrontOptions().ProbeSound()) : h(std::move(options)) {
+    h.game.LoadScene(Scene::NAME);
+  }
+  LobbyManager& Manager() { return h.Only<LobbyManager>(); }
+  float Alpha(const engine::Ref<engine::Text>& text) { return text->color.a; }
+  std::string SoundCaption() { return Manager().textSoundOnOff->text; }
+  // A point of the meadow clear of every control and stone: just under the title's line.
+  glm::vec2 EmptySpot() { return {static_cast<float>(h.engine().screen().width) / 2, h.engine().screen().height * 0.62f}; }
+
+  FrontHarness h;
+};
+
+struct AspectCase {
+  int width;
+  int height;
+  float titleY;
+};
+
+TEST(LobbyTitle, SitsByTheScreensAspectBetweenItsTwoLimits) {
+  const AspectCase cases[] = {
+      {920, 2000, -347},                                      // 0.46
+      {1080, 1920, (0.5625f - 0.46f) / 0.29f * 198 - 347},  // 9:16, about -277
+      {1500, 2000, -149},                                     // 0.75
+      {800, 2000, -347},                                      // narrower: clamped
+      {2000, 2000, -149},                                     // wider: clamped
+  };
+  for (const AspectCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Lobby lobby(FrontOptions().ProbeSound().ScreenSize(c.width, c.height));
+    EXPECT_NEAR(lobby.Manager().title->anchoredPosition.y, c.titleY, 1e-3f);
+  }
+  EXPECT_NEAR((0.5625f - 0.46f) / 0.29f * 198 - 347, -277.0f, 0.05f);
+}
+
+TEST(LobbyTitle, FadesInOverItsGrowingLineAfterASecond) {
+  Lobby lobby;
+  LobbyManager& m = lobby.Manager();
+  EXPECT_EQ(lobby.Alpha(m.textTitle), 0);
+  EXPECT_EQ(m.line->transform().localScale, glm::vec3(0, 1, 1));
+  lobby.h.game.Seconds(0.95);
+  EXPECT_EQ(lobby.Alpha(m.textTitle), 0);
+  float last = 0;
+  for (int i = 0; i < 150; ++i) {
+    lobby.h.game.Frames(1);
+    const float a = lobby.Alpha(m.textTitle);
+    ASSERT_GE(a, last);
+    EXPECT_FLOAT_EQ(m.line->transform().localScale.x, a) << "line and title move together";
+    last = a;
+  }
+  EXPECT_GE(last, 1);
+  EXPECT_LT(last, 1.05f);
+}
+
+// Single precision brings the descent to a hair above 0, so it turns one step lower, at -0.1.
+TEST(LobbyPrompt, BlinksInTenthsWithoutClamping) {
+  Lobby lobby;
+  std::vector<float> seen;
+  for (int i = 0; i < 22; ++i) {
+    seen.push_back(std::round(lobby.Alpha(lobby.Manager().textTapToStart) * 100) / 100);
+    lobby.h.game.Seconds(0.1);
+  }
+  const std::vector<float> expected = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 0.9f,
+                                       0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.0f, -0.1f, 0.0f};
+  EXPECT_EQ(seen, expected);
+}
+
+TEST(LobbyTrees, GrowFirstThenBloomThenTheBirdsGatherToNineteen) {
+  Lobby lobby;
+  const std::vector<Tree*> trees = lobby.h.scene().FindAll<Tree>();
+  ASSERT_FALSE(trees.empty());
+  const auto leavesShown = [&] {
+    int shown = 0;
+    for (Tree* t : trees) {
+      for (const auto& leaf : t->leaves) shown += leaf && leaf->gameObject().ActiveSelf() ? 1 : 0;
+    }
+    return shown;
+  };
+  EXPECT_LT(trees.front()->transform().Position().y, -1) << "sunk to rise";
+  lobby.h.game.Seconds(5.9);
+  EXPECT_EQ(leavesShown(), 0);
+  EXPECT_EQ(lobby.Manager().flock->BirdCount(), 0);
+  lobby.h.game.Seconds(3);
+  EXPECT_GT(leavesShown(), 0);
+  int highest = 0;
+  for (int i = 0; i < 30 * 60; ++i) {
+    lobby.h.game.Frames(1);
+    const int birds = lobby.Manager().flock->BirdCount();
+    ASSERT_GE(birds, highest) << "one more bird every half second";
+    highest = birds;
+  }
+  EXPECT_EQ(highest, LobbyManager::BIRD_COUNT);
+}
+
+TEST(LobbyTap, OutsideTheInterfaceLeadsToTheLevelSelectorOnce) {
+  Lobby lobby;
+  lobby.h.Peak();
+  lobby.h.game.Tap(lobby.EmptySpot());
+  EXPECT_TRUE(LobbyManagerTestAccess::Clicked(lobby.Manager()));
+  EXPECT_NEAR(lobby.h.Peak(), FrontHarness::MAGIC1_LEVEL * 0.5f, 1e-5f) << "the magic sound, at half volume";
+  lobby.h.game.Tap(lobby.EmptySpot());
+  EXPECT_FLOAT_EQ(lobby.h.Peak(), 0) << "a second tap starts no second way out";
+  lobby.h.game.Seconds(4.5);
+  EXPECT_EQ(lobby.h.engine().ActiveSceneName(), "LevelSelector");
+}
+
+TEST(LobbyTap, OnAControlOrAPanelIsNoTapToStart) {
+  Lobby lobby;
+  lobby.h.game.TapUI(Scene::BUTTON_MENU);
+  ASSERT_TRUE(lobby.h.IsShown(Scene::MENU));
+  lobby.h.game.Tap(lobby.h.CentreOf(Scene::MENU));  // the panel itself, between its rows
+  lobby.h.game.TapUI(Scene::BUTTON_MENU_CLOSE);
+  lobby.h.game.TapUI(Scene::BUTTON_RATE);
+  lobby.h.game.TapUI(Scene::BUTTON_CLOSE_RATE);
+  EXPECT_FALSE(LobbyManagerTestAccess::Clicked(lobby.Manager()));
+  lobby.h.game.TapUI(Scene::BUTTON_MENU);
+  lobby.h.game.Tap({40, 40});  // outside, with the menu open
+  EXPECT_TRUE(LobbyManagerTestAccess::Clicked(lobby.Manager()));
+}
+
+struct PanelStep {
+  const char* button;
+  bool menuButton;
+  bool rateButton;
+  bool menu;
+  bool ratePanel;
+};
+
+TEST(LobbyPanels, MenuAndRatePanelOpenAndCloseWithTheirButtons) {
+  Lobby lobby;
+  const PanelStep steps[] = {
+      {Scene::BUTTON_MENU, false, false, true, false},
+      {Scene::BUTTON_MENU_CLOSE, true, true, false, false},
+      {Scene::BUTTON_RATE, true, true, false, true},
+      {Scene::BUTTON_CLOSE_RATE, true, true, false, false},
+  };
+  for (const PanelStep& step : steps) {
+    SCOPED_TRACE(step.button);
+    lobby.h.Peak();
+    ASSERT_TRUE(lobby.h.game.TapUI(step.button));
+    EXPECT_NEAR(lobby.h.Peak(), FrontHarness::BUTTON_LEVEL, 1e-5f) << "each button clicks";
+    EXPECT_EQ(lobby.h.IsShown(Scene::BUTTON_MENU), step.menuButton);
+    EXPECT_EQ(lobby.h.IsShown(Scene::BUTTON_RATE), step.rateButton);
+    EXPECT_EQ(lobby.h.IsShown(Scene::MENU), step.menu);
+    EXPECT_EQ(lobby.h.IsShown(Scene::RATE_PANEL), step.ratePanel);
+  }
+}
+
+TEST(LobbyPanels, RateShowsEvenWhenAlreadyRatedAndConfirmOpensTheStore) {
+  Lobby lobby(FrontOptions().ProbeSound().Prefs(R"({"already_rated": 1})"));
+  lobby.h.game.TapUI(Scene::BUTTON_RATE);
+  ASSERT_TRUE(lobby.h.IsShown(Scene::RATE_PANEL));
+  lobby.h.game.TapUI(Scene::BUTTON_CONFIRM_RATE);
+  EXPECT_EQ(lobby.h.Saved(RatePrompt::KEY_ALREADY_RATE), 1);
+  EXPECT_EQ(lobby.h.game.urls().Opened(), (std::vector<std::string>{"market://details?id=co.tidewren.mossgate"}));
+  EXPECT_TRUE(lobby.h.IsShown(Scene::RATE_PANEL));
+}
+
+TEST(LobbyPanels, PrivacyOpensTheConfiguredPage) {
+  Lobby lobby(FrontOptions().ProbeSound().Set("privacy.url", "https://example.org/privacy_policy"));
+  lobby.h.game.TapUI(Scene::BUTTON_MENU);
+  lobby.h.game.TapUI(Scene::BUTTON_PRIVACY);
+  EXPECT_EQ(lobby.h.game.urls().Opened(), (std::vector<std::string>{"https://example.org/privacy_policy"}));
+}
+
+TEST(LobbySound, TurningOffIsSilentTurningOnClicksAndTheCaptionFollows) {
+  Lobby lobby;
+  EXPECT_EQ(lobby.SoundCaption(), "Sound : On");
+  lobby.h.game.TapUI(Scene::BUTTON_MENU);
+  lobby.h.Peak();
+  lobby.h.game.TapUI(Scene::BUTTON_SOUND);
+  EXPECT_EQ(lobby.h.Saved(SoundManager::KEY_DISABLED), 1);
+  EXPECT_EQ(lobby.SoundCaption(), "Sound : Off");
+  EXPECT_FLOAT_EQ(lobby.h.Peak(), 0) << "the volume is already 0 when the click plays";
+  lobby.h.game.TapUI(Scene::BUTTON_SOUND);
+  EXPECT_EQ(lobby.h.Saved(SoundManager::KEY_DISABLED), 0);
+  EXPECT_EQ(lobby.SoundCaption(), "Sound : On");
+  EXPECT_NEAR(lobby.h.Peak(), FrontHarness::BUTTON_LEVEL, 1e-5f);
+}
+
+TEST(LobbySound, TheCaptionShowsTheStoredSwitchAtStart) {
+  Lobby lobby(FrontOptions().ProbeSound().Prefs(R"({"sound_disabled": 1})"));
+  EXPECT_EQ(lobby.SoundCaption(), "Sound : Off");
+  EXPECT_EQ(SoundManager::Instance->GetComponent<engine::AudioSource>()->Volume(), 0) << "refreshed at start";
+}
+
+TEST(LobbyBack, ClosesTheRatePanelThenTheMenu) {
+  Lobby lobby;
+  lobby.h.game.TapUI(Scene::BUTTON_MENU);
+  lobby.h.game.TapUI(Scene::BUTTON_RATE);  // hidden with the menu open: no effect
+  lobby.Manager().RateButtonClicked();
+  lobby.Manager().MenuButtonClicked();
+  ASSERT_TRUE(lobby.h.IsShown(Scene::RATE_PANEL));
+  lobby.h.game.Back();
+  EXPECT_FALSE(lobby.h.IsShown(Scene::RATE_PANEL));
+  EXPECT_TRUE(lobby.h.IsShown(Scene::MENU));
+  lobby.h.game.Back();
+  EXPECT_FALSE(lobby.h.IsShown(Scene::MENU));
+  EXPECT_TRUE(lobby.h.IsShown(Scene::BUTTON_MENU));
+  EXPECT_FALSE(LobbyManagerTestAccess::Clicked(lobby.Manager())) << "back never starts the game";
+}
+
+// A lobby with no trees at all: the birds still come after the six-second wait.
+TEST(LobbyTrees, WithNoTreesTheBirdsStartAfterSixSeconds) {
+  FrontHarness h(FrontOptions().ProbeSound());
+  h.engine().RegisterScene("Bare", [](engine::Scene& s) {
+    engine::GameObject& canvas = ScenePart::Canvas(s, "Canvas", 0);
+    auto& lobby = s.CreateObject("Lobby").AddComponent<LobbyManager>();
+    lobby.fader = &ScenePart::FaderCanvas(s);
+    lobby.flock = &s.CreateObject("Flock").AddComponent<flocking::FlockController>();
+    lobby.title = &ScenePart::Rect(s.CreateObject("Title", &canvas), {0.5f, 1}, {0, 0}, {10, 10});
+  });
+  h.game.LoadScene("Bare");
+  auto& flock = h.Only<flocking::FlockController>();
+  h.game.Seconds(6.0 + 0.5 * 3 + 0.1);
+  EXPECT_EQ(flock.BirdCount(), 3);
+  h.game.Seconds(0.5 * 16);
+  EXPECT_EQ(flock.BirdCount(), 19);
+  h.game.Seconds(2);
+  EXPECT_EQ(flock.BirdCount(), 19);
+}
+
+}  // namespace

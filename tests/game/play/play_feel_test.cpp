@@ -1,0 +1,146 @@
+// Player habits that once lost a piece or turned the board by accident, each played through
+// the same input path as a player's: raw touches in a headless engine.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/ui/rect_transform.h"
+#include "game/game_registry.h"
+#include "game/board/path.h"
+#include "game/play/game_manager.h"
+#include "game/play/game_manager_test_access.h"
+#include "game/scenes/level_play.h"
+#include "game/scenes/level_scene.h"
+
+namespace {
+
+using Access = GameManagerTestAccess;
+constexpr int FIRST = platform::HeadlessDriver::GESTURE_FINGER;
+constexpr int SECOND = platform::HeadlessDriver::SECOND_FINGER;
+
+struct PlayFeel : ::testing::Test {
+  PlayFeel() { ResetGameStatics(); }
+  ~PlayFeel() override { ResetGameStatics(); }
+
+  static platform::HeadlessOptions Options() {
+    platform::HeadlessOptions o;
+    o.realHttp = false;
+    return o;
+  }
+
+  engine::Engine& e() { return game.engine(); }
+  GameManager& manager() { return *LevelPlay::Manager(e()); }
+  Path& PathOf(const char* name) { return *LevelPlay::Find(e(), name)->GetComponent<Path>(); }
+  float WorldYaw() { return LevelPlay::Find(e(), LevelScene::WORLD)->transform().EulerAngles().y; }
+  glm::vec2 At(const char* piece) { return game.ScreenPointOf(*LevelPlay::Find(e(), piece)); }
+  glm::vec2 AtCell(glm::vec3 boardCell) { return game.ScreenPointOf(LevelPlay::BoardCell(e(), boardCell)); }
+
+  // Where a piece may be once every finger is up: on a cell of the board, or floating at home.
+  ::testing::AssertionResult AtRest(const char* name) {
+    Path& p = PathOf(name);
+    if (p.floating && p.gameObject().Parent() == manager().nodeFloatingPaths.Get()) return ::testing::AssertionSuccess();
+    const glm::vec3 at = p.transform().Position();
+    const glm::vec3 local = manager().world->transform().InverseTransformPoint(at);
+    const auto onGrid = [](float v) {
+      for (float g : {-4.5f, -1.5f, 1.5f, 4.5f}) {
+        if (std::abs(v - g) < 1e-3f) return true;
+      }
+      return false;
+    };
+    if (!p.floating && onGrid(local.x) && onGrid(local.z) && std::abs(at.y) < 1e-3f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " stranded at (" << at.x << ", " << at.y << ", " << at.z << ")";
+  }
+
+  platform::HeadlessDriver game{Options()};
+};
+
+// Level 1 offers one piece, the cross, and plays without a tutorial here.
+TEST_F(PlayFeel, APiecePressedBeforeItHasPoppedInStillPopsInAndJoinsRoads) {
+  tools::LevelSession::LoadLevel(e(), 1);
+  game.Seconds(0.3);
+  LevelPlay::DragPiece(game, "Cross1", LevelPlay::BoardCell(e(), LevelScene::TUTORIAL_CELL), 0.2);
+  EXPECT_TRUE(PathOf("Cross1").floating) << "an invisible piece cannot be picked up";
+  game.Seconds(tools::LevelSession::PiecesReadySeconds(1));
+  Path& cross = PathOf("Cross1");
+  EXPECT_GT(cross.model->transform().localScale.x, 0.5f);
+  EXPECT_TRUE(cross.connectors->ActiveSelf());
+  LevelPlay::DragPiece(game, "Cross1", LevelPlay::BoardCell(e(), LevelScene::TUTORIAL_CELL));
+  game.Seconds(0.15);
+  EXPECT_TRUE(LevelPlay::Solved());
+}
+
+TEST_F(PlayFeel, ASecondFingerOnTheGroundDuringADragLeavesThePieceToTheFirst) {
+  LevelPlay::Start(game, 1);
+  const glm::vec2 beyond = AtCell({12, 0, 0.5f});
+  game.Down(At("Cross1"), FIRST);
+  game.Frames(2);
+  game.Move(beyond, FIRST);
+  game.Frames(2);
+  game.Down(AtCell({-4.5f, 0, 4.5f}), SECOND);  // empty ground
+  game.Frames(2);
+  EXPECT_TRUE(manager().selectedPath) << "the drag keeps its piece";
+  game.Up(beyond, FIRST);
+  game.Frames(2);
+  game.Up(AtCell({-4.5f, 0, 4.5f}), SECOND);
+  game.Seconds(0.2);
+  EXPECT_TRUE(AtRest("Cross1"));
+}
+
+// Two fingers that spread quickly, as a short pinch does: each lifting finger moved far and
+// fast enough to count as a swipe on its own.
+TEST_F(PlayFeel, AQuickPinchOrTwoFingersNeverTurnTheBoard) {
+  LevelPlay::Start(game, 1);
+  const float yaw = WorldYaw();
+  const glm::vec2 centre = AtCell({-1.5f, 0, 1.5f});
+  game.Pinch(centre, 200, 700, 0.3);
+  game.Seconds(0.5);
+  game.Pinch(centre, 700, 150, 0.15);
+  game.Seconds(0.5);
+  // One finger resting while the other flicks.
+  game.Down(centre, SECOND);
+  game.Drag(centre + glm::vec2(0, 100), centre + glm::vec2(500, 100), 0.1);
+  game.Up(centre, SECOND);
+  game.Seconds(0.5);
+  EXPECT_EQ(WorldYaw(), yaw);
+  EXPECT_EQ(Access::RotateWorldCount(manager()), 0);
+  // A one-finger flick still turns it.
+  game.Drag(centre, centre + glm::vec2(500, 0), 0.1);
+  game.Seconds(0.5);
+  EXPECT_EQ(Access::RotateWorldCount(manager()), 1);
+}
+
+TEST_F(PlayFeel, APieceDroppedWhileTheBoardTurnsEndsOnACellOfTheTurnedBoard) {
+  LevelPlay::Start(game, 1);
+  game.Down(At("Cross1"), FIRST);
+  game.Frames(2);
+  game.Move(AtCell({1.2f, 0, -1.7f}), FIRST);
+  game.Frames(2);
+  manager().HandleFingerSwipe({-300, 0});  // as the swipe detection would: the board turns right
+  game.Seconds(GameManager::WORLD_ROT_TIME / 2);
+  ASSERT_FALSE(manager().interactable) << "mid-turn";
+  game.Up(AtCell({1.2f, 0, -1.7f}), FIRST);
+  game.Seconds(GameManager::WORLD_ROT_TIME);
+  EXPECT_TRUE(AtRest("Cross1"));
+  const glm::vec3 at = PathOf("Cross1").transform().Position();
+  for (float v : {at.x, at.z}) EXPECT_NEAR(std::abs(v), std::abs(v) < 3 ? 1.5f : 4.5f, 1e-3f) << "world grid too";
+}
+
+TEST_F(PlayFeel, ADragThatEndsOverAControlStillDropsThePiece) {
+  LevelPlay::Start(game, 1);
+  engine::GameObject* button = LevelPlay::Find(e(), LevelScene::BUTTON_ROTATE_PATH_RIGHT);
+  game.Down(At("Cross1"), FIRST);
+  game.Frames(2);
+  game.Move(AtCell({1.0f, 0, 1.0f}), FIRST);
+  game.Frames(2);
+  const glm::vec2 overButton = button->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+  game.Move(overButton, FIRST);
+  game.Frames(2);
+  game.Up(overButton, FIRST);
+  game.Seconds(0.3);
+  EXPECT_TRUE(AtRest("Cross1"));
+  EXPECT_EQ(Access::RotatePathCount(manager()), 0) << "the lift is no press of the control";
+}
+
+}  // namespace
