@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "game/level/level_file.h"
@@ -92,6 +94,11 @@ std::string DataProblem(const Data::Level& level, int levelNum) {
   return "";
 }
 
+std::string ScoreText(int tenths) {
+  std::string sign = tenths < 0 ? "-" : "";
+  return sign + std::to_string(std::abs(tenths) / 10) + "." + std::to_string(std::abs(tenths) % 10);
+}
+
 std::string TurnText(int quarterTurns) {
   switch (quarterTurns) {
     case 1:
@@ -107,7 +114,7 @@ std::string TurnText(int quarterTurns) {
 
 }  // namespace
 
-LevelChecker::LevelChecker() : driver_(std::make_unique<platform::HeadlessDriver>(LevelSession::Options())) {}
+LevelChecker::LevelChecker() : driver_(std::make_unique<platform::HeadlessDriver>()) {}
 
 std::string LevelChecker::FileProblem(std::string_view text, int levelNum) {
   std::string problem = StrictProblem(text);
@@ -147,6 +154,10 @@ LevelReport LevelChecker::Check(int levelNum) {
   report.result = LevelSolver::Solve(report.model);
   report.problem = SolverProblem(report.result);
   if (!report.problem.empty()) return report;
+  std::optional<BaseFeed> middle;
+  const Data::Base& m = file.level.middlePoint;
+  if (m.enabled) middle = LevelSolver::FeedOf(m.x, m.y, m.rot);
+  report.difficulty = LevelDifficulty::Measure(report.model, report.result, middle);
 
   if (session.RunWinCheck()) {
     report.problem = "the game's win check finds the level solved before any move";
@@ -168,7 +179,43 @@ LevelReport LevelChecker::Check(int levelNum) {
 std::vector<LevelReport> LevelChecker::CheckAll() {
   std::vector<LevelReport> reports;
   for (int n = 1; n <= LEVEL_COUNT; ++n) reports.push_back(Check(n));
+  CheckCurve(reports);
   return reports;
+}
+
+void LevelChecker::CheckCurve(std::vector<LevelReport>& reports) {
+  const auto measured = [](const LevelReport& r) { return r.difficulty.tries > 0; };
+  const auto score = [](const LevelReport& r) { return ScoreText(r.difficulty.Tenths()); };
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    LevelReport& r = reports[i];
+    if (!r.Ok() || !measured(r)) continue;
+    const int tenths = r.difficulty.Tenths();
+    const auto against = [&](std::size_t j, const char* what) {
+      const LevelReport& other = reports[j];
+      return "scores " + score(r) + ", " + what + " level " + std::to_string(other.level) + "'s " + score(other);
+    };
+    const bool blockStart = i % BLOCK == 0;
+    if (i > 0 && measured(reports[i - 1])) {
+      const int before = reports[i - 1].difficulty.Tenths();
+      if (!blockStart && tenths <= before) r.problem = against(i - 1, "not above");
+      if (blockStart && tenths >= before) r.problem = against(i - 1, "no breather after");
+    }
+    if (r.problem.empty() && i >= BLOCK && measured(reports[i - BLOCK]) &&
+        tenths <= reports[i - BLOCK].difficulty.Tenths()) {
+      r.problem = against(i - BLOCK, "not above");
+    }
+    if (r.problem.empty() && r.level > LEVEL_COUNT - BLOCK) r.problem = LastBlockProblem(r);
+  }
+}
+
+std::string LevelChecker::LastBlockProblem(const LevelReport& r) {
+  const Difficulty& d = r.difficulty;
+  if (d.solutions > LAST_BLOCK_SOLUTIONS) return "has " + std::to_string(d.solutions) + " solutions, too many";
+  if (d.fewestPieces < LAST_BLOCK_PIECES) return "needs " + std::to_string(d.fewestPieces) + " pieces, too few";
+  if (!r.middleBase) return "has no middle base";
+  if (!d.middleLure) return "its middle base lures no road away";
+  if (r.yaw % 360 == 0 || d.bestYawTurns >= d.fewestTurns) return "its starting yaw costs no extra turns";
+  return "";
 }
 
 std::string LevelChecker::OfferedText(const SolverLevel& model) {
@@ -199,29 +246,60 @@ std::string LevelChecker::Document(const std::vector<LevelReport>& reports) {
       "\n"
       "Written by the level checker (`mossgate_levelcheck > docs/levels.md`); a test keeps this page\n"
       "in step with the level files. A level passes when its file is sound, it is not solved before\n"
-      "the first move, and the road in its row, laid with the real pieces in the real level scene,\n"
-      "passes the game's win check and route search; the row of a level that fails says why.\n"
+      "the first move, the road in its row, laid with the real pieces in the real level scene,\n"
+      "passes the game's win check and route search, and its score keeps to the curve below; the\n"
+      "row of a level that fails says why.\n"
+      "\n"
+      "## Difficulty\n"
+      "\n"
+      "Score = pieces + turns / 2 + decoys + 2 when the short road fails + log2(tries) -\n"
+      "log2(solutions). Pieces and turns are the work a level asks for, the least over all its\n"
+      "solutions. Decoys are offered pieces that even the longest solution leaves over, and the short\n"
+      "road fails when no road of the fewest cells between the two bases can be laid: those are the\n"
+      "traps. Tries are the pieces a plain depth-first search lays, from the start base on, before it\n"
+      "reaches the end base: it takes the floating pieces in the order the player sees them, left to\n"
+      "right (a second copy of a shape only if the first is on the board), each as it lands, then\n"
+      "turned right, left, twice; they stand for the dead ends a player meets. Every further\n"
+      "solution halves the hunt. A solution is a road of cells the offered pieces can lay; which copy\n"
+      "of a shape fills a cell, and turns that keep the road's sides open, make no new one.\n"
+      "\n"
+      "The curve: within each block of ten levels every level scores above the one before it; the\n"
+      "first level of a block scores below the last of the block before, a breather, yet every level\n"
+      "scores above the level ten before it. Each level of the last block has at most " +
+      std::to_string(LAST_BLOCK_SOLUTIONS) + " solutions\n"
+      "and a road of at least " + std::to_string(LAST_BLOCK_PIECES) +
+      " pieces, a middle base that lures (a road can reach it, but the\n"
+      "solution leaves its cell alone) and a starting yaw at which the road costs more turns than had\n"
+      "the board been turned first. The open board sets the bounds: a road of six pieces has three\n"
+      "solutions at the fewest, and one of five with a single solution leaves no piece over.\n"
       "\n"
       "- Cells are (column, row) of the board before the level turns it: column 0 lies at x = -4.5,\n"
       "  row 0 at z = -4.5, both growing by 3 per cell.\n"
       "- Turns are counted from the way a piece lands when it is first touched, at the level's\n"
-      "  starting world yaw: R one quarter turn right, L one left, RR two. Fewest turns is the least\n"
-      "  over all solutions, which may need more pieces than the fewest. The floating pieces stay put\n"
-      "  while the board turns, so a world turn before a piece is picked up changes how it lands; the\n"
-      "  counts here assume none.\n"
-      "- Routes counts the roads of cells from start to end that the offered pieces can lay.\n"
+      "  starting world yaw: R one quarter turn right, L one left, RR two. The floating pieces stay\n"
+      "  put while the board turns, so a world turn before a piece is picked up changes how it lands;\n"
+      "  in brackets, the fewest turns after the board's best first turn, where that saves any.\n"
+      "- Middle base: a lure when the pieces can reach it but the solution in the row passes none of\n"
+      "  its cell.\n"
       "\n"
-      "| Level | World yaw | Middle base | Offered | Fewest pieces | Fewest turns | Routes | One solution |\n"
-      "|---:|---:|:---:|---|---:|---:|---:|---|\n";
+      "| Level | World yaw | Middle base | Offered | Pieces | Turns | Solutions | Decoys | Short road | Tries "
+      "| Score | One solution |\n"
+      "|---:|---:|:---:|---|---:|---:|---:|---:|:---:|---:|---:|---|\n";
   for (const LevelReport& r : reports) {
-    std::string row = "| " + std::to_string(r.level) + " | " + std::to_string(r.yaw) + " | " +
-                      (r.middleBase ? "yes" : "-") + " | " + OfferedText(r.model) + " | ";
-    if (r.Ok()) {
-      row += std::to_string(r.result.fewestPieces) + " | " + std::to_string(r.result.fewestTurns) + " | " +
-             std::to_string(r.result.routes) + " | " + SolutionText(r.model, r.result.solution) + " |";
+    const Difficulty& d = r.difficulty;
+    std::string middle = !r.middleBase ? "-" : d.middleLure ? "lure" : "yes";
+    std::string row = "| " + std::to_string(r.level) + " | " + std::to_string(r.yaw) + " | " + middle + " | " +
+                      OfferedText(r.model) + " | ";
+    if (d.tries > 0) {
+      std::string turns = std::to_string(d.fewestTurns);
+      if (d.bestYawTurns < d.fewestTurns) turns += " (" + std::to_string(d.bestYawTurns) + ")";
+      row += std::to_string(d.fewestPieces) + " | " + turns + " | " + std::to_string(d.solutions) + " | " +
+             std::to_string(d.decoys) + " | " + (d.shortRoadFails ? "fails" : "works") + " | " +
+             std::to_string(d.tries) + " | " + ScoreText(d.Tenths()) + " | ";
     } else {
-      row += "- | - | - | FAILS: " + r.problem + " |";
+      row += "- | - | - | - | - | - | - | ";
     }
+    row += r.Ok() ? SolutionText(r.model, r.result.solution) + " |" : "FAILS: " + r.problem + " |";
     page += row + "\n";
   }
   return page;

@@ -12,7 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "level_solver.h"
+#include "game/board/level_solver.h"
+#include "level_difficulty.h"
 #include "platform/headless/headless_driver.h"
 
 namespace tools {
@@ -24,6 +25,7 @@ struct LevelReport {
   bool middleBase = false;
   SolverLevel model;  // the bases' feeds and the offered pieces as they land
   SolverResult result;
+  Difficulty difficulty;  // measured once the level is known to be solvable
 
   bool Ok() const { return problem.empty(); }
 };
@@ -34,7 +36,15 @@ class LevelChecker {
 
   LevelChecker();
 
+  static constexpr int BLOCK = 10;  // levels per block of the difficulty curve
+  // What the last block asks of each level, beside a middle base that lures and a starting yaw
+  // that costs turns. On the open 4x4 board a road of six pieces has three solutions at the
+  // fewest, and a road of five with one solution leaves no piece over.
+  static constexpr int LAST_BLOCK_SOLUTIONS = 3;
+  static constexpr int LAST_BLOCK_PIECES = 5;
+
   LevelReport Check(int levelNum);
+  // Every level, then the curve across them.
   std::vector<LevelReport> CheckAll();
 
   // What is wrong with a level file's text as level `levelNum`, before it is played: keys
@@ -44,6 +54,12 @@ class LevelChecker {
   static std::string FileProblem(std::string_view text, int levelNum);
   // Empty when the solver found a solution and the level needs a move.
   static std::string SolverProblem(const SolverResult& result);
+  // Gives every sound level that breaks the difficulty curve its problem. `reports` hold
+  // levels 1, 2, ... in order.
+  static void CheckCurve(std::vector<LevelReport>& reports);
+  // Why a level of the last block falls short of what the last block asks; empty when it
+  // does not.
+  static std::string LastBlockProblem(const LevelReport& report);
 
   // The Markdown page of the checked levels: a short key and one table row per level.
   static std::string Document(const std::vector<LevelReport>& reports);

@@ -1,6 +1,6 @@
-// mossgate_levelcheck [LEVEL...]: checks the level files (all of them when none is named),
-// prints the page that docs/levels.md holds on stdout and each problem on stderr. Exits 1 when
-// a level fails, 2 on a bad argument.
+// mossgate_levelcheck [LEVEL...]: checks the level files (all of them, and the difficulty curve
+// across them, when none is named), prints the page that docs/levels.md holds on stdout and each
+// problem on stderr. Exits 1 when a level fails, 2 on a bad argument.
 #include <charconv>
 #include <iostream>
 #include <string_view>
@@ -20,12 +20,9 @@ int main(int argc, char** argv) {
     }
     levels.push_back(n);
   }
-  if (levels.empty()) {
-    for (int n = 1; n <= tools::LevelChecker::LEVEL_COUNT; ++n) levels.push_back(n);
-  }
-
   tools::LevelChecker checker;
   std::vector<tools::LevelReport> reports;
+  if (levels.empty()) reports = checker.CheckAll();
   for (int n : levels) reports.push_back(checker.Check(n));
   std::cout << tools::LevelChecker::Document(reports);
   int failures = 0;

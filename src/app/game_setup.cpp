@@ -1,32 +1,45 @@
 #include "app/game_setup.h"
 
+#include <nlohmann/json.hpp>
+
+#include "app/game_composition.h"
 #include "app/product.h"
 #include "game/activity/service_settings.h"
-#include "game/game_registry.h"
 #include "game/play/game_manager.h"
-#include "game/scenes/lasting_objects.h"
 #include "game/scenes/level_scene.h"
-#include "game/scenes/splash_scene.h"
 #include "platform/headless/sandbox_scene.h"
 #include "platform/native/file_preference_storage.h"
 
 void SetUpGame(engine::Engine& engine, const CommandLine& line) {
   engine::LoadSettings(engine.settings(), line.settings, Product::IDENTITY, ServiceSettings::KEYS, engine.log());
   RegisterSandboxScene(engine);
-  RegisterGameScenes(engine);
-  // Before any scene: every scene, the first included, plays sound and reports through them.
-  LastingObjects::Create(engine);
+  ComposeGame(engine);
   if (line.level > 0) GameManager::levelNum = line.level;
+}
+
+platform::ScriptHooks GameScriptHooks() {
+  platform::ScriptHooks hooks;
+  hooks.load = [](const nlohmann::json& command) -> std::string {
+    if (!command.contains("level")) return {};
+    const nlohmann::json& level = command["level"];
+    if (!level.is_number_integer() || level.get<int>() < 1 || level.get<int>() > CommandLine::LAST_LEVEL) {
+      return "load's \"level\" must be a level number from 1 to " + std::to_string(CommandLine::LAST_LEVEL);
+    }
+    GameManager::levelNum = level.get<int>();
+    return {};
+  };
+  return hooks;
 }
 
 std::string FirstScene(const CommandLine& line) {
   if (!line.scene.empty()) return line.scene;
-  // --level N starts that level directly; otherwise the game opens on its splash.
-  return line.level > 0 ? LevelScene::NAME : SplashScene::NAME;
+  // --level N starts that level directly; otherwise the game opens on its first scene.
+  return line.level > 0 ? LevelScene::NAME : GameFirstScene();
 }
 
 platform::HeadlessOptions HeadlessOptionsFor(const CommandLine& line) {
   platform::HeadlessOptions options;
+  options.setup = [&line](engine::Engine& engine) { SetUpGame(engine, line); };
   if (line.size) {
     options.screen.width = line.size->width;
     options.screen.height = line.size->height;

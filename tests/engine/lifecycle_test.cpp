@@ -320,3 +320,53 @@ TEST(Lifecycle, AnObjectCreatedInADyingTreeGoesWithItUnwoken) {
     e.Tick();
   }
 }
+
+// Overrides its per-frame hooks privately, which must still count as overriding them.
+class Ticker : public engine::Component {
+ public:
+  Ticker(std::vector<std::string>& log, std::string tag, bool late) : log_(log), tag_(std::move(tag)), late_(late) {}
+  std::string_view TypeName() const override { return "Ticker"; }
+
+ private:
+  void Update() override { log_.push_back(tag_ + ".Update"); }
+  void LateUpdate() override {
+    if (late_) log_.push_back(tag_ + ".LateUpdate");
+  }
+  std::vector<std::string>& log_;
+  std::string tag_;
+  bool late_;
+};
+
+class LateOnly : public engine::Component {
+ public:
+  explicit LateOnly(std::vector<std::string>& log) : log_(log) {}
+  std::string_view TypeName() const override { return "LateOnly"; }
+  void LateUpdate() override { log_.push_back("lateOnly.LateUpdate"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST(Lifecycle, PerFrameHooksRunInCreationOrderWhateverOrderTheComponentsStartedIn) {
+  std::vector<std::string> log;
+  Engine e;
+  auto& first = e.scene().CreateObject("First");
+  first.SetActive(false);
+  first.AddComponent<Ticker>(log, "first", true);
+  e.scene().CreateObject("Second").AddComponent<Ticker>(log, "second", false);
+  e.scene().CreateObject("Third").AddComponent<LateOnly>(log);
+  e.Tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"second.Update", "lateOnly.LateUpdate"}));
+
+  log.clear();
+  first.SetActive(true);  // starts a frame after the others
+  e.Tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"first.Update", "second.Update", "first.LateUpdate",
+                                           "lateOnly.LateUpdate"}));
+
+  log.clear();
+  first.GetComponent<Ticker>()->SetEnabled(false);
+  e.scene().Destroy(*e.scene().Find("Second"));
+  e.Tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"lateOnly.LateUpdate"}));
+}

@@ -4,20 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/scene.h"
+#include "engine/services/resources.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/sandbox_scene.h"
 #include "platform/headless/script_runner.h"
+#include "render/null_renderer.h"
 
 namespace {
 
-platform::HeadlessOptions Offline() {
-  platform::HeadlessOptions options;
-  options.realHttp = false;
-  return options;
-}
-
 TEST(HeadlessDriver, ScriptedDragIsASwipeAndPinchSpreadsTheFingers) {
-  platform::HeadlessDriver game(Offline());
+  platform::HeadlessDriver game;
   std::vector<glm::vec2> swipes;
   game.touch().onSwipe.Add([&](const touch::Finger&, glm::vec2 delta) { swipes.push_back(delta); });
   float widest = 0;
@@ -42,15 +39,46 @@ TEST(HeadlessDriver, ScriptedDragIsASwipeAndPinchSpreadsTheFingers) {
 }
 
 TEST(HeadlessDriver, TimeAdvancesInWholeFixedSteps) {
-  platform::HeadlessDriver game(Offline());
+  platform::HeadlessDriver game;
   game.Seconds(0.5);
   EXPECT_EQ(game.engine().clock().frame, 30u);
   game.Until(1.0);
   EXPECT_EQ(game.engine().clock().frame, 60u);
 }
 
+TEST(HeadlessDriver, OptionsBringTheirFilesRendererSetupAndFirstScene) {
+  render::NullRenderer renderer;
+  platform::HeadlessOptions options;
+  options.resourceFiles = {{"Levels/lv1", "{\"lv\": 1}"}, {"Notes/extra", "kept"}, {"Notes/extra", "shadowed"}};
+  options.renderer = &renderer;
+  std::vector<std::string> setUp;
+  options.setup = [&setUp](engine::Engine& e) {
+    setUp.push_back(e.ActiveSceneName());
+    RegisterSandboxScene(e);
+  };
+  options.scene = "Sandbox";
+  platform::HeadlessDriver game(std::move(options));
+
+  EXPECT_EQ(setUp, std::vector<std::string>{""}) << "set up once, before any scene";
+  EXPECT_EQ(game.engine().ActiveSceneName(), "Sandbox");
+  EXPECT_NE(game.engine().scene().Find("Cube"), nullptr) << "built and started at construction";
+  EXPECT_EQ(game.engine().resources().LoadText("Levels/lv1"), "{\"lv\": 1}") << "in front of the game's own";
+  EXPECT_EQ(game.engine().resources().LoadText("Notes/extra"), "kept") << "the first of a path wins";
+  EXPECT_TRUE(game.engine().resources().LoadText("Levels/lv2")) << "the compiled-in assets stay behind";
+  game.Frames(2);
+  EXPECT_EQ(renderer.FrameCount(), 3u) << "the load's frame and two more";
+}
+
+TEST(HeadlessDriver, TickUntilStopsWhenItsConditionHolds) {
+  platform::HeadlessDriver game;
+  EXPECT_TRUE(game.TickUntil([&] { return game.engine().clock().frame >= 5; }));
+  EXPECT_EQ(game.engine().clock().frame, 5u);
+  EXPECT_TRUE(game.TickUntilHttpSettled()) << "nothing in flight";
+  EXPECT_EQ(game.engine().clock().frame, 6u) << "one frame more for finished requests";
+}
+
 TEST(ScriptRunner, RunsTimedCommandsAgainstTheSandboxAndReportsBadLines) {
-  platform::HeadlessDriver game(Offline());
+  platform::HeadlessDriver game;
   RegisterSandboxScene(game.engine());
   game.LoadScene("Sandbox");
   std::istringstream script(

@@ -72,25 +72,116 @@ TEST(LevelCheckerFile, ReadsLevelFilesStrictly) {
 }
 
 TEST(LevelCheckerSolver, FailsLevelsWithoutSolutionOrSolvedAtStart) {
-  tools::SolverResult solved;
+  SolverResult solved;
   solved.solvable = true;
   EXPECT_EQ(LevelChecker::SolverProblem(solved), "");
-  tools::SolverResult none;
+  SolverResult none;
   EXPECT_EQ(LevelChecker::SolverProblem(none), "no solution with the offered pieces");
-  tools::SolverResult already = solved;
+  SolverResult already = solved;
   already.solvedAtStart = true;
   EXPECT_EQ(LevelChecker::SolverProblem(already), "already solved before any move");
 }
 
 TEST(LevelCheckerText, NamesShapesCellsAndTurns) {
-  tools::SolverLevel model;
+  SolverLevel model;
   model.pieces = {{"Corner1", PieceKit::CORNER},
                   {"Straight1", PieceKit::EAST | PieceKit::WEST},
                   {"Corner2", PieceKit::TurnedSides(PieceKit::CORNER, 1)},
                   {"Cross1", PieceKit::CROSS}};
   EXPECT_EQ(LevelChecker::OfferedText(model), "1 Straight, 2 Corner, 1 Cross");
-  tools::Solution s{{{2, {1, 0}, -1}, {1, {1, 1}, 1}, {0, {1, 2}, 2}, {3, {1, 3}, 0}}, 4};
+  Solution s{{{2, {1, 0}, -1}, {1, {1, 1}, 1}, {0, {1, 2}, 2}, {3, {1, 3}, 0}}, 4};
   EXPECT_EQ(LevelChecker::SolutionText(model, s), "Corner2 (1,0) L, Straight1 (1,1) R, Corner1 (1,2) RR, Cross1 (1,3)");
+}
+
+// Reports of sound levels whose scores are the given tenths (pieces and turns make the score),
+// each with everything the last block asks for.
+std::vector<LevelReport> CurveReports(const std::vector<int>& tenths) {
+  std::vector<LevelReport> reports;
+  for (std::size_t i = 0; i < tenths.size(); ++i) {
+    LevelReport r;
+    r.level = static_cast<int>(i) + 1;
+    r.yaw = 90;
+    r.middleBase = true;
+    r.difficulty.fewestPieces = tenths[i] / 10 - 1;
+    r.difficulty.fewestTurns = 2 + 2 * (tenths[i] % 10) / 10;  // whole and half points only
+    r.difficulty.solutions = 1;
+    r.difficulty.tries = 1;
+    r.difficulty.bestYawTurns = 0;
+    r.difficulty.middleLure = true;
+    reports.push_back(r);
+  }
+  return reports;
+}
+
+// Blocks rising two points a level, each one point above the block before: 5, 7, .. 23, then
+// 6, 8, .. 24, then 7, 9, .. 25.
+std::vector<int> GoodCurve() {
+  std::vector<int> tenths;
+  for (int block = 0; block < 3; ++block) {
+    for (int i = 0; i < LevelChecker::BLOCK; ++i) tenths.push_back(10 * (5 + block + 2 * i));
+  }
+  return tenths;
+}
+
+TEST(LevelCheckerCurve, FailsEveryLevelThatBreaksIt) {
+  struct Case {
+    const char* what;
+    int level;   // 1-based level to change
+    int tenths;  // its new score
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"flat within a block", 4, 90, "scores 9.0, not above level 3's 9.0"},
+      {"falling within a block", 15, 110, "scores 11.0, not above level 14's 12.0"},
+      {"no breather", 11, 230, "scores 23.0, no breather after level 10's 23.0"},
+      {"a block opening below the level ten before", 21, 55, "scores 5.5, not above level 11's 6.0"},
+      {"a level not above the one ten before", 25, 135, "scores 13.5, not above level 15's 14.0"},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> tenths = GoodCurve();
+    tenths[static_cast<std::size_t>(c.level - 1)] = c.tenths;
+    std::vector<LevelReport> reports = CurveReports(tenths);
+    LevelChecker::CheckCurve(reports);
+    EXPECT_EQ(reports[static_cast<std::size_t>(c.level - 1)].problem, c.problem) << c.what;
+  }
+  std::vector<LevelReport> good = CurveReports(GoodCurve());
+  LevelChecker::CheckCurve(good);
+  for (const LevelReport& r : good) EXPECT_TRUE(r.Ok()) << "lv" << r.level << ": " << r.problem;
+}
+
+TEST(LevelCheckerCurve, LevelsThatFailedEarlierKeepTheirProblem) {
+  std::vector<LevelReport> reports = CurveReports(GoodCurve());
+  reports[4].problem = "no solution with the offered pieces";
+  reports[4].difficulty = {};
+  LevelChecker::CheckCurve(reports);
+  EXPECT_EQ(reports[4].problem, "no solution with the offered pieces");
+  EXPECT_TRUE(reports[5].Ok()) << "an unmeasured neighbour is no yardstick: " << reports[5].problem;
+}
+
+TEST(LevelCheckerCurve, LastBlockAsksForFewSolutionsALureAndAYawThatCosts) {
+  struct Case {
+    const char* what;
+    void (*change)(LevelReport&);
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"as asked", [](LevelReport&) {}, ""},
+      {"too many solutions", [](LevelReport& r) { r.difficulty.solutions = LevelChecker::LAST_BLOCK_SOLUTIONS + 1; },
+       "has 4 solutions, too many"},
+      {"too short a road", [](LevelReport& r) { r.difficulty.fewestPieces = LevelChecker::LAST_BLOCK_PIECES - 1; },
+       "needs 4 pieces, too few"},
+      {"no middle base", [](LevelReport& r) { r.middleBase = false; }, "has no middle base"},
+      {"a middle base that lures nobody", [](LevelReport& r) { r.difficulty.middleLure = false; },
+       "its middle base lures no road away"},
+      {"an unturned board", [](LevelReport& r) { r.yaw = 360; }, "its starting yaw costs no extra turns"},
+      {"a yaw as good as any", [](LevelReport& r) { r.difficulty.bestYawTurns = r.difficulty.fewestTurns; },
+       "its starting yaw costs no extra turns"},
+  };
+  for (const Case& c : cases) {
+    LevelReport r = CurveReports({200})[0];
+    c.change(r);
+    EXPECT_EQ(LevelChecker::LastBlockProblem(r), c.problem) << c.what;
+  }
 }
 
 // Every level file, checked once for the whole suite.
@@ -114,17 +205,19 @@ TEST_F(LevelCheckerLevels, EveryLevelIsSoundSolvableAndSolvedByTheGame) {
   }
 }
 
-TEST_F(LevelCheckerLevels, DifficultyGrows) {
-  // Early levels stay small; the last third asks for long roads and many turns.
-  int firstTen = 0;
-  int lastTen = 0;
-  for (const LevelReport& r : reports) {
-    int weight = r.result.fewestPieces + r.result.fewestTurns;
-    if (r.level <= 10) firstTen += weight;
-    if (r.level > 20) lastTen += weight;
+TEST_F(LevelCheckerLevels, DifficultyRisesThroughEachBlock) {
+  ASSERT_EQ(reports.size(), static_cast<std::size_t>(LevelChecker::LEVEL_COUNT));
+  EXPECT_EQ(reports.front().difficulty.fewestPieces, 1) << "level 1 teaches with one piece";
+  for (std::size_t i = 1; i < reports.size(); ++i) {
+    int before = reports[i - 1].difficulty.Tenths();
+    int now = reports[i].difficulty.Tenths();
+    if (i % LevelChecker::BLOCK == 0) {
+      EXPECT_LT(now, before) << "lv" << reports[i].level << " starts its block with a breather";
+    } else {
+      EXPECT_GT(now, before) << "lv" << reports[i].level;
+    }
   }
-  EXPECT_GT(lastTen, 2 * firstTen);
-  EXPECT_EQ(reports.front().result.fewestPieces, 1) << "level 1 teaches with one piece";
+  EXPECT_GT(reports.back().difficulty.Tenths(), reports[LevelChecker::LEVEL_COUNT - 1 - LevelChecker::BLOCK].difficulty.Tenths());
 }
 
 TEST_F(LevelCheckerLevels, DocsPageIsUpToDate) {

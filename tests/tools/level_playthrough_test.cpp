@@ -13,7 +13,7 @@
 #include "game/scenes/level_scene.h"
 #include "game/theme/theme_manager.h"
 #include "game/theme/tree.h"
-#include "game/scenes/level_play.h"
+#include "support/level_play.h"
 #include "level_checker.h"
 #include "level_session.h"
 
@@ -31,7 +31,7 @@ constexpr double CELEBRATION_TAIL_SECONDS = 6;
 
 class LevelPlaythrough : public ::testing::TestWithParam<int> {
  protected:
-  LevelPlaythrough() : driver(LevelSession::Options()) { ResetGameStatics(); }
+  LevelPlaythrough() { ResetGameStatics(); }
   ~LevelPlaythrough() override { ResetGameStatics(); }
 
   platform::HeadlessDriver driver;
@@ -41,7 +41,7 @@ TEST_P(LevelPlaythrough, SolvedThroughPlayerInput) {
   const int levelNum = GetParam();
   LevelSession session(driver, levelNum);
   ASSERT_TRUE(session.Loaded());
-  tools::SolverResult plan = tools::LevelSolver::Solve(session.Model());
+  SolverResult plan = LevelSolver::Solve(session.Model());
   ASSERT_TRUE(plan.solvable);
   const float yaw = session.manager().world->transform().EulerAngles().y;
 

@@ -10,7 +10,7 @@ namespace {
 using tools::LevelSession;
 
 struct LevelSessionTest : ::testing::Test {
-  LevelSessionTest() : driver(LevelSession::Options()) { ResetGameStatics(); }
+  LevelSessionTest() { ResetGameStatics(); }
   ~LevelSessionTest() override { ResetGameStatics(); }
 
   platform::HeadlessDriver driver;
@@ -43,7 +43,7 @@ TEST_F(LevelSessionTest, ReadsHowThePiecesLandAtTheWorldsYaw) {
 
 TEST_F(LevelSessionTest, WinCheckSucceedsOnlyOnceTheRoadIsWhole) {
   LevelSession session(driver, 4);
-  tools::SolverResult plan = tools::LevelSolver::Solve(session.Model());
+  SolverResult plan = LevelSolver::Solve(session.Model());
   ASSERT_TRUE(plan.solvable);
   const auto& placements = plan.solution.placements;
 
@@ -63,8 +63,8 @@ TEST_F(LevelSessionTest, WinCheckSucceedsOnlyOnceTheRoadIsWhole) {
 }
 
 TEST_F(LevelSessionTest, CellsFollowTheTurnedWorld) {
-  // Level 8 starts at yaw 180: board cell (0,0) lies at world (4.5, 0, 4.5).
-  LevelSession session(driver, 8);
+  // Level 9 starts at yaw 180: board cell (0,0) lies at world (4.5, 0, 4.5).
+  LevelSession session(driver, 9);
   glm::vec3 corner = session.WorldCentreOf({0, 0});
   EXPECT_NEAR(corner.x, 4.5f, 1e-4f);
   EXPECT_NEAR(corner.z, 4.5f, 1e-4f);

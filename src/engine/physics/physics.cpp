@@ -56,7 +56,6 @@ void Physics::Step(FrameKey, Scene& scene) {
   }
   std::sort(current.begin(), current.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
 
-  std::vector<Key> begun;
   std::size_t previous = 0;
   for (Contact& c : current) {
     while (previous < contacts_.size() && contacts_[previous].key < c.key) Owe(contacts_[previous++]);
@@ -65,13 +64,17 @@ void Physics::Step(FrameKey, Scene& scene) {
       c.toldHigh = contacts_[previous].toldHigh;
       ++previous;
     } else {
-      begun.push_back(c.key);
+      begun_.push_back(c.key);
     }
   }
   while (previous < contacts_.size()) Owe(contacts_[previous++]);
   contacts_.swap(current);
+}
 
+void Physics::Dispatch(FrameKey) {
   DeliverOwedEnds(0);
+  std::vector<Key> begun;
+  begun.swap(begun_);
   DeliverBegins(begun);
 }
 
@@ -125,23 +128,20 @@ void Physics::DeliverBegins(const std::vector<Key>& begun) {
 
 void Physics::Tell(const Ref<Collider>& self, const Ref<Collider>& other, bool enter, Key key) {
   Collider* own = self.Get();
-  if (!own || own->gameObject().IsBeingDestroyed()) return;
-  // Snapshot: hooks may add or destroy components on this object.
-  std::vector<Ref<Component>> listeners;
-  for (const auto& c : own->gameObject().Components()) {
-    if (!c->IsDestroyed()) listeners.emplace_back(c.get());
-  }
-  for (const Ref<Component>& listener : listeners) {
-    own = self.Get();
-    Collider* otherCollider = other.Get();
-    if (!own || own->gameObject().IsBeingDestroyed() || !otherCollider) return;
+  if (!own) return;
+  GameObject& object = own->gameObject();
+  // By index, up to the components there now: hooks may add some, and none leaves the list
+  // while hooks run. A side torn down or a pair ended meanwhile hears no more.
+  const std::size_t count = object.Components().size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!self || object.IsBeingDestroyed() || !other) return;
     if (enter && !IsLive(key)) return;
-    Component* c = listener.Get();
-    if (!c) continue;
+    Component& listener = *object.Components()[i];
+    if (listener.IsDestroyed()) continue;
     if (enter) {
-      c->OnTriggerEnter(*otherCollider);
+      listener.OnTriggerEnter(*other);
     } else {
-      c->OnTriggerExit(*otherCollider);
+      listener.OnTriggerExit(*other);
     }
   }
 }

@@ -11,20 +11,25 @@
 //   the two do not resolve to the same Body (colliders without a Body are never exempt, not
 //   even on one object). Two colliders of one object against one other collider are two
 //   pairs and two reports.
-// - Against the previous step, ended pairs are reported first, then begun ones. A report
-//   goes to both sides: every component of a collider's object gets OnTriggerExit(other) or
-//   OnTriggerEnter(other). Reports are in a deterministic order: pairs sorted by the two
-//   colliders' creation order, the earlier-created side of each pair told first.
+// - Step only collects and calls no hook: against the previous step, the ended pairs and the
+//   begun ones. Dispatch, right after it in the same frame step, delivers ended pairs first,
+//   then begun ones. A report goes to both sides: every component of a collider's object
+//   gets OnTriggerExit(other) or OnTriggerEnter(other). Reports are in a deterministic
+//   order: pairs sorted by the two colliders' creation order, the earlier-created side of
+//   each pair told first.
 // - Disabling a collider, deactivating its object or an ancestor, or destroying it ends its
-//   overlaps inside that call: the other side hears the end at once, and so does its own
-//   object unless that is being destroyed. A scene load's outgoing objects hear nothing of
-//   one another leaving; survivors hear them leave. So a side hears an end exactly when it
-//   heard the begin, and lists kept from these reports stay mutual.
-// - A destroyed collider is never handed to a hook. Hooks may move, disable, deactivate or
-//   destroy colliders while reports are delivered; moves take effect in the next step. A
-//   pair that ends before a side was told of its begin is never reported to that side; one
-//   that ends while a side is being told is told no further there, and that whole side
-//   hears the end.
+//   overlaps inside that call, also from a hook during a dispatch: the leaving collider can
+//   only be handed to the other side's hooks while it still exists. The other side hears
+//   the end at once, and so does its own object unless that is being destroyed. Ends of
+//   this step's dispatch that involve it and are still to be told go out then too. A scene
+//   load's outgoing objects hear nothing of one another leaving; survivors hear them leave.
+// - A side hears an end exactly when it heard the begin, so lists kept from these reports
+//   stay mutual: a pair that ends before a side was told of its begin is never reported to
+//   that side; one that ends while a side is being told is told no further there, and that
+//   whole side hears the end.
+// - Hooks may move, disable, deactivate or destroy colliders while reports are delivered
+//   (scene.h states the one rule for changing the tree from hooks); moves take effect in
+//   the next step, and a destroyed collider is never handed to a hook.
 #pragma once
 #include <compare>
 #include <cstdint>
@@ -59,8 +64,9 @@ class Physics {
   Physics(const Physics&) = delete;
   Physics& operator=(const Physics&) = delete;
 
-  // Frame step 4.
+  // Frame step 4: Step collects this step's ended and begun pairs, Dispatch then tells them.
   void Step(FrameKey, Scene& scene);
+  void Dispatch(FrameKey);
 
   // The nearest hit within maxDistance over participating colliders, triggers included;
   // equal distances go to the earlier-created collider. A ray that starts inside a volume
@@ -97,7 +103,7 @@ class Physics {
   };
 
   void EndOverlapsOf(Collider& collider);
-  // Keeps an ended pair until every side that heard its begin has heard the end.
+  // Queues an ended pair's end for every side that heard its begin.
   void Owe(const Contact& ended);
   void Gather(const Scene& scene);
   void DeliverBegins(const std::vector<Key>& begun);
@@ -109,6 +115,7 @@ class Physics {
   std::uint64_t lastSerial_ = 0;
   std::vector<Contact> contacts_;    // overlapping now, sorted by key
   std::map<Key, Contact> owedEnds_;  // ended, with sides still to be told
+  std::vector<Key> begun_;           // begun in this step, still to be told
   // This step's participating colliders by serial, their bounding spheres, and which
   // of them are triggers.
   std::vector<Entry> entries_;

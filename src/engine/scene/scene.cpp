@@ -12,7 +12,7 @@ namespace {
 template <class Fn>
 void ForEachInTree(GameObject& root, Fn&& fn) {
   fn(root);
-  // Copy: a hook may reparent or destroy children while we walk.
+  // The children as they were: a hook may destroy one or (outside a teardown) move one.
   std::vector<GameObject*> children = root.Children();
   for (GameObject* child : children) ForEachInTree(*child, fn);
 }
@@ -92,9 +92,9 @@ void Scene::Disable(Component& c) {
 void Scene::WakeTree(GameObject& root) {
   ForEachInTree(root, [this](GameObject& o) {
     if (!o.ActiveInHierarchy()) return;
-    std::vector<Component*> components;
-    for (auto& c : o.components_) components.push_back(c.get());
-    for (Component* c : components) Wake(*c);
+    // Up to the components there now: one a hook adds wakes inside its AddComponent.
+    const std::size_t count = o.components_.size();
+    for (std::size_t i = 0; i < count; ++i) Wake(*o.components_[i]);
   });
 }
 

@@ -8,6 +8,15 @@
 //   scene.KeepAcrossLoads(music);   // root objects only
 //   std::vector<Path*> all = scene.FindAll<Path>();        // active ones, hierarchy order
 //   auto inBoard = scene.FindAll<Path>(&node);             // within a subtree
+//
+// Changing the tree from hooks. Hooks run while the engine walks the tree: waking (Awake,
+// OnEnable), teardown (OnDisable, OnDestroy) and trigger reports (see physics.h). One rule
+// keeps every such walk sound: a change takes effect at once; a walk goes over the objects
+// that were there when it began and skips what died meanwhile; a component a hook adds
+// follows its object (woken on a live one, disabled with one going inactive). The one
+// exception is a tree being destroyed (Destroy, a scene unload), which is sealed: moving
+// an object into or out of it is refused with a log line, and whatever its hooks add to it
+// (components, children, template copies, routines) goes with it and never wakes.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -107,8 +116,8 @@ class Scene {
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;
   std::vector<Component*> pendingStarts_;
-  // Started components whose class overrides Update / LateUpdate, in creation order. They
-  // change only in steps 3 and 9, never while they are walked.
+  // Started components whose class overrides Update / LateUpdate, in creation order. Starts
+  // add to them and frees remove from them, never while they are walked.
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
   std::uint64_t lastSerial_ = 0;

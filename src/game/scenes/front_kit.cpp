@@ -115,6 +115,11 @@ flocking::FlockController& FrontKit::Flock(engine::Scene& scene, engine::GameObj
   return flock;
 }
 
+glm::vec3 FrontKit::CornerRoot(glm::vec3 spot, float yaw, float scale) {
+  const float corner = art::NatureArt::CORNER * scale;
+  return spot - engine::Yaw(yaw) * glm::vec3(corner, 0, corner);
+}
+
 engine::MeshRenderer& FrontKit::Prop(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                                      engine::MeshPtr mesh, glm::vec3 localPosition, float yaw, float scale) {
   engine::GameObject& o = ScenePart::Child(scene, parent, name, localPosition);

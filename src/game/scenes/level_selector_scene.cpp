@@ -13,6 +13,7 @@
 #include "game/board/piece_kit.h"
 #include "game/effects/fader.h"
 #include "game/effects/popper.h"
+#include "game/frontend/button_tint.h"
 #include "game/frontend/level_button.h"
 #include "game/frontend/level_selector_manager.h"
 #include "game/frontend/world_anchor.h"
@@ -27,20 +28,20 @@ using engine::Scene;
 using Block = art::LevelBlockArt;
 
 // The trail: blocks alternate left and right, each a step further down the screen.
-constexpr float TRAIL_X = 2.7f;
-constexpr float TRAIL_STEP = 2.2f;
+constexpr float TRAIL_X = 2.5f;
+constexpr float TRAIL_STEP = 2.45f;
 constexpr int SLOTS = 10;
-constexpr float CAMERA_PITCH = 50;
+constexpr float CAMERA_PITCH = 40;
 constexpr float CAMERA_SIZE = 12.5f;
 // The trail's centre appears a little above the screen's, between the caption and the controls.
-constexpr glm::vec3 CAMERA_TARGET{0, 0, -0.3f};
+constexpr glm::vec3 CAMERA_TARGET{0, 0.6f, 0.9f};
 
 constexpr engine::Color SIDE_COLOUR = art::Palette::STONE_LIGHT;
 constexpr engine::Color GRASS_COLOUR = art::Palette::GRASS;
 constexpr float GRASS_ALPHA = 0.35f;  // faint until the level is cleared
 constexpr engine::Color DRY_TOP = art::HexColor(0xc9c49a);
 constexpr float SYMBOL_SIZE = 1.0f;
-constexpr float TREE_SCALE = 0.3f;
+constexpr float TREE_SCALE = 0.27f;
 constexpr float NUMBER_FONT = 84;
 constexpr float LOCK_SIZE = 96;
 constexpr float CAPTION_FONT = 64;
@@ -104,7 +105,7 @@ LevelButton& BuildLevelButton(Scene& s, GameObject& page, GameObject& pageCanvas
   symbol.SetActive(false);
   button.symbols.emplace_back(&symbol);
 
-  GameObject& tree = ScenePart::Child(s, block, "LargeTree", {0.25f, Block::HEIGHT + 0.05f, 0.45f});
+  GameObject& tree = ScenePart::Child(s, block, "LargeTree", {0.35f, Block::HEIGHT + 0.05f, 0.7f});
   tree.transform().localScale = glm::vec3(TREE_SCALE);
   auto& treeMesh = tree.AddComponent<engine::MeshRenderer>();
   treeMesh.mesh = art.largeTree;
@@ -169,8 +170,10 @@ GameObject& BuildPage(Scene& s, const SharedArt& art, int page, LevelSelectorMan
   const int last = LevelSelectorScene::LastLevelOf(page);
   const std::string range = first == last ? std::to_string(first) : std::to_string(first) + " - " + std::to_string(last);
   ScenePart::Label(s, pageCanvas, "TextRegion", region.name, {0.5f, 1}, {0, -EDGE - 60}, {640, 110}, CAPTION_FONT + 16);
-  engine::Text& levels =
-      ScenePart::Label(s, pageCanvas, "TextLevels", "Levels " + range, {0.5f, 1}, {0, -EDGE - 150}, {640, 70}, 42);
+  // Pages wholly past the last playable level say so before a block is pressed.
+  const std::string note = first > LevelSelectorManager::LAST_PLAYABLE_LV ? "  -  coming soon" : "";
+  engine::Text& levels = ScenePart::Label(s, pageCanvas, "TextLevels", "Levels " + range + note, {0.5f, 1},
+                                          {0, -EDGE - 150}, {760, 70}, 42);
   levels.color = art::Palette::BARK;
   BuildPageDots(s, pageCanvas, art, page);
   const int count = last - first + 1;
@@ -207,6 +210,8 @@ void LevelSelectorScene::Build(Scene& s) {
                                                NAV_SIZE, ScenePart::Call(ref, &LevelSelectorManager::PreviousePage));
   GameObject& next = ScenePart::IconButton(s, canvas, BUTTON_NEXT, art::Icon::Next, {1, 0}, {-inset, inset}, NAV_SIZE,
                                            ScenePart::Call(ref, &LevelSelectorManager::NextPage));
+  previous.AddComponent<ButtonTint>();
+  next.AddComponent<ButtonTint>();
   manager.buttonHome = home.GetComponent<engine::Button>();
   manager.buttonPrevious = previous.GetComponent<engine::Button>();
   manager.buttonNext = next.GetComponent<engine::Button>();

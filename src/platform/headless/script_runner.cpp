@@ -50,7 +50,7 @@ float NumberOr(const nlohmann::json& j, const char* key, float fallback) {
 }
 
 // Runs one command; returns an error text, empty on success.
-std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ostream& out) {
+std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ostream& out, const ScriptHooks& hooks) {
   if (!c.is_object() || !c.contains("do") || !c["do"].is_string()) return "not a command object with \"do\"";
   if (c.contains("at")) {
     if (!c["at"].is_number()) return "\"at\" must be a number of seconds";
@@ -63,6 +63,9 @@ std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ost
     if (!c.contains("scene") || !c["scene"].is_string()) return "load needs \"scene\"";
     std::string scene = c["scene"].get<std::string>();
     if (!driver.engine().HasScene(scene)) return "no scene named \"" + scene + "\"";
+    if (hooks.load) {
+      if (std::string refused = hooks.load(c); !refused.empty()) return refused;
+    }
     driver.LoadScene(scene);
   } else if (op == "wait") {
     if (c.contains("frames") && c["frames"].is_number_integer()) {
@@ -113,7 +116,8 @@ std::string StateJson(engine::Engine& engine) {
   return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-int RunScript(HeadlessDriver& driver, std::istream& script, std::ostream& out, std::ostream& errors) {
+int RunScript(HeadlessDriver& driver, std::istream& script, std::ostream& out, std::ostream& errors,
+              const ScriptHooks& hooks) {
   int failures = 0;
   int lineNumber = 0;
   std::string line;
@@ -122,7 +126,7 @@ int RunScript(HeadlessDriver& driver, std::istream& script, std::ostream& out, s
     auto first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     nlohmann::json command = nlohmann::json::parse(line, nullptr, false);
-    std::string error = command.is_discarded() ? "not valid JSON" : RunCommand(driver, command, out);
+    std::string error = command.is_discarded() ? "not valid JSON" : RunCommand(driver, command, out, hooks);
     if (!error.empty()) {
       errors << "script line " << lineNumber << ": " << error << '\n';
       ++failures;

@@ -66,12 +66,16 @@ class SpawnSettings {
 
 XdgUrlOpener::XdgUrlOpener(std::string program) : program(std::move(program)) {}
 
-XdgUrlOpener::~XdgUrlOpener() { ReapFinished(); }
+XdgUrlOpener::~XdgUrlOpener() {
+  onFailure = nullptr;  // whoever hears of failures may be gone by now
+  ReapFinished();
+}
 
 void XdgUrlOpener::Open(const std::string& url) {
   ReapFinished();
   if (!IsOpenableUrl(url)) {
     lastError = "refused to open: not a URL, or it holds control characters";
+    Fail(url, lastError);
     return;
   }
   std::string name = program;
@@ -83,21 +87,33 @@ void XdgUrlOpener::Open(const std::string& url) {
       posix_spawnp(&pid, program.c_str(), &settings.actions, &settings.attributes, argv, environ);
   if (error != 0) {
     lastError = "could not start " + program + ": " + std::strerror(error);
+    Fail(url, lastError);
     return;
   }
-  children.push_back(pid);
+  children.push_back({pid, url});
   lastError.clear();
 }
 
 const std::string& XdgUrlOpener::LastError() const { return lastError; }
 
+void XdgUrlOpener::Fail(const std::string& url, const std::string& why) {
+  if (onFailure) onFailure("Could not open " + url + ": " + why);
+}
+
 void XdgUrlOpener::ReapFinished() {
   // waitpid gives 0 while a child runs; its pid once reaped; -1 if it is not ours to wait for
   // (SIGCHLD ignored elsewhere): either way it is done with.
-  std::erase_if(children, [](pid_t pid) {
+  std::vector<Child> running;
+  for (Child& child : children) {
     int status = 0;
-    return waitpid(pid, &status, WNOHANG) != 0;
-  });
+    const pid_t reaped = waitpid(child.pid, &status, WNOHANG);
+    if (reaped == 0) {
+      running.push_back(std::move(child));
+    } else if (reaped == child.pid && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+      Fail(child.url, program + " ended with status " + std::to_string(WEXITSTATUS(status)));
+    }
+  }
+  children = std::move(running);
 }
 
 }  // namespace platform

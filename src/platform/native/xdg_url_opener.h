@@ -3,12 +3,18 @@
 //   platform::XdgUrlOpener opener;
 //   opener.Open("https://example.org/privacy_policy");
 //   if (!opener.LastError().empty()) { /* the caller decides whether to log it */ }
-// Open never waits for the program. Finished children are reaped without blocking on every Open
-// and in the destructor, so they do not pile up as zombies; one still running when the opener
-// goes away is left alone (the system adopts it when the game exits).
+// Open never waits for the program. Finished children are reaped without blocking on every Open,
+// every Poll and in the destructor, so they do not pile up as zombies; one still running when
+// the opener goes away is left alone (the system adopts it when the game exits).
+// A link that cannot be opened (refused, the program missing, or the program ending with a
+// failure status, as xdg-open does for a scheme nothing handles) is told to `onFailure` in one
+// line, once:
+//   opener.onFailure = [&log](const std::string& line) { log.Warning(line); };
+//   opener.Poll();   // once a frame: hears of programs that have ended
 #pragma once
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,12 +34,22 @@ class XdgUrlOpener final : public engine::UrlOpener {
   void Open(const std::string& url) override;
   // Why the last Open started nothing; empty when it started the program.
   const std::string& LastError() const;
+  // Reaps programs that have ended, telling onFailure of those that failed.
+  void Poll() { ReapFinished(); }
+
+  std::function<void(const std::string& line)> onFailure;
 
  private:
   void ReapFinished();
 
   std::string program;
-  std::vector<pid_t> children;  // started and not yet reaped
+  void Fail(const std::string& url, const std::string& why);
+
+  struct Child {
+    pid_t pid;
+    std::string url;
+  };
+  std::vector<Child> children;  // started and not yet reaped
   std::string lastError;
 };
 

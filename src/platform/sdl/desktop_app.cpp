@@ -27,13 +27,18 @@ void UpdateScreen(const SdlGlWindow& window, engine::Screen& screen) {
   screen.dpi = window.DrawableDpi();
 }
 
-void FillDesktopServices(engine::EngineOptions& options, const engine::ProductIdentity& product) {
+// Returns the desktop's own open-URL service when it made one.
+XdgUrlOpener* FillDesktopServices(engine::EngineOptions& options, const engine::ProductIdentity& product) {
   if (!options.preferences) {
     options.preferences =
         std::make_unique<engine::FilePreferenceStorage>(engine::FilePreferenceStorage::DefaultFolder(product));
   }
   if (!options.http) options.http = std::make_unique<CurlHttpClient>();
-  if (!options.urlOpener) options.urlOpener = std::make_unique<XdgUrlOpener>();
+  if (options.urlOpener) return nullptr;
+  auto opener = std::make_unique<XdgUrlOpener>();
+  XdgUrlOpener* made = opener.get();
+  options.urlOpener = std::move(opener);
+  return made;
 }
 
 }  // namespace
@@ -60,13 +65,14 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
   }
   render::GlRenderer renderer;
 
-  FillDesktopServices(engineOptions, options.product);
+  XdgUrlOpener* urls = FillDesktopServices(engineOptions, options.product);
   engineOptions.clock = std::make_unique<SdlClock>();
   UpdateScreen(*window, engineOptions.screen);
   auto ownedEngine = std::make_unique<engine::Engine>(std::move(engineOptions));
   engine::Engine& engine = *ownedEngine;
   touch::TouchInput touch(engine);
   engine.AddInputStage(touch);
+  if (urls) urls->onFailure = [&engine](const std::string& line) { engine.log().Warning(line); };
   if (setup) setup(engine);
   if (!engine.HasScene(options.scene)) {
     std::fprintf(stderr, "%s: no scene named \"%s\"\n", command.c_str(), options.scene.c_str());
@@ -94,6 +100,7 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
       }
     }
     engine.Tick();
+    if (urls) urls->Poll();
     window->Swap();
   }
   // The scene goes first, while the touch package it unsubscribes from still exists.

@@ -8,7 +8,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "game/effects/fader.h"
-#include "game/frontend/front_harness.h"
+#include "support/front_harness.h"
 #include "game/scenes/lobby_scene.h"
 #include "game/scenes/scene_parts.h"
 #include "game/theme/tree.h"

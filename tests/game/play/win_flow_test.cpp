@@ -18,7 +18,7 @@
 #include "game/frontend/level_selector_manager.h"
 #include "game/game_registry.h"
 #include "game/play/game_camera.h"
-#include "game/scenes/level_play.h"
+#include "support/level_play.h"
 #include "game/scenes/level_scene.h"
 #include "game/scenes/level_theme_content.h"
 #include "level_session.h"

@@ -171,5 +171,48 @@ TEST_F(XdgUrlOpenerTest, FinishedChildrenAreReapedByTheNextOpenAndByTheDestructo
   EXPECT_FALSE(IsOurChild(second)) << "the destructor left a zombie";
 }
 
+// A link nobody can open is told once, in one line naming it; a link that opens tells nothing.
+TEST_F(XdgUrlOpenerTest, EachLinkThatCannotBeOpenedIsToldOnceInOneLine) {
+  const fs::path failing = folder / "no-handler";
+  std::ofstream(failing) << "#!/bin/sh\nexit 4\n";
+  fs::permissions(failing, fs::perms::owner_all);
+  struct Case {
+    std::string program;
+    std::string url;
+    std::string says;  // empty: nothing to tell
+  };
+  const Case cases[] = {
+      {failing.string(), "market://details?id=co.tidewren.mossgate", "ended with status 4"},
+      {(folder / "missing").string(), "https://example.org/", "could not start"},
+      {script.string(), "not a url", "refused to open"},
+      {script.string(), "https://example.org/fine", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program + " " + c.url);
+    std::vector<std::string> told;
+    XdgUrlOpener opener(c.program);
+    opener.onFailure = [&](const std::string& line) { told.push_back(line); };
+    opener.Open(c.url);
+    if (c.says.empty()) {
+      const pid_t pid = WaitForOnlyRun().pid;
+      EXPECT_TRUE(WaitFor([&] {
+        opener.Poll();
+        return !IsOurChild(pid);
+      }));
+      EXPECT_TRUE(told.empty());
+      continue;
+    }
+    EXPECT_TRUE(WaitFor([&] {
+      opener.Poll();
+      return !told.empty();
+    }));
+    opener.Poll();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Could not open " + c.url + ": ", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find(c.says), std::string::npos) << told[0];
+    EXPECT_EQ(told[0].find('\n'), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -19,7 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio_probe.h"
+#include "support/audio_probe.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/scene/scene.h"
@@ -69,7 +69,6 @@ struct FrontHarness {
     platform::HeadlessOptions h;
     h.screen = o.screen;
     h.settings = std::move(o.settings);
-    h.realHttp = false;
     h.preferences = std::make_unique<engine::MemoryPreferenceStorage>(std::move(store));
     return h;
   }
@@ -110,17 +109,17 @@ struct FrontHarness {
   }
 
   // The loudest sample of the next `frames` of sound; mixing consumes them.
-  float Peak(int frames = 2048) { return engine::AudioProbe::Peak(engine().audio(), frames); }
+  float Peak(int frames = 2048) { return test_support::AudioProbe::Peak(engine().audio(), frames); }
 
   bool IsShown(const std::string& name) { return scene().Find(name) != nullptr; }
 
   void AddProbeSound() {
     engine::GameObject& holder = scene().CreateObject(LastingObjects::SOUND_MANAGER);
-    holder.AddComponent<engine::AudioSource>().clip = engine::AudioProbe::Constant(0, 8820);
+    holder.AddComponent<engine::AudioSource>().clip = test_support::AudioProbe::Constant(0, 8820);
     auto& sound = holder.AddComponent<SoundManager>();
-    sound.soundButton = engine::AudioProbe::Constant(BUTTON_LEVEL, 2000);
-    sound.soundMagic1 = engine::AudioProbe::Constant(MAGIC1_LEVEL, 2000);
-    sound.soundMagic2 = engine::AudioProbe::Constant(MAGIC2_LEVEL, 2000);
+    sound.soundButton = test_support::AudioProbe::Constant(BUTTON_LEVEL, 2000);
+    sound.soundMagic1 = test_support::AudioProbe::Constant(MAGIC1_LEVEL, 2000);
+    sound.soundMagic2 = test_support::AudioProbe::Constant(MAGIC2_LEVEL, 2000);
   }
 
   std::shared_ptr<engine::MemoryPreferenceStorage::Contents> store;

@@ -1,14 +1,17 @@
-// A headless engine with a fixed-step clock for game tests, plus helpers to lay out pieces.
+// The headless harness with the board kit at hand, for tests that lay pieces out by hand in an
+// otherwise empty scene (no level, no input): the scene is started before the test begins.
+//
+//   GameFixture f;                                   // 1/60 s steps; or GameFixture f(0.05)
+//   engine::GameObject& piece = f.Lay(f.kit.cross, {1.5f, 0, 1.5f}, 90);
+//   f.Frames(2);  f.Seconds(0.5);  f.engine().scene().FindAll<Connector>();
 #pragma once
-#include <memory>
-
 #include "engine/core/orientation.h"
 #include "engine/engine.h"
-#include "engine/engine_options.h"
 #include "engine/scene/scene.h"
 #include "game/board/character_kit.h"
 #include "game/board/path.h"
 #include "game/board/piece_kit.h"
+#include "platform/headless/headless_driver.h"
 
 // The kit's templates, built once for the whole test run (their art is costly to build).
 struct Kit {
@@ -25,29 +28,20 @@ struct Kit {
   }
 };
 
-struct GameFixture {
-  explicit GameFixture(double step = 1.0 / 60) : e(Options(step)) { e.Tick(); }
+struct GameFixture : platform::HeadlessDriver {
+  explicit GameFixture(double step = engine::FixedStepClock::DEFAULT_STEP) : HeadlessDriver(Options(step)) {
+    Frames(1);
+  }
 
-  static engine::EngineOptions Options(double step) {
-    engine::EngineOptions o;
-    o.clock = std::make_unique<engine::FixedStepClock>(step);
-    o.echoLog = false;
+  static platform::HeadlessOptions Options(double step) {
+    platform::HeadlessOptions o;
+    o.step = step;
     return o;
-  }
-
-  engine::Scene& scene() { return e.scene(); }
-  void Tick(int frames = 1) {
-    for (int i = 0; i < frames; ++i) e.Tick();
-  }
-  // Ticks until at least `seconds` more have passed on the game clock.
-  void Run(double seconds) {
-    double until = e.clock().exactTime + seconds - 1e-9;
-    while (e.clock().exactTime < until) e.Tick();
   }
 
   engine::GameObject& Spawn(const engine::Template& t, glm::vec3 position, float yaw = 0,
                             engine::GameObject* parent = nullptr) {
-    return scene().Instantiate(t, parent, position, engine::Yaw(yaw));
+    return engine().scene().Instantiate(t, parent, position, engine::Yaw(yaw));
   }
   // A piece as it is once popped in: connectors live.
   engine::GameObject& Lay(const engine::Template& t, glm::vec3 position, float yaw = 0,
@@ -58,5 +52,4 @@ struct GameFixture {
   }
 
   const Kit& kit = Kit::Get();
-  engine::Engine e;
 };

@@ -1,4 +1,4 @@
-#include "level_solver.h"
+#include "game/board/level_solver.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +8,11 @@
 #include <vector>
 
 #include "game/board/piece_kit.h"
+#include "support/solver_levels.h"
 
 namespace {
 
-using tools::BaseFeed;
-using tools::BoardCell;
-using tools::LevelSolver;
-using tools::SolverLevel;
-using tools::SolverPiece;
-using tools::SolverResult;
-
-constexpr unsigned N = PieceKit::NORTH;
-constexpr unsigned E = PieceKit::EAST;
-constexpr unsigned S = PieceKit::SOUTH;
-constexpr unsigned W = PieceKit::WEST;
+using namespace solver_levels;
 
 struct FeedCase {
   int x, y, rot;
@@ -101,21 +92,6 @@ void ExpectRoad(const SolverLevel& level, const SolverResult& r) {
   EXPECT_EQ(turns, r.solution.turns);
 }
 
-std::vector<SolverPiece> Pieces(std::initializer_list<unsigned> sides) {
-  std::vector<SolverPiece> pieces;
-  for (unsigned s : sides) pieces.push_back({"P" + std::to_string(pieces.size() + 1), s});
-  return pieces;
-}
-
-// Start enters cell (1,0) from the south, end leaves cell (1,3) to the north.
-SolverLevel ColumnLevel(std::vector<SolverPiece> pieces) {
-  return {LevelSolver::FeedOf(-1, -2, 0), LevelSolver::FeedOf(0, 2, 180), std::move(pieces)};
-}
-
-// Start enters cell (0,0) from the south, end leaves cell (0,1) to the west.
-SolverLevel CornerLevel(std::vector<SolverPiece> pieces) {
-  return {LevelSolver::FeedOf(-2, -2, 0), LevelSolver::FeedOf(-2, 0, 90), std::move(pieces)};
-}
 
 TEST(LevelSolverSolve, StraightColumnTurnsEveryCrossWisePiece) {
   SolverLevel level = ColumnLevel(Pieces({E | W, E | W, N | S, E | W}));
@@ -149,6 +125,7 @@ TEST(LevelSolverSolve, FewestTurnsMayNeedALongerRoad) {
   EXPECT_EQ(r.fewestPieces, 2);
   EXPECT_EQ(r.solution.turns, 1);
   EXPECT_EQ(r.fewestTurns, 0);
+  EXPECT_EQ(r.mostPieces, 4) << "the road round the block";
   EXPECT_EQ(r.solution.placements[1].piece, 3) << "the corner that needs no turn";
 }
 
@@ -308,6 +285,51 @@ TEST(LevelSolverSolve, AgreesWithEveryWayOfLayingThreePieces) {
     EXPECT_EQ(r.fewestTurns, reference.fewestTurns);
   }
   EXPECT_GE(solvedLevels, 4) << "the sample must hold solvable levels";
+}
+
+// The column level needs a straight on each of (1,0) .. (1,3), run north-south.
+TEST(LevelSolverNextStep, KeepsWhatIsLaidRightAndMovesWhatIsInTheWay) {
+  struct Case {
+    const char* what;
+    std::vector<unsigned> sides;  // of P1.. as they lie or would land
+    std::vector<LaidPiece> laid;
+    std::optional<Placement> step;
+  };
+  const std::vector<unsigned> four = {N | S, N | S, N | S, N | S};
+  const Case cases[] = {
+      {"an empty board starts at the start", four, {}, Placement{0, {1, 0}, 0}},
+      {"a piece laid right is kept", four, {{0, {1, 0}}}, Placement{1, {1, 1}, 0}},
+      {"laid right further on, the road still starts at the start", four, {{2, {1, 2}}}, Placement{0, {1, 0}, 0}},
+      {"a piece laid across the road, when every piece is needed, is turned in place",
+       {E | W, N | S, N | S, N | S}, {{0, {1, 0}}}, Placement{0, {1, 0}, 1}},
+      {"a needed piece laid off the road is brought onto it",
+       {N | S, N | S, N | S, N | S}, {{1, {1, 0}}, {2, {1, 1}}, {3, {1, 2}}, {0, {3, 3}}}, Placement{0, {1, 3}, 0}},
+      {"a solved board needs nothing", four, {{0, {1, 0}}, {1, {1, 1}}, {2, {1, 2}}, {3, {1, 3}}}, std::nullopt},
+      {"too few pieces: no hint", {N | S, N | S}, {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SolverLevel level = ColumnLevel({});
+    for (unsigned sides : c.sides) level.pieces.push_back({"P" + std::to_string(level.pieces.size() + 1), sides});
+    const std::optional<Placement> got = LevelSolver::NextStep(level, c.laid);
+    ASSERT_EQ(got.has_value(), c.step.has_value());
+    if (!got) continue;
+    EXPECT_EQ(got->piece, c.step->piece);
+    EXPECT_EQ(got->cell, c.step->cell);
+    EXPECT_EQ(std::abs(got->quarterTurns), std::abs(c.step->quarterTurns));
+  }
+}
+
+TEST(LevelSolverSolve, AFixedPieceIsCrossedOnlyAsItLies) {
+  const SolverLevel straights = ColumnLevel(Pieces({N | S, N | S, N | S}));
+  EXPECT_FALSE(LevelSolver::Solve(straights, {{{1, 1}, E | W}}).solvable) << "a straight across the column blocks it";
+  const SolverLevel withCorners = ColumnLevel(Pieces({N | S, N | S, N | E, N | E, N | E, N | E}));
+  const SolverResult around = LevelSolver::Solve(withCorners, {{{1, 1}, E | W}});
+  ASSERT_TRUE(around.solvable) << "corners take the road round it";
+  for (const Placement& p : around.solution.placements) EXPECT_NE(p.cell, (BoardCell{1, 1}));
+  const SolverResult along = LevelSolver::Solve(straights, {{{1, 1}, N | S}});
+  ASSERT_TRUE(along.solvable);
+  EXPECT_EQ(along.fewestPieces, 3) << "the fixed piece serves its cell";
 }
 
 }  // namespace

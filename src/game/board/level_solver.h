@@ -15,12 +15,11 @@
 // single connector, so a road can end at it but never pass it: it cannot join start and end,
 // and the solver leaves it out.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
-
-namespace tools {
 
 struct BoardCell {
   int column = 0;
@@ -54,6 +53,18 @@ struct Solution {
   int turns = 0;                      // quarter turns in all
 };
 
+// A piece that stays where it lies: its cell and its open sides there, in the board's frame.
+struct FixedPiece {
+  BoardCell cell;
+  unsigned sides = 0;
+};
+
+// A piece of SolverLevel::pieces that lies on the board now; its `sides` are as it lies.
+struct LaidPiece {
+  int piece = 0;
+  BoardCell cell;
+};
+
 struct SolverLevel {
   BaseFeed start;
   BaseFeed end;
@@ -66,6 +77,7 @@ struct SolverResult {
   int fewestPieces = 0;
   int fewestTurns = 0;  // over every solution, whatever its number of pieces
   int routes = 0;       // cell routes from start to end that the offered pieces can lay
+  int mostPieces = 0;   // cells on the longest of those routes
   Solution solution;    // fewest pieces, then the fewest turns among those
 };
 
@@ -75,11 +87,21 @@ class LevelSolver {
 
   // The feed of a base standing at grid corner (3x, 0, 3y) with yaw `rot` (a multiple of 90).
   static BaseFeed FeedOf(int x, int y, int rot);
-  static SolverResult Solve(const SolverLevel& level);
+  // With `fixed` pieces the routes may cross their cells only as those pieces lie, and the
+  // solution places the level's pieces on the other cells of the route.
+  static SolverResult Solve(const SolverLevel& level, const std::vector<FixedPiece>& fixed = {});
+  // One step towards a solution that keeps what the player has laid: the first piece to place
+  // on a road that crosses every laid piece it needs as it lies; when the laid pieces allow
+  // no such road, where to move the one laid piece whose moving leads to the shortest
+  // solution; failing that, the first step of a fresh solution. Nothing when the board is
+  // already solved or the level cannot be solved. Turns count from each piece's `sides`.
+  static std::optional<Placement> NextStep(const SolverLevel& level, const std::vector<LaidPiece>& laid);
   // The neighbouring cell through one side.
   static BoardCell Step(BoardCell cell, unsigned side);
   // A cell's centre in the board's own frame, at y = 0.
   static glm::vec3 CentreOf(BoardCell cell);
+  // The cell whose centre is nearest to a point in the board's own frame.
+  static BoardCell CellAt(glm::vec3 boardPoint);
   // The side a direction in the board's plane points to, or 0 when it points along none.
   static unsigned SideTowards(glm::vec3 direction);
   // Quarter turns, counted the shorter way, that make `sides` open every side of `need`;
@@ -88,4 +110,3 @@ class LevelSolver {
   static constexpr int NO_TURN = 99;
 };
 
-}  // namespace tools

@@ -1,4 +1,4 @@
-#include "level_solver.h"
+#include "game/board/level_solver.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,6 @@
 
 #include "engine/core/orientation.h"
 #include "game/board/piece_kit.h"
-
-namespace tools {
 
 namespace {
 
@@ -131,12 +129,17 @@ class Matcher {
 struct Crossing {
   BoardCell cell;
   unsigned sides;
+  bool laid;  // crossed by a piece that stays where it lies
 };
 
 // Every simple route of cells from the start's cell to the end's, each weighed by Matcher.
-class RouteSearch {
+class CellRoutes {
  public:
-  explicit RouteSearch(const SolverLevel& level) : level_(level), matcher_(level.pieces) {}
+  CellRoutes(const SolverLevel& level, const std::vector<FixedPiece>& fixed) : level_(level), matcher_(level.pieces) {
+    for (const FixedPiece& f : fixed) {
+      if (f.cell.OnBoard()) fixed_[f.cell.column][f.cell.row] = f.sides | FIXED;
+    }
+  }
 
   SolverResult Run() {
     if (level_.start.cell.OnBoard() && level_.end.cell.OnBoard()) Walk(level_.start.cell, level_.start.side);
@@ -148,9 +151,12 @@ class RouteSearch {
  private:
   void Walk(BoardCell cell, unsigned in) {
     visited_[cell.column][cell.row] = true;
+    const unsigned fixed = fixed_[cell.column][cell.row];
     for (unsigned out : SIDES) {
       if (out == in) continue;
-      route_.push_back({cell, in | out});
+      // A laid piece is crossed only the way it lies, with no turn.
+      if (fixed && (fixed & (in | out)) != (in | out)) continue;
+      route_.push_back({cell, in | out, fixed != 0});
       if (cell == level_.end.cell) {
         if (out == level_.end.side) Weigh();
       } else {
@@ -164,11 +170,16 @@ class RouteSearch {
 
   void Weigh() {
     Matcher::Counts counts{};
-    for (const Crossing& c : route_) ++counts[CrossingIndex(c.sides)];
+    int pieces = 0;
+    for (const Crossing& c : route_) {
+      if (c.laid) continue;
+      ++counts[CrossingIndex(c.sides)];
+      ++pieces;
+    }
     const Matcher::Answer& answer = matcher_.Match(counts);
     if (answer.cost >= NO_COST) return;
-    int pieces = static_cast<int>(route_.size());
     if (result_.routes == 0 || answer.cost < result_.fewestTurns) result_.fewestTurns = answer.cost;
+    result_.mostPieces = std::max(result_.mostPieces, pieces);
     bool better = result_.routes == 0 || pieces < result_.fewestPieces ||
                   (pieces == result_.fewestPieces && answer.cost < result_.solution.turns);
     ++result_.routes;
@@ -183,6 +194,7 @@ class RouteSearch {
     s.turns = answer.cost;
     std::vector<bool> used(level_.pieces.size(), false);
     for (const Crossing& c : route_) {
+      if (c.laid) continue;
       int k = CrossingIndex(c.sides);
       for (std::size_t p = 0; p < level_.pieces.size(); ++p) {
         if (used[p] || answer.crossingOfPiece[p] != k) continue;
@@ -198,8 +210,10 @@ class RouteSearch {
   const SolverLevel& level_;
   Matcher matcher_;
   SolverResult result_;
+  static constexpr unsigned FIXED = 16;  // above every side bit: marks a cell with a laid piece
   std::vector<Crossing> route_;
   bool visited_[LevelSolver::SIZE][LevelSolver::SIZE] = {};
+  unsigned fixed_[LevelSolver::SIZE][LevelSolver::SIZE] = {};
 };
 
 }  // namespace
@@ -243,10 +257,82 @@ int LevelSolver::TurnsToCover(unsigned sides, unsigned need) {
   return NO_TURN;
 }
 
-SolverResult LevelSolver::Solve(const SolverLevel& level) {
-  SolverResult result = RouteSearch(level).Run();
+SolverResult LevelSolver::Solve(const SolverLevel& level, const std::vector<FixedPiece>& fixed) {
+  SolverResult result = CellRoutes(level, fixed).Run();
   result.solvedAtStart = JointOf(level.start) == JointOf(level.end);
   return result;
 }
 
-}  // namespace tools
+
+BoardCell LevelSolver::CellAt(glm::vec3 centre) { return ::CellAt(centre); }
+
+namespace {
+
+struct Attempt {
+  SolverResult result;
+  std::vector<int> freeIndex;  // the level's index of each piece the attempt could place
+};
+
+// Solves with the laid pieces of `keep` staying as they lie and every other piece free.
+Attempt SolveKeeping(const SolverLevel& level, const std::vector<LaidPiece>& laid, const std::vector<bool>& keep) {
+  SolverLevel rest{level.start, level.end, {}};
+  std::vector<FixedPiece> fixed;
+  std::vector<bool> laidAndKept(level.pieces.size(), false);
+  for (std::size_t i = 0; i < laid.size(); ++i) {
+    if (!keep[i]) continue;
+    laidAndKept[static_cast<std::size_t>(laid[i].piece)] = true;
+    fixed.push_back({laid[i].cell, level.pieces[static_cast<std::size_t>(laid[i].piece)].sides});
+  }
+  Attempt attempt;
+  for (std::size_t p = 0; p < level.pieces.size(); ++p) {
+    if (laidAndKept[p]) continue;
+    rest.pieces.push_back(level.pieces[p]);
+    attempt.freeIndex.push_back(static_cast<int>(p));
+  }
+  attempt.result = LevelSolver::Solve(rest, fixed);
+  for (Placement& p : attempt.result.solution.placements) p.piece = attempt.freeIndex[static_cast<std::size_t>(p.piece)];
+  return attempt;
+}
+
+bool Fewer(const SolverResult& a, const SolverResult& b) {
+  if (!b.solvable) return a.solvable;
+  if (!a.solvable) return false;
+  const auto moves = [](const SolverResult& r) { return r.solution.placements.size(); };
+  return moves(a) < moves(b) || (moves(a) == moves(b) && a.solution.turns < b.solution.turns);
+}
+
+}  // namespace
+
+std::optional<Placement> LevelSolver::NextStep(const SolverLevel& level, const std::vector<LaidPiece>& laid) {
+  std::vector<bool> keep(laid.size(), true);
+  // One laid piece per cell: a second piece on a taken cell is not kept.
+  for (std::size_t i = 0; i < laid.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) keep[i] = keep[i] && !(keep[j] && laid[j].cell == laid[i].cell);
+    keep[i] = keep[i] && laid[i].cell.OnBoard();
+  }
+  Attempt best = SolveKeeping(level, laid, keep);
+  if (best.result.solvable) {
+    if (best.result.solution.placements.empty()) return std::nullopt;
+    return best.result.solution.placements.front();
+  }
+  // Something laid is in the way: free one laid piece at a time and hint where it goes.
+  std::optional<std::size_t> moved;
+  for (std::size_t i = 0; i < laid.size(); ++i) {
+    if (!keep[i]) continue;
+    std::vector<bool> others = keep;
+    others[i] = false;
+    Attempt attempt = SolveKeeping(level, laid, others);
+    if (Fewer(attempt.result, best.result)) {
+      best = std::move(attempt);
+      moved = i;
+    }
+  }
+  if (!best.result.solvable) best = SolveKeeping(level, laid, std::vector<bool>(laid.size(), false));
+  if (!best.result.solvable || best.result.solution.placements.empty()) return std::nullopt;
+  if (moved) {
+    for (const Placement& p : best.result.solution.placements) {
+      if (p.piece == laid[*moved].piece) return p;
+    }
+  }
+  return best.result.solution.placements.front();
+}

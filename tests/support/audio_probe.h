@@ -1,8 +1,8 @@
 // Clips and output readings for audio tests: a clip held at one level shows by the mixer's
 // peak whether it plays, and how loud.
 //
-//   source.clip = engine::AudioProbe::Constant(0.3f, 4410);
-//   EXPECT_NEAR(engine::AudioProbe::Peak(e.audio(), 1024), 0.3f * volume, 1e-5f);
+//   source.clip = test_support::AudioProbe::Constant(0.3f, 4410);
+//   EXPECT_NEAR(test_support::AudioProbe::Peak(e.audio(), 1024), 0.3f * volume, 1e-5f);
 #pragma once
 #include <algorithm>
 #include <cmath>
@@ -13,17 +13,17 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 
-namespace engine {
+namespace test_support {
 
 struct AudioProbe {
-  static std::shared_ptr<const AudioClip> Constant(float level, int samples) {
-    auto clip = std::make_shared<AudioClip>();
+  static std::shared_ptr<const engine::AudioClip> Constant(float level, int samples) {
+    auto clip = std::make_shared<engine::AudioClip>();
     clip->samples.assign(static_cast<std::size_t>(samples), level);
     return clip;
   }
 
   // Mixes `frames` and returns the loudest sample of either channel.
-  static float Peak(AudioMixer& mixer, int frames) {
+  static float Peak(engine::AudioMixer& mixer, int frames) {
     std::vector<float> out(static_cast<std::size_t>(frames) * 2);
     mixer.Mix(out.data(), frames);
     float peak = 0;
@@ -32,4 +32,4 @@ struct AudioProbe {
   }
 };
 
-}  // namespace engine
+}  // namespace test_support
