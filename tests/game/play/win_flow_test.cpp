@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio_probe.h"
+#include "support/audio_probe.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -22,7 +22,7 @@
 #include "game/scenes/level_scene.h"
 #include "game/scenes/level_theme_content.h"
 #include "level_session.h"
-#include "game/activity/tick_until.h"
+#include "platform/native/curl_http_client.h"
 #include "support/local_http_server.h"
 
 namespace {
@@ -60,7 +60,7 @@ struct WinFixture {
     GameObject& services = e.scene().CreateObject("Services");
     services.AddComponent<engine::AudioSource>();
     sound = &services.AddComponent<SoundManager>();
-    sound->soundMagic1 = engine::AudioProbe::Constant(0.2f, 44100);
+    sound->soundMagic1 = test_support::AudioProbe::Constant(0.2f, 44100);
     services.AddComponent<Tidewren::SdkManager>();
   }
   static platform::HeadlessOptions Options(test_support::LocalHttpServer& server, int& writes) {
@@ -68,6 +68,7 @@ struct WinFixture {
     EXPECT_TRUE(server.Start());
     platform::HeadlessOptions o;
     o.step = 0.02;
+    o.http = std::make_unique<platform::CurlHttpClient>();
     o.settings.Set("activity.url", server.Url(""));
     o.preferences = std::make_unique<CountingStorage>(writes);
     return o;
@@ -78,7 +79,7 @@ struct WinFixture {
 
   // Solves the level through presses, drags, lifts and turn buttons; returns the presses and turns.
   std::pair<int, int> Solve() {
-    const tools::SolverResult plan = tools::LevelSolver::Solve(session->Model());
+    const SolverResult plan = LevelSolver::Solve(session->Model());
     EXPECT_TRUE(plan.solvable);
     int turns = 0;
     for (const auto& p : plan.solution.placements) {
@@ -139,7 +140,7 @@ TEST(WinFlow, ALevelPlayedThroughInputCelebratesShowsItsPanelAndMovesOn) {
   EXPECT_EQ(f.e().ActiveSceneName(), "LevelSelector");
 
   // Reported once, with the scene's level and the counts as they stood at the win.
-  ASSERT_TRUE(activity_test::TickUntil(f.e(), [&] { return !f.server.Requests().empty(); }));
+  ASSERT_TRUE(f.driver.TickUntil([&] { return !f.server.Requests().empty(); }));
   ASSERT_EQ(f.server.Requests().size(), 1u);
   const std::string body = f.server.Requests().front().body;
   EXPECT_NE(body.find("\"level\":3,"), std::string::npos) << body;
