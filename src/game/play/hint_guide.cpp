@@ -11,6 +11,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/board/path.h"
 #include "game/board/piece_kit.h"
+#include "game/effects/reduce_motion.h"
 #include "game/play/game_manager.h"
 
 namespace {
@@ -50,7 +51,10 @@ void HintGuide::Update() {
     return;
   }
   if (ghost->ActiveSelf()) {
-    const float phase = 0.5f + 0.5f * std::cos(engine().clock().time * 2 * glm::pi<float>() / PULSE_SECONDS);
+    // With reduced motion the ghost holds still half way.
+    const float phase = ReduceMotion::On(engine())
+                            ? 0.5f
+                            : 0.5f + 0.5f * std::cos(engine().clock().time * 2 * glm::pi<float>() / PULSE_SECONDS);
     auto& look = *ghost->GetComponent<engine::MeshRenderer>();
     look.color = look.color.WithAlpha(GHOST_ALPHA_LOW + (GHOST_ALPHA_HIGH - GHOST_ALPHA_LOW) * phase);
   } else if (engine().clock().time - idleSince >= IDLE_SECONDS) {

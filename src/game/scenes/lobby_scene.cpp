@@ -176,6 +176,7 @@ void LobbyScene::Build(Scene& s) {
   GameObject& menu = BuildMenu(s, canvas, ref);
   lobby.menu = &menu;
   lobby.textSoundOnOff = menu.FindChild(std::string(BUTTON_SOUND) + "/Caption")->GetComponent<engine::Text>();
+  lobby.textMotion = menu.FindChild(std::string(BUTTON_MOTION) + "/Caption")->GetComponent<engine::Text>();
   lobby.ratePanel = &FrontKit::MessagePanel(
       s, canvas, RATE_PANEL, "Enjoying Mossgate?", "A rating helps the forest grow.",
       {BUTTON_CLOSE_RATE, ScenePart::Call(ref, &LobbyManager::CloseRateButtonClicked), BUTTON_CONFIRM_RATE, "Rate",
