@@ -1,12 +1,14 @@
-// Turns SDL's fingers (a touch device id and a finger id, positions normalised with y down)
-// into the engine's: small reused ids, the first finger down (or the mouse) being 0, and
-// pixel positions with the origin at the bottom-left.
+// Turns a backend's fingers (a touch device id and a finger id) into the engine's small
+// reused ids, the first finger down (or the mouse) being 0. Shared by the desktop and the
+// browser; positions are mapped by PortraitFrame.
 #pragma once
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include <glm/vec2.hpp>
+namespace engine {
+class PointerInput;
+}
 
 namespace platform {
 
@@ -18,9 +20,6 @@ class FingerTracker {
     friend bool operator==(const Key&, const Key&) = default;
   };
 
-  // Normalised window coordinates (0..1, y down) to drawable pixels (y up).
-  static glm::vec2 ToScreenPixels(float x, float y, int drawableWidth, int drawableHeight);
-
   // The lowest id not in use, kept until Release.
   int Press(Key key);
   // The id of a finger that is down, or nothing.
@@ -29,6 +28,8 @@ class FingerTracker {
   std::optional<int> Release(Key key);
   // Every finger up at once (the window lost focus): their ids, in press order.
   std::vector<int> ReleaseAll();
+  // ReleaseAll, each finger cancelled where it was last seen (the window or tab lost focus).
+  void CancelAll(engine::PointerInput& input);
 
  private:
   struct Down {

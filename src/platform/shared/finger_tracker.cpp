@@ -1,14 +1,10 @@
-#include "platform/sdl/finger_tracker.h"
+#include "platform/shared/finger_tracker.h"
 
 #include <algorithm>
 
-namespace platform {
+#include "engine/ui/pointer_input.h"
 
-glm::vec2 FingerTracker::ToScreenPixels(float x, float y, int drawableWidth, int drawableHeight) {
-  x = std::clamp(x, 0.0f, 1.0f);
-  y = std::clamp(y, 0.0f, 1.0f);
-  return {x * static_cast<float>(drawableWidth), (1.0f - y) * static_cast<float>(drawableHeight)};
-}
+namespace platform {
 
 int FingerTracker::Press(Key key) {
   if (auto id = Find(key)) return *id;
@@ -41,6 +37,13 @@ std::vector<int> FingerTracker::ReleaseAll() {
   for (const Down& d : down_) ids.push_back(d.id);
   down_.clear();
   return ids;
+}
+
+void FingerTracker::CancelAll(engine::PointerInput& input) {
+  for (int id : ReleaseAll()) {
+    const engine::Touch* touch = input.FindTouch(id);
+    input.PushFinger(id, engine::FingerEventKind::Cancel, touch ? touch->position : glm::vec2(0));
+  }
 }
 
 }  // namespace platform

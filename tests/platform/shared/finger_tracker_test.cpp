@@ -1,27 +1,10 @@
-#include "platform/sdl/finger_tracker.h"
+#include "platform/shared/finger_tracker.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Key = platform::FingerTracker::Key;
-
-TEST(FingerTracker, NormalisedWindowPointsBecomePixelsFromTheBottomLeft) {
-  struct Case {
-    float x, y;
-    glm::vec2 pixels;
-  } cases[] = {
-      {0, 0, {0, 960}},        // top-left of the window
-      {1, 1, {540, 0}},        // bottom-right
-      {0.5f, 0.25f, {270, 720}},
-      {-0.2f, 1.4f, {0, 0}},   // a drag past the edge stays on the screen
-  };
-  for (const Case& c : cases) {
-    glm::vec2 p = platform::FingerTracker::ToScreenPixels(c.x, c.y, 540, 960);
-    EXPECT_FLOAT_EQ(p.x, c.pixels.x) << c.x << "," << c.y;
-    EXPECT_FLOAT_EQ(p.y, c.pixels.y) << c.x << "," << c.y;
-  }
-}
 
 TEST(FingerTracker, IdsAreSmallAndTheLowestFreeOneIsReused) {
   platform::FingerTracker fingers;
