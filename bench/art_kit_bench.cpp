@@ -49,7 +49,7 @@ void AllSprites() {
   benchmark::DoNotOptimize(art::PanelSprite());
   benchmark::DoNotOptimize(art::ButtonSprite());
   benchmark::DoNotOptimize(art::CircleSprite());
-  for (int i = 0; i <= static_cast<int>(art::Icon::Rate); ++i) {
+  for (int i = 0; i <= static_cast<int>(art::Icon::Hint); ++i) {
     benchmark::DoNotOptimize(art::IconSprite(static_cast<art::Icon>(i)));
   }
   for (int i = 0; i < 4; ++i) benchmark::DoNotOptimize(art::RegionSymbolSprite(static_cast<art::Region>(i)));

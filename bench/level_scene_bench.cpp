@@ -28,7 +28,7 @@ double MillisecondsSince(Clock::time_point start) {
 double FirstLoadMilliseconds() {
   static const double FIRST = [] {
     ResetGameStatics();
-    platform::HeadlessDriver driver(LevelSession::Options());
+    platform::HeadlessDriver driver;
     const Clock::time_point start = Clock::now();
     LevelSession::LoadLevel(driver.engine(), 1);
     return MillisecondsSince(start);
@@ -39,7 +39,7 @@ double FirstLoadMilliseconds() {
 void BM_LevelSceneBuild(benchmark::State& state) {
   const double first = FirstLoadMilliseconds();
   ResetGameStatics();
-  platform::HeadlessDriver driver(LevelSession::Options());
+  platform::HeadlessDriver driver;
   int level = 0;
   for (auto _ : state) {
     LevelSession::LoadLevel(driver.engine(), level % tools::LevelChecker::LEVEL_COUNT + 1);
@@ -52,7 +52,7 @@ BENCHMARK(BM_LevelSceneBuild)->Unit(benchmark::kMillisecond);
 
 void BM_LevelSceneFrame(benchmark::State& state) {
   ResetGameStatics();
-  platform::HeadlessDriver driver(LevelSession::Options());
+  platform::HeadlessDriver driver;
   LevelSession session(driver, static_cast<int>(state.range(0)));
   for (auto _ : state) driver.Frames(1);
   ResetGameStatics();
@@ -71,12 +71,12 @@ void BM_LevelScenePlaythrough(benchmark::State& state) {
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     ResetGameStatics();
-    platform::HeadlessDriver driver(LevelSession::Options());
+    platform::HeadlessDriver driver;
     const double gameStart = driver.engine().clock().exactTime;
     for (int levelNum = 1; levelNum <= levels; ++levelNum) {
       LevelSession session(driver, levelNum);
-      const tools::SolverResult plan = tools::LevelSolver::Solve(session.Model());
-      for (const tools::Placement& p : plan.solution.placements) {
+      const SolverResult plan = LevelSolver::Solve(session.Model());
+      for (const Placement& p : plan.solution.placements) {
         const tools::OfferedPiece& piece = session.Offered()[p.piece];
         driver.Drag(driver.ScreenPointOf(piece.path->gameObject()),
                     driver.ScreenPointOf(session.WorldCentreOf(p.cell)), DRAG_SECONDS);

@@ -9,6 +9,8 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 
 #include "engine/view/render_components.h"
 #include "engine/ui/canvas.h"
@@ -62,7 +64,7 @@ void AddClutter(engine::Scene& scene) {
 // Level 30 of the real game, built and popped in, on a 1080 x 1920 screen.
 std::unique_ptr<platform::HeadlessDriver> PlayedLevel() {
   ResetGameStatics();
-  platform::HeadlessOptions options = tools::LevelSession::Options();
+  platform::HeadlessOptions options;
   options.screen.width = 1080;
   options.screen.height = 1920;
   auto driver = std::make_unique<platform::HeadlessDriver>(std::move(options));
@@ -72,7 +74,6 @@ std::unique_ptr<platform::HeadlessDriver> PlayedLevel() {
 
 std::unique_ptr<platform::HeadlessDriver> Showcase(int width, int height, bool busy) {
   platform::HeadlessOptions options;
-  options.realHttp = false;
   options.screen.width = width;
   options.screen.height = height;
   auto driver = std::make_unique<platform::HeadlessDriver>(std::move(options));
@@ -97,16 +98,16 @@ void ReportStats(benchmark::State& state, const render::RenderStats& stats, doub
 }
 
 // Whole frames: the engine tick with the GL renderer, then glFinish so the software
-// rasteriser's work is counted too. At 16 x 16 nearly nothing is rasterised.
-void BM_ShowcaseFrameGl(benchmark::State& state) {
+// rasteriser's work is counted too. The driver is made once the GL context exists.
+void TimeGlFrames(benchmark::State& state, int width, int height,
+                  const std::function<std::unique_ptr<platform::HeadlessDriver>()>& makeDriver) {
   std::string error;
   auto gl = platform::OffscreenContext::Create(error);
   if (!gl) {
     state.SkipWithError(error.c_str());
     return;
   }
-  int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-  auto driver = Showcase(width, height, state.range(2) != 0);
+  auto driver = makeDriver();
   render::OffscreenTarget target(width, height);
   render::GlRenderer renderer;
   target.Bind();
@@ -120,6 +121,12 @@ void BM_ShowcaseFrameGl(benchmark::State& state) {
   }
   ReportStats(state, renderer.Stats(), prepare);
 }
+
+// At 16 x 16 nearly nothing is rasterised.
+void BM_ShowcaseFrameGl(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  TimeGlFrames(state, width, height, [&] { return Showcase(width, height, state.range(2) != 0); });
+}
 BENCHMARK(BM_ShowcaseFrameGl)
     ->ArgNames({"w", "h", "busy"})
     ->Args({1080, 1920, 0})
@@ -129,26 +136,7 @@ BENCHMARK(BM_ShowcaseFrameGl)
     ->UseRealTime();
 
 void BM_LevelSceneFrameGl(benchmark::State& state) {
-  std::string error;
-  auto gl = platform::OffscreenContext::Create(error);
-  if (!gl) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  auto driver = PlayedLevel();
-  render::OffscreenTarget target(1080, 1920);
-  render::GlRenderer renderer;
-  target.Bind();
-  driver->engine().SetRenderer(&renderer);
-  driver->Frames(2);
-  double prepare = 0;
-  for (auto _ : state) {
-    driver->Frames(1);
-    glFinish();
-    prepare += renderer.Stats().prepareMilliseconds;
-  }
-  ReportStats(state, renderer.Stats(), prepare);
-  driver.reset();
+  TimeGlFrames(state, 1080, 1920, PlayedLevel);
   ResetGameStatics();
 }
 BENCHMARK(BM_LevelSceneFrameGl)->Unit(benchmark::kMillisecond)->UseRealTime();

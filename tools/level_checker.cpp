@@ -114,7 +114,7 @@ std::string TurnText(int quarterTurns) {
 
 }  // namespace
 
-LevelChecker::LevelChecker() : driver_(std::make_unique<platform::HeadlessDriver>(LevelSession::Options())) {}
+LevelChecker::LevelChecker() : driver_(std::make_unique<platform::HeadlessDriver>()) {}
 
 std::string LevelChecker::FileProblem(std::string_view text, int levelNum) {
   std::string problem = StrictProblem(text);

@@ -14,7 +14,7 @@
 #pragma once
 #include <optional>
 
-#include "level_solver.h"
+#include "game/board/level_solver.h"
 
 namespace tools {
 

@@ -31,13 +31,6 @@ std::string LevelSession::ShapeOf(unsigned sides) {
   }
 }
 
-platform::HeadlessOptions LevelSession::Options() {
-  platform::HeadlessOptions options;
-  options.step = 1.0 / 60;
-  options.realHttp = false;
-  return options;
-}
-
 void LevelSession::LoadLevel(engine::Engine& e, int levelNum, bool tutorialDone) {
   if (!e.HasScene(LevelScene::NAME)) RegisterGameScenes(e);
   if (tutorialDone) e.preferences().SetInt(GameManager::KEY_TUTORIAL_DONE, 1);

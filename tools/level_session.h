@@ -3,7 +3,7 @@
 // off the scene, models the level for the solver, and reports what the game's own win check
 // and route search made of the board.
 //
-//   platform::HeadlessDriver driver(LevelSession::Options());
+//   platform::HeadlessDriver driver;          // the harness's defaults: 1/60 s, offline
 //   LevelSession session(driver, 12);        // plays "Levels/lv12", waits for the pop-in
 //   SolverResult plan = LevelSolver::Solve(session.Model());
 //   for (const Placement& p : plan.solution.placements)
@@ -23,7 +23,7 @@
 #include "game/board/waypoint.h"
 #include "game/level/level.h"
 #include "game/play/game_manager.h"
-#include "level_solver.h"
+#include "game/board/level_solver.h"
 #include "platform/headless/headless_driver.h"
 
 namespace tools {
@@ -40,8 +40,6 @@ class LevelSession {
   static constexpr const char* WIN_LINE = "Current Object == EndPoint. Done.";
   static constexpr const char* CHECK_LINE = "Enter CheckIfWin Method";
 
-  // A fixed step of 1/60 s, offline HTTP, preferences in memory.
-  static platform::HeadlessOptions Options();
   // "Straight", "Corner", "Tee" or "Cross" for a piece's open sides; "Unknown" for others.
   static std::string ShapeOf(unsigned sides);
 

@@ -77,8 +77,8 @@ const char* const EXAMPLES =
     "  mossgate --headless --script replay.jsonl  replay inputs, print the state as JSON lines\n"
     "  mossgate --set activity.url=https://activity.example --config my-settings.json\n"
     "\n"
-    "Scenes: Level (the first), Showcase, Sandbox. Exit status: 0, 1 when the run failed, 2 for a\n"
-    "bad command line.";
+    "Scenes: Splash (the first), Lobby, LevelSelector, Level, Showcase, Sandbox.\n"
+    "Exit status: 0, 1 when the run failed, 2 for a bad command line.";
 
 }  // namespace
 
@@ -106,8 +106,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
   auto* screenshotOption = value(app.add_option("--screenshot", line.screenshotFile,
                                                 "Write a PNG of the frame at --seconds (default 2), then quit"),
                                  "FILE");
-  auto* sceneOption = value(app.add_option("--scene", line.scene, "The first scene (default: Level)"), "NAME");
-  value(app.add_option("--level", line.level, "The level the level scene plays, 1 to 30"), "N")
+  auto* sceneOption = value(app.add_option("--scene", line.scene, "The first scene (default: Splash; Level with --level)"), "NAME");
+  value(app.add_option("--level", line.level, "The level the level scene plays, 1 to 30; starts there"), "N")
       ->check(CLI::Range(1, CommandLine::LAST_LEVEL));
   value(app.add_option("--size", size,
                        "Window size in points (default 540x960), or the screen in pixels\n"

@@ -1,6 +1,5 @@
-// The composition root: what every mode (window, headless, screenshot) does to a fresh engine
-// before its first frame — settings, the game's scenes, the command line's choices. Systems the
-// whole run shares are created here, once, for every backend.
+// What the executable's modes (window, headless, screenshot) do to a fresh engine before its
+// first frame: the settings, the game (app/game_composition.h), the command line's choices.
 //
 //   SetUpGame(engine, commandLine);
 //   engine.LoadScene(FirstScene(commandLine));
@@ -10,10 +9,14 @@
 #include "app/command_line.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/headless/script_runner.h"
 
 void SetUpGame(engine::Engine& engine, const CommandLine& line);
+// The game's part of the script format: {"do":"load","scene":"Level","level":7} plays level 7.
+platform::ScriptHooks GameScriptHooks();
 // The scene the command line asks for, else the game's first scene.
 std::string FirstScene(const CommandLine& line);
-// The headless harness as both offscreen modes start it: seeded, on the fixed clock, with the
-// command line's screen size and preferences folder.
+// The headless harness as both offscreen modes start it: seeded, on the fixed clock, offline
+// (a replay must not hang on the network's timing), with the command line's screen size and
+// preferences folder; the game is set up on it. The options keep a reference to `line`.
 platform::HeadlessOptions HeadlessOptionsFor(const CommandLine& line);

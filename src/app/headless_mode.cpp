@@ -1,35 +1,38 @@
 #include "app/headless_mode.h"
 
 #include <fstream>
-#include <iostream>
+#include <ostream>
 
 #include "app/game_setup.h"
 #include "app/product.h"
 #include "platform/headless/script_runner.h"
 
-int RunHeadlessMode(const CommandLine& line) {
+int RunHeadlessMode(const CommandLine& line, std::ostream& out, std::ostream& errors) {
   platform::HeadlessOptions options = HeadlessOptionsFor(line);
   options.echoLog = true;
   platform::HeadlessDriver driver(std::move(options));
   driver.engine().log().SetEcho(false);  // the log goes into the JSON state
-  SetUpGame(driver.engine(), line);
+  return RunHeadlessOn(driver, line, out, errors);
+}
+
+int RunHeadlessOn(platform::HeadlessDriver& driver, const CommandLine& line, std::ostream& out, std::ostream& errors) {
   const std::string scene = FirstScene(line);
   if (!driver.engine().HasScene(scene)) {
-    std::cerr << Product::IDENTITY.command << ": no scene named \"" << scene << "\"\n";
+    errors << Product::IDENTITY.command << ": no scene named \"" << scene << "\"\n";
     return 1;
   }
   driver.LoadScene(scene);
 
   if (line.script.empty()) {
     driver.Seconds(line.seconds.value_or(CommandLine::HEADLESS_SECONDS));
-    std::cout << platform::StateJson(driver.engine()) << '\n';
+    out << platform::StateJson(driver.engine(), GameScriptHooks()) << '\n';
     return 0;
   }
   std::ifstream script(line.script);
   if (!script) {
-    std::cerr << Product::IDENTITY.command << ": cannot read script " << line.script << '\n';
+    errors << Product::IDENTITY.command << ": cannot read script " << line.script << '\n';
     return 1;
   }
-  const int failures = platform::RunScript(driver, script, std::cout, std::cerr);
+  const int failures = platform::RunScript(driver, script, out, errors, GameScriptHooks());
   return failures == 0 ? 0 : 1;
 }

@@ -3,6 +3,12 @@
 // Without: the first scene for --seconds (default 1), then one state line. Exit 1 when a line
 // failed, the script cannot be read or the scene is unknown.
 #pragma once
-#include "app/command_line.h"
+#include <iosfwd>
 
-int RunHeadlessMode(const CommandLine& line);
+#include "app/command_line.h"
+#include "platform/headless/headless_driver.h"
+
+int RunHeadlessMode(const CommandLine& line, std::ostream& out, std::ostream& errors);
+// The same on a harness built by the caller from HeadlessOptionsFor(line) (with a renderer of
+// its choice, say): the first scene, then the script or the seconds.
+int RunHeadlessOn(platform::HeadlessDriver& driver, const CommandLine& line, std::ostream& out, std::ostream& errors);

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   if (!parsed.run) return parsed.exitCode;
   switch (parsed.run->mode) {
     case CommandLine::Mode::Headless:
-      return RunHeadlessMode(*parsed.run);
+      return RunHeadlessMode(*parsed.run, std::cout, std::cerr);
     case CommandLine::Mode::Screenshot:
       return RunScreenshotMode(*parsed.run);
     case CommandLine::Mode::Window:

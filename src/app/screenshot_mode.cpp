@@ -22,7 +22,7 @@ std::string Prepare(platform::HeadlessDriver& driver, const CommandLine& line) {
   if (!script) return "cannot read script " + line.script;
   std::ostringstream states;  // the picture is the output; state lines are dropped
   std::ostringstream errors;
-  if (platform::RunScript(driver, script, states, errors) == 0) return {};
+  if (platform::RunScript(driver, script, states, errors, GameScriptHooks()) == 0) return {};
   std::string why = errors.str();
   while (!why.empty() && why.back() == '\n') why.pop_back();
   std::replace(why.begin(), why.end(), '\n', ' ');
@@ -33,10 +33,8 @@ std::string Prepare(platform::HeadlessDriver& driver, const CommandLine& line) {
 
 int RunScreenshotMode(const CommandLine& line) {
   platform::HeadlessOptions options = HeadlessOptionsFor(line);
-  options.realHttp = false;  // a picture never talks to the network
   options.echoLog = true;
   platform::HeadlessDriver driver(std::move(options));
-  SetUpGame(driver.engine(), line);
 
   std::string error = Prepare(driver, line);
   if (error.empty()) {

@@ -58,6 +58,12 @@ Engine::~Engine() {
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { sceneBuilders_[name] = std::move(builder); }
 
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : sceneBuilders_) names.push_back(entry.first);
+  return names;
+}
+
 void Engine::LoadScene(const std::string& name) {
   if (!HasScene(name)) {
     log_->Error("LoadScene: no scene named \"" + name + "\"");

@@ -93,6 +93,8 @@ class Engine {
 
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
+  // Every registered scene's name, in alphabetical order.
+  std::vector<std::string> SceneNames() const;
   void LoadScene(const std::string& name);
   const std::string& ActiveSceneName() const { return activeScene_; }
 

@@ -23,6 +23,11 @@ std::size_t GlRenderer::CachedTextureCount() const { return gpu_->textures.Size(
 
 std::size_t GlRenderer::CachedMeshCount() const { return gpu_->meshCache.Size(); }
 
+void GlRenderer::SetViewportOrigin(int x, int y) {
+  originX_ = x;
+  originY_ = y;
+}
+
 void GlRenderer::Render(engine::Engine& engine) {
   auto start = std::chrono::steady_clock::now();
   const engine::Screen& screen = engine.screen();
@@ -35,7 +40,7 @@ void GlRenderer::Render(engine::Engine& engine) {
   gpu_->Upload();
 
   engine::Color clear = lists_->camera ? lists_->camera->backgroundColor : NO_CAMERA_COLOR;
-  glViewport(0, 0, screen.width, screen.height);
+  glViewport(originX_, originY_, screen.width, screen.height);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);

@@ -39,6 +39,9 @@ class GlRenderer : public engine::Renderer {
   ~GlRenderer() override;
 
   void Render(engine::Engine& engine) override;
+  // Where the engine's screen starts inside the bound framebuffer (a portrait frame in a wider
+  // window); the clear still covers the whole framebuffer, so the bands show the background.
+  void SetViewportOrigin(int x, int y);
   const RenderStats& Stats() const;
   std::size_t CachedTextureCount() const;
   std::size_t CachedMeshCount() const;
@@ -48,6 +51,8 @@ class GlRenderer : public engine::Renderer {
   std::unique_ptr<detail::DrawLists> lists_;
   std::unique_ptr<detail::WorldPass> world_;
   std::unique_ptr<detail::CanvasPass> canvas_;
+  int originX_ = 0;
+  int originY_ = 0;
 };
 
 }  // namespace render

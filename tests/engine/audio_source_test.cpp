@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "support/audio_probe.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio_probe.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 
 namespace {
 
-using engine::AudioProbe;
+using test_support::AudioProbe;
 
 TEST(AudioSource, LoopsItsClipAndMutesMusicAndOneShotsTogether) {
   engine::Engine e;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/bottom_bar.h"
+#include "support/bottom_bar.h"
 #include "engine/engine.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_components.h"
@@ -155,7 +155,7 @@ TEST(PointerInput, PointerPositionFollowsThePrimaryPointerAlsoWhileHovering) {
 
 TEST(PointerInput, IsOverUiTestsEachFingersOwnPosition) {
   Engine e;
-  engine::BottomBar::Add(e.scene());
+  test_support::BottomBar::Add(e.scene());
 
   e.input().PushFinger(0, K::Down, {500, 100});
   e.input().PushFinger(1, K::Down, {500, 900});

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/bottom_bar.h"
-#include "engine/core/orientation.h"
+#include "support/bottom_bar.h"
+#include "engine/view/camera.h"
 #include "engine/engine.h"
+#include "engine/core/orientation.h"
 #include "engine/engine_options.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_components.h"
-#include "engine/view/camera.h"
 #include "input/touch_input.h"
 
 namespace {
@@ -33,7 +33,7 @@ struct TouchWorld {
   explicit TouchWorld(double step = 0.1) : e(StepOf(step)), input(e) { e.AddInputStage(input); }
 
   void Push(int finger, FingerEventKind kind, glm::vec2 p) { e.input().PushFinger(finger, kind, p); }
-  void AddBottomBar() { engine::BottomBar::Add(e.scene()); }
+  void AddBottomBar() { test_support::BottomBar::Add(e.scene()); }
 
   engine::Engine e;
   TouchInput input;

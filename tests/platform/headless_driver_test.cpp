@@ -4,20 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/scene.h"
+#include "engine/services/resources.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/sandbox_scene.h"
 #include "platform/headless/script_runner.h"
+#include "render/null_renderer.h"
 
 namespace {
 
-platform::HeadlessOptions Offline() {
-  platform::HeadlessOptions options;
-  options.realHttp = false;
-  return options;
-}
-
 TEST(HeadlessDriver, ScriptedDragIsASwipeAndPinchSpreadsTheFingers) {
-  platform::HeadlessDriver game(Offline());
+  platform::HeadlessDriver game;
   std::vector<glm::vec2> swipes;
   game.touch().onSwipe.Add([&](const touch::Finger&, glm::vec2 delta) { swipes.push_back(delta); });
   float widest = 0;
@@ -42,15 +39,46 @@ TEST(HeadlessDriver, ScriptedDragIsASwipeAndPinchSpreadsTheFingers) {
 }
 
 TEST(HeadlessDriver, TimeAdvancesInWholeFixedSteps) {
-  platform::HeadlessDriver game(Offline());
+  platform::HeadlessDriver game;
   game.Seconds(0.5);
   EXPECT_EQ(game.engine().clock().frame, 30u);
   game.Until(1.0);
   EXPECT_EQ(game.engine().clock().frame, 60u);
 }
 
+TEST(HeadlessDriver, OptionsBringTheirFilesRendererSetupAndFirstScene) {
+  render::NullRenderer renderer;
+  platform::HeadlessOptions options;
+  options.resourceFiles = {{"Levels/lv1", "{\"lv\": 1}"}, {"Notes/extra", "kept"}, {"Notes/extra", "shadowed"}};
+  options.renderer = &renderer;
+  std::vector<std::string> setUp;
+  options.setup = [&setUp](engine::Engine& e) {
+    setUp.push_back(e.ActiveSceneName());
+    RegisterSandboxScene(e);
+  };
+  options.scene = "Sandbox";
+  platform::HeadlessDriver game(std::move(options));
+
+  EXPECT_EQ(setUp, std::vector<std::string>{""}) << "set up once, before any scene";
+  EXPECT_EQ(game.engine().ActiveSceneName(), "Sandbox");
+  EXPECT_NE(game.engine().scene().Find("Cube"), nullptr) << "built and started at construction";
+  EXPECT_EQ(game.engine().resources().LoadText("Levels/lv1"), "{\"lv\": 1}") << "in front of the game's own";
+  EXPECT_EQ(game.engine().resources().LoadText("Notes/extra"), "kept") << "the first of a path wins";
+  EXPECT_TRUE(game.engine().resources().LoadText("Levels/lv2")) << "the compiled-in assets stay behind";
+  game.Frames(2);
+  EXPECT_EQ(renderer.FrameCount(), 3u) << "the load's frame and two more";
+}
+
+TEST(HeadlessDriver, TickUntilStopsWhenItsConditionHolds) {
+  platform::HeadlessDriver game;
+  EXPECT_TRUE(game.TickUntil([&] { return game.engine().clock().frame >= 5; }));
+  EXPECT_EQ(game.engine().clock().frame, 5u);
+  EXPECT_TRUE(game.TickUntilHttpSettled()) << "nothing in flight";
+  EXPECT_EQ(game.engine().clock().frame, 6u) << "one frame more for finished requests";
+}
+
 TEST(ScriptRunner, RunsTimedCommandsAgainstTheSandboxAndReportsBadLines) {
-  platform::HeadlessDriver game(Offline());
+  platform::HeadlessDriver game;
   RegisterSandboxScene(game.engine());
   game.LoadScene("Sandbox");
   std::istringstream script(
@@ -75,6 +103,44 @@ TEST(ScriptRunner, RunsTimedCommandsAgainstTheSandboxAndReportsBadLines) {
   EXPECT_EQ(before["objects"][1]["active"], true);
   EXPECT_EQ(after["objects"][1]["active"], false) << "the button hid the cube";
   EXPECT_GE(after["time"].get<double>(), 0.5);
+}
+
+// A line that would run for ever, overflow a frame count or convert an out-of-range number is
+// refused with its line number, and the clock stays where it was.
+TEST(ScriptRunner, RefusesTimeSpansBeyondAnHourAndKeepsFarPointsDefined) {
+  const struct {
+    const char* line;
+    const char* refusal;
+  } refused[] = {
+      {R"({"do":"wait","seconds":4e7})", "script line 1: wait's \"seconds\" must be from 0 to 3600 seconds"},
+      {R"({"do":"wait","seconds":1e9})", "script line 1: wait's \"seconds\" must be from 0 to 3600 seconds"},
+      {R"({"do":"wait","seconds":-1})", "script line 1: wait's \"seconds\" must be from 0 to 3600 seconds"},
+      {R"({"do":"wait","frames":2147483647})", "script line 1: wait's \"frames\" must be from 0 to 3600 seconds"},
+      {R"({"do":"wait","frames":-5})", "script line 1: wait's \"frames\" must be from 0 to 3600 seconds"},
+      {R"({"at":1e300,"do":"state"})", "script line 1: \"at\" may be at most 3600 seconds after the clock"},
+      {R"({"do":"drag","from":[1,1],"to":[9,9],"seconds":4e7})",
+       "script line 1: drag's \"seconds\" must be from 0 to 3600 seconds"},
+      {R"({"do":"pinch","center":[5,5],"seconds":1e300})", "script line 1: pinch's \"seconds\" must be from 0 to 3600 seconds"},
+      {R"({"do":"swipe","from":[1,1],"to":[9,9],"seconds":"slow"})", "script line 1: swipe's \"seconds\" must be a number"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.line);
+    platform::HeadlessDriver game;
+    std::istringstream script(c.line);
+    std::ostringstream out, errors;
+    EXPECT_EQ(platform::RunScript(game, script, out, errors), 1);
+    EXPECT_EQ(errors.str(), std::string(c.refusal) + "\n");
+    EXPECT_LT(game.engine().clock().exactTime, 0.1);
+  }
+
+  platform::HeadlessDriver game;
+  std::istringstream script(
+      "{\"do\":\"pinch\",\"center\":[1e300,-1e300],\"from\":1e300,\"seconds\":0.1}\n"
+      "{\"do\":\"tap\",\"x\":-1e300,\"y\":3.4e38}\n"
+      "{\"at\":3600,\"do\":\"state\"}\n");
+  std::ostringstream out, errors;
+  EXPECT_EQ(platform::RunScript(game, script, out, errors), 0) << errors.str();
+  EXPECT_GE(game.engine().clock().exactTime, 3600) << "an hour is still fine";
 }
 
 }  // namespace

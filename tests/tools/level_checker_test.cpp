@@ -72,24 +72,24 @@ TEST(LevelCheckerFile, ReadsLevelFilesStrictly) {
 }
 
 TEST(LevelCheckerSolver, FailsLevelsWithoutSolutionOrSolvedAtStart) {
-  tools::SolverResult solved;
+  SolverResult solved;
   solved.solvable = true;
   EXPECT_EQ(LevelChecker::SolverProblem(solved), "");
-  tools::SolverResult none;
+  SolverResult none;
   EXPECT_EQ(LevelChecker::SolverProblem(none), "no solution with the offered pieces");
-  tools::SolverResult already = solved;
+  SolverResult already = solved;
   already.solvedAtStart = true;
   EXPECT_EQ(LevelChecker::SolverProblem(already), "already solved before any move");
 }
 
 TEST(LevelCheckerText, NamesShapesCellsAndTurns) {
-  tools::SolverLevel model;
+  SolverLevel model;
   model.pieces = {{"Corner1", PieceKit::CORNER},
                   {"Straight1", PieceKit::EAST | PieceKit::WEST},
                   {"Corner2", PieceKit::TurnedSides(PieceKit::CORNER, 1)},
                   {"Cross1", PieceKit::CROSS}};
   EXPECT_EQ(LevelChecker::OfferedText(model), "1 Straight, 2 Corner, 1 Cross");
-  tools::Solution s{{{2, {1, 0}, -1}, {1, {1, 1}, 1}, {0, {1, 2}, 2}, {3, {1, 3}, 0}}, 4};
+  Solution s{{{2, {1, 0}, -1}, {1, {1, 1}, 1}, {0, {1, 2}, 2}, {3, {1, 3}, 0}}, 4};
   EXPECT_EQ(LevelChecker::SolutionText(model, s), "Corner2 (1,0) L, Straight1 (1,1) R, Corner1 (1,2) RR, Cross1 (1,3)");
 }
 

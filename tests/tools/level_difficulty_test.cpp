@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "game/board/piece_kit.h"
-#include "solver_levels.h"
+#include "support/solver_levels.h"
 
 namespace {
 
 using tools::Difficulty;
 using tools::LevelDifficulty;
-using tools::LevelSolver;
-using tools::SolverLevel;
-using tools::SolverPiece;
 
 using namespace solver_levels;
 
@@ -102,11 +99,11 @@ TEST(LevelDifficultyMeasure, MiddleBaseLuresOnlyWhenReachableAndOffTheRoad) {
   // of four straights. The tee and the corner could branch off it.
   SolverLevel level{LevelSolver::FeedOf(-2, -2, 0), LevelSolver::FeedOf(-1, 2, 180),
                     Pieces({N | S, N | S, N | S, N | S, W | N | E, N | E})};
-  tools::SolverResult result = LevelSolver::Solve(level);
+  SolverResult result = LevelSolver::Solve(level);
   ASSERT_EQ(result.fewestPieces, 4);
   struct Case {
     const char* what;
-    tools::BaseFeed middle;
+    BaseFeed middle;
     bool lure;
   };
   const Case cases[] = {

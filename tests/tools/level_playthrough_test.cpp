@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/game_registry.h"
-#include "game/scenes/level_play.h"
+#include "support/level_play.h"
 #include "level_checker.h"
 #include "level_session.h"
 
@@ -20,7 +20,7 @@ constexpr double CHECK_SECONDS = 0.15;  // the win check runs 0.1 s after a drop
 
 class LevelPlaythrough : public ::testing::TestWithParam<int> {
  protected:
-  LevelPlaythrough() : driver(LevelSession::Options()) { ResetGameStatics(); }
+  LevelPlaythrough() { ResetGameStatics(); }
   ~LevelPlaythrough() override { ResetGameStatics(); }
 
   platform::HeadlessDriver driver;
@@ -30,7 +30,7 @@ TEST_P(LevelPlaythrough, SolvedThroughPlayerInput) {
   const int levelNum = GetParam();
   LevelSession session(driver, levelNum);
   ASSERT_TRUE(session.Loaded());
-  tools::SolverResult plan = tools::LevelSolver::Solve(session.Model());
+  SolverResult plan = LevelSolver::Solve(session.Model());
   ASSERT_TRUE(plan.solvable);
   const float yaw = session.manager().world->transform().EulerAngles().y;
 

@@ -10,7 +10,7 @@ namespace {
 using tools::LevelSession;
 
 struct LevelSessionTest : ::testing::Test {
-  LevelSessionTest() : driver(LevelSession::Options()) { ResetGameStatics(); }
+  LevelSessionTest() { ResetGameStatics(); }
   ~LevelSessionTest() override { ResetGameStatics(); }
 
   platform::HeadlessDriver driver;
@@ -43,7 +43,7 @@ TEST_F(LevelSessionTest, ReadsHowThePiecesLandAtTheWorldsYaw) {
 
 TEST_F(LevelSessionTest, WinCheckSucceedsOnlyOnceTheRoadIsWhole) {
   LevelSession session(driver, 4);
-  tools::SolverResult plan = tools::LevelSolver::Solve(session.Model());
+  SolverResult plan = LevelSolver::Solve(session.Model());
   ASSERT_TRUE(plan.solvable);
   const auto& placements = plan.solution.placements;
 

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "game/art/art_cache.h"
 #include "game/art/mesh_builder.h"
 #include "game/art/palette.h"
 
@@ -132,14 +133,19 @@ engine::MeshPtr HexCrystalBase() {
 }  // namespace
 
 engine::MeshPtr BaseMesh(int kind) {
-  switch (std::clamp(kind, 1, 3)) {
-    case 1:
-      return RoundShrineBase();
-    case 2:
-      return SquareGateBase();
-    default:
-      return HexCrystalBase();
-  }
+  // Built once per process and shared: every level load asks for its bases.
+  static ArtCache<engine::MeshPtr> cache;
+  const int known = std::clamp(kind, 1, 3);
+  return cache.Get(known, [known] {
+    switch (known) {
+      case 1:
+        return RoundShrineBase();
+      case 2:
+        return SquareGateBase();
+      default:
+        return HexCrystalBase();
+    }
+  });
 }
 
 }  // namespace art

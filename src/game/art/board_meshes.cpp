@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/vec2.hpp>
 
+#include "game/art/art_cache.h"
 #include "game/art/mesh_builder.h"
 #include "game/art/palette.h"
 
@@ -224,8 +225,7 @@ void Frame(MeshBuilder& b, float outer, float width, float y0, float y1, const e
 
 }  // namespace
 
-engine::MeshPtr RoadTileMesh(RoadEnds ends) {
-  const unsigned openSides = EndBits(ends);
+static engine::MeshPtr BuildRoadTileMesh(unsigned openSides) {
   MeshBuilder b;
   Prng rng(0x5eed0000u + openSides);
   std::vector<std::vector<float>> fraction;
@@ -236,7 +236,7 @@ engine::MeshPtr RoadTileMesh(RoadEnds ends) {
   return b.Build("RoadTile" + std::to_string(openSides));
 }
 
-engine::MeshPtr OpenEndMarkerMesh() {
+static engine::MeshPtr BuildOpenEndMarkerMesh() {
   MeshBuilder b;
   // Two stubby stone lanterns flank the path's end, joined by a bright line across it: "come
   // in". Low and round, so a piece with several open ends stays calm to look at.
@@ -256,7 +256,7 @@ engine::MeshPtr OpenEndMarkerMesh() {
   return b.Build("OpenEndMarker");
 }
 
-engine::MeshPtr SelectorMesh() {
+static engine::MeshPtr BuildSelectorMesh() {
   MeshBuilder b;
   Frame(b, 1.6f, 0.14f, 0.03f, 0.14f, Palette::SELECTOR_GOLD, Palette::SELECTOR);
   const float outer = 1.6f;
@@ -274,7 +274,7 @@ engine::MeshPtr SelectorMesh() {
   return b.Build("Selector");
 }
 
-engine::MeshPtr InvalidMarkerMesh() {
+static engine::MeshPtr BuildInvalidMarkerMesh() {
   MeshBuilder b;
   Frame(b, 1.4f, 0.12f, 0.05f, 0.14f, Palette::INVALID_DARK, Palette::INVALID);
   FlatBar(b, {-0.8f, 0}, {0.8f, 0}, 0.24f, 0.1f, 0.2f, Palette::INVALID_DARK, Palette::INVALID);
@@ -302,13 +302,13 @@ void CornerTicks(MeshBuilder& b) {
 
 }  // namespace
 
-engine::MeshPtr WorldMarkerMesh() {
+static engine::MeshPtr BuildWorldMarkerMesh() {
   MeshBuilder b;
   CornerTicks(b);
   return b.Build("WorldMarker");
 }
 
-engine::MeshPtr BoardGroundMesh() {
+static engine::MeshPtr BuildBoardGroundMesh() {
   MeshBuilder b;
   const float size = 4 * BoardArt::CELL + 2 * BoardArt::GROUND_MARGIN;
   b.Box({0, BoardArt::GROUND_TOP - BoardArt::GROUND_THICKNESS / 2, 0}, {size, BoardArt::GROUND_THICKNESS, size},
@@ -326,5 +326,19 @@ engine::MeshPtr BoardGroundMesh() {
   }
   return b.Build("BoardGround");
 }
+
+// Built once per process and shared, like the sprites: the level scene asks for these on
+// every load.
+engine::MeshPtr RoadTileMesh(RoadEnds ends) {
+  static ArtCache<engine::MeshPtr> cache;
+  const unsigned openSides = EndBits(ends);
+  return cache.Get(openSides, [openSides] { return BuildRoadTileMesh(openSides); });
+}
+
+engine::MeshPtr OpenEndMarkerMesh() { return MadeOnce<BuildOpenEndMarkerMesh>(); }
+engine::MeshPtr SelectorMesh() { return MadeOnce<BuildSelectorMesh>(); }
+engine::MeshPtr InvalidMarkerMesh() { return MadeOnce<BuildInvalidMarkerMesh>(); }
+engine::MeshPtr WorldMarkerMesh() { return MadeOnce<BuildWorldMarkerMesh>(); }
+engine::MeshPtr BoardGroundMesh() { return MadeOnce<BuildBoardGroundMesh>(); }
 
 }  // namespace art

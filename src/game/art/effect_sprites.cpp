@@ -10,7 +10,7 @@
 
 #include "game/art/palette.h"
 #include "game/art/sdf.h"
-#include "game/art/sprite_cache.h"
+#include "game/art/art_cache.h"
 #include "game/art/sprite_canvas.h"
 
 namespace art {
@@ -41,7 +41,7 @@ std::vector<Stroke> RuneStrokes(int index) {
 }  // namespace
 
 engine::SpritePtr RingSprite() {
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get(0, [] {
     SpriteCanvas c(EffectArt::RING_SIZE, EffectArt::RING_SIZE);
     c.Paint(
@@ -58,7 +58,7 @@ engine::SpritePtr RingSprite() {
 
 engine::SpritePtr RunicSymbolSprite(int anyIndex) {
   const int index = ((anyIndex % EffectArt::RUNE_COUNT) + EffectArt::RUNE_COUNT) % EffectArt::RUNE_COUNT;
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get(index, [index] {
     std::vector<Stroke> strokes = RuneStrokes(index);
     auto glyph = [strokes](glm::vec2 p) {
@@ -75,7 +75,7 @@ engine::SpritePtr RunicSymbolSprite(int anyIndex) {
 }
 
 engine::SpritePtr FogBandSprite() {
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get(0, [] {
     SpriteCanvas c(EffectArt::FOG_WIDTH, EffectArt::FOG_HEIGHT);
     const float aspect = static_cast<float>(EffectArt::FOG_WIDTH) / EffectArt::FOG_HEIGHT;
@@ -95,7 +95,7 @@ engine::SpritePtr FogBandSprite() {
 }
 
 engine::SpritePtr SoftShadowSprite() {
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get(0, [] {
     SpriteCanvas c(EffectArt::SHADOW_SIZE, EffectArt::SHADOW_SIZE);
     c.Paint(
@@ -109,7 +109,7 @@ engine::SpritePtr SoftShadowSprite() {
 }
 
 engine::SpritePtr RectFlashSprite() {
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get(0, [] {
     SpriteCanvas c(EffectArt::FLASH_SIZE, EffectArt::FLASH_SIZE);
     auto edge = [](glm::vec2 p) { return sdf::Box(p, {0, 0}, {0.86f, 0.86f}, 0.08f); };

@@ -11,7 +11,7 @@
 
 #include "game/art/palette.h"
 #include "game/art/sdf.h"
-#include "game/art/sprite_cache.h"
+#include "game/art/art_cache.h"
 #include "game/art/sprite_canvas.h"
 
 namespace art {
@@ -121,6 +121,25 @@ float IconDistance(Icon icon, glm::vec2 p) {
                     0.09f;
       return std::max(sdf::Polygon(p, shield) - 0.04f, -check);
     }
+    case Icon::Restart: {
+      // Nearly a full circle, its arrow pointing back round to where it started.
+      const glm::vec2 c(0, -0.02f);
+      const float r = 0.5f;
+      const float end = 60.0f;
+      float d = sdf::Arc(p, c, r, end + 50.0f, end + 360.0f) - STROKE;
+      glm::vec2 at = Polar(c, r, end + 360.0f);
+      glm::vec2 tangent(-std::sin(glm::radians(end)), std::cos(glm::radians(end)));
+      return std::min(d, ArrowHead(p, at - tangent * 0.05f, tangent, 0.34f, 0.27f));
+    }
+    case Icon::Hint: {
+      // A light bulb: the glass, its neck and two bands of the screw.
+      float d = sdf::Circle(p, {0, 0.2f}, 0.46f);
+      const std::array<glm::vec2, 4> neck{glm::vec2(-0.3f, -0.12f), glm::vec2(0.3f, -0.12f), glm::vec2(0.2f, -0.4f),
+                                          glm::vec2(-0.2f, -0.4f)};
+      d = std::min(d, sdf::Polygon(p, neck) - 0.02f);
+      d = std::min(d, sdf::Box(p, {0, -0.52f}, {0.21f, 0.06f}, 0.04f));
+      return std::min(d, sdf::Box(p, {0, -0.7f}, {0.15f, 0.06f}, 0.04f));
+    }
     case Icon::Rate: {
       const std::array<glm::vec2, 3> tail{glm::vec2(-0.4f, -0.3f), glm::vec2(-0.02f, -0.3f), glm::vec2(-0.5f, -0.82f)};
       float bubble = std::min(sdf::Box(p, {0, 0.14f}, {0.8f, 0.56f}, 0.26f), sdf::Polygon(p, tail) - 0.02f);
@@ -169,7 +188,7 @@ float RegionDistance(Region region, glm::vec2 p) {
 }  // namespace
 
 engine::SpritePtr PanelSprite() {
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get(0, [] {
     SpriteCanvas c(UiArt::PANEL_SIZE, UiArt::PANEL_SIZE);
     float soft = c.PixelSize() * 2.0f;
@@ -182,7 +201,7 @@ engine::SpritePtr PanelSprite() {
 engine::SpritePtr PanelSprite(glm::vec2 canvasSize) {
   const int width = std::max(2, static_cast<int>(std::lround(canvasSize.x / 2)));
   const int height = std::max(2, static_cast<int>(std::lround(canvasSize.y / 2)));
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get((static_cast<std::int64_t>(width) << 32) | height, [width, height] {
     SpriteCanvas c(width, height);
     // A unit of the sprite's coordinates (half its height) spans `height` canvas units, as
@@ -196,7 +215,7 @@ engine::SpritePtr PanelSprite(glm::vec2 canvasSize) {
 }
 
 engine::SpritePtr ButtonSprite() {
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get(0, [] {
     SpriteCanvas c(UiArt::BUTTON_WIDTH, UiArt::BUTTON_HEIGHT);
     const float halfWidth = static_cast<float>(UiArt::BUTTON_WIDTH) / UiArt::BUTTON_HEIGHT - 0.08f;
@@ -208,7 +227,7 @@ engine::SpritePtr ButtonSprite() {
 }
 
 engine::SpritePtr CircleSprite() {
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get(0, [] {
     SpriteCanvas c(UiArt::CIRCLE_SIZE, UiArt::CIRCLE_SIZE);
     c.Fill([](glm::vec2 p) { return sdf::Circle(p, {0, 0}, 0.95f); }, Palette::WHITE);
@@ -217,7 +236,7 @@ engine::SpritePtr CircleSprite() {
 }
 
 engine::SpritePtr IconSprite(Icon icon) {
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get(static_cast<int>(icon), [icon] {
     SpriteCanvas c(UiArt::ICON_SIZE, UiArt::ICON_SIZE);
     c.Fill([icon](glm::vec2 p) { return IconDistance(icon, p); }, Palette::WHITE);
@@ -226,7 +245,7 @@ engine::SpritePtr IconSprite(Icon icon) {
 }
 
 engine::SpritePtr RegionSymbolSprite(Region region) {
-  static SpriteCache cache;
+  static ArtCache<engine::SpritePtr> cache;
   return cache.Get(static_cast<int>(region), [region] {
     SpriteCanvas c(UiArt::SYMBOL_SIZE, UiArt::SYMBOL_SIZE);
     const auto shape = [region](glm::vec2 p) { return RegionDistance(region, p); };

@@ -28,6 +28,8 @@ enum class Icon {
   Menu,
   Privacy,
   Rate,
+  Restart,
+  Hint,
 };
 
 enum class Region { Ice, Earth, Tree, Mind };

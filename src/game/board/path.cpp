@@ -29,6 +29,15 @@ void Path::Awake() {
 void Path::StartFloating() {
   floatSpeedFactor = static_cast<float>(engine().random().Range(50, 100)) * 0.01f;
   floating = true;
+  SetActiveIf(floatingTouch, true);
+  HoldFloatingTouch();
+}
+
+void Path::HoldFloatingTouch() {
+  engine::GameObject* area = floatingTouch.Get();
+  if (!area) return;
+  const glm::vec3 p = transform().Position();
+  area->transform().SetPosition({p.x, floatingPosition.y, p.z});
 }
 
 void Path::Update() {
@@ -40,6 +49,7 @@ void Path::Update() {
     return;
   }
   transform().SetPosition({p.x, y, p.z});
+  HoldFloatingTouch();
 }
 
 void Path::StartPopping() { StartRoutine(PoppingSequence()); }
@@ -55,6 +65,7 @@ void Path::Place(engine::GameObject* parent, glm::vec3 position) {
   floating = false;
   // A piece on the board joins roads at once, also one picked up while its pop-in was under way.
   SetActiveIf(connectors, true);
+  SetActiveIf(floatingTouch, false);
   transform().localScale = glm::vec3(1);
   gameObject().SetParent(parent, true);
   transform().SetPosition(position);

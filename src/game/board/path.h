@@ -33,11 +33,16 @@ class Path : public engine::Component {
   std::string_view TypeName() const override { return "Path"; }
 
   bool floating = false;
+  unsigned openSides = 0;  // at yaw 0, as Side bits; set where the piece is built
   engine::Ref<engine::GameObject> model;
   engine::Ref<engine::GameObject> selector;
   engine::Ref<engine::GameObject> invalidView;  // may be empty
   engine::Template templateRectEffect;
   engine::Ref<engine::GameObject> connectors;
+  // May be empty: a larger touch volume, active only while the piece floats, held at its
+  // home's height while the piece bobs, so that a floating piece is easy to pick up and its
+  // area stays put on screen.
+  engine::Ref<engine::GameObject> floatingTouch;
 
   void StartPopping();
   // True once the pop-in has started: before, the piece is invisible and cannot be picked up.
@@ -79,6 +84,7 @@ class Path : public engine::Component {
   static constexpr float CELL_TOLERANCE = 1e-3f;
 
   void StartFloating();
+  void HoldFloatingTouch();
   engine::Routine PoppingSequence();
   static float SnapToGrid(float value);
   // The position in the frame of the board the piece lies on (its parent's).

@@ -131,7 +131,12 @@ GameObject& BuildPiece(Scene& s, const std::string& name, unsigned openSides, co
   glow.size = {PieceKit::HILIGHT_SIZE, PieceKit::HILIGHT_SIZE};
   hilight.SetActive(false);
 
+  GameObject& floatingTouch = Child(s, root, "Floating Touch");
+  AddTrigger<engine::SphereCollider>(floatingTouch).radius = PieceKit::FLOATING_TOUCH_RADIUS;
+
   auto& path = root.AddComponent<Path>();
+  path.floatingTouch = &floatingTouch;
+  path.openSides = openSides;
   path.model = &model;
   path.selector = &selector;
   path.invalidView = &invalid;

@@ -19,7 +19,7 @@
 //   link across a gap, a closed side or a diagonal.
 // - Model detector: a trigger box 2.8 across, so pieces in one cell overlap and neighbours
 //   keep a 0.2 gap. Touch box on the root: 2.9 across, under a Body, so the touch ray
-//   resolves any part of a piece to its root.
+//   resolves any part of a piece to its root. While floating, a larger touch sphere too.
 // - Base: its origin is a grid corner (the level file's (3x, 0, 3y)). Facing +z at yaw 0,
 //   its pad is the cell behind-right of the corner (centre (1.5, 0, -1.5)), the centre
 //   waypoint stands on the pad, and its one connector and exit waypoint sit at (1.5, 0, 0),
@@ -55,6 +55,9 @@ struct PieceKit {
   static constexpr float WAYPOINT_RADIUS = 0.25f;
   static constexpr float MODEL_BOX_SIZE = 2.8f;
   static constexpr float TOUCH_BOX_SIZE = 2.9f;
+  // The floating piece's larger touch sphere (Path::floatingTouch); a scene may size it to
+  // its layout.
+  static constexpr float FLOATING_TOUCH_RADIUS = 2;
   static constexpr float BOX_HEIGHT = 0.5f;
   static constexpr float BOX_CENTRE_Y = -0.15f;  // a tile's top is at y = 0, its body below
   // A base's parts relative to its corner, facing +z.

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/core/random.h"
 #include "engine/scene/transform.h"
+#include "game/effects/reduce_motion.h"
 
 void ShakingCamera::Awake() {
   if (camTransform.IsMissing()) camTransform = &gameObject();
@@ -15,6 +16,8 @@ void ShakingCamera::OnEnable() {
 void ShakingCamera::Update() {
   engine::GameObject* shaken = camTransform.Get();
   if (!shaken) return;
+  // A player who asked for less motion gets no shake at all.
+  if (shakeDuration > 0 && ReduceMotion::On(engine())) shakeDuration = 0;
   if (shakeDuration > 0) {
     shaken->transform().localPosition = originalPos + engine().random().InsideUnitSphere() * shakeAmount;
     shakeDuration -= engine().clock().deltaTime * decreaseFactor;

@@ -11,6 +11,7 @@
 #include "engine/services/settings.h"
 #include "engine/ui/pointer_input.h"
 #include "game/activity/service_settings.h"
+#include "game/effects/reduce_motion.h"
 #include "game/frontend/front_sound.h"
 #include "game/frontend/panel_switch.h"
 #include "game/theme/tree.h"
@@ -33,6 +34,7 @@ void LobbyManager::Start() {
   StartRoutine(BlinkingTapToStartSequence());
   if (SoundManager* sound = FrontSound::Live()) sound->RefreshVolume();
   RefreshTextSoundOnOff();
+  RefreshTextMotion();
 }
 
 void LobbyManager::ReadjustTitlePosition() {
@@ -100,13 +102,15 @@ engine::Routine LobbyManager::TitleAnimationSequence() {
   }
 }
 
+// With reduced motion the prompt pulses in its upper half and never vanishes.
 engine::Routine LobbyManager::BlinkingTapToStartSequence() {
-  SetAlpha(textTapToStart, 0);
-  float a = 0;
+  const float low = ReduceMotion::On(engine()) ? 0.5f : 0;
+  SetAlpha(textTapToStart, low);
+  float a = low;
   float d = 1;
   while (true) {
     a += BLINK_STEP * d;
-    if ((d > 0 && a >= 1) || (d < 0 && a <= 0)) d = -d;
+    if ((d > 0 && a >= 1) || (d < 0 && a <= low)) d = -d;
     SetAlpha(textTapToStart, a);
     co_await engine::WaitForSeconds(BLINK_DELAY);
   }
@@ -151,6 +155,18 @@ void LobbyManager::SoundButtonClicked() {
     sound->PlaySoundButton();
   }
   RefreshTextSoundOnOff();
+}
+
+void LobbyManager::MotionButtonClicked() {
+  ReduceMotion::Set(engine(), !ReduceMotion::On(engine()));
+  if (SoundManager* sound = FrontSound::Live()) sound->PlaySoundButton();
+  RefreshTextMotion();
+}
+
+void LobbyManager::RefreshTextMotion() {
+  if (engine::Text* caption = textMotion.Get()) {
+    caption->text = ReduceMotion::On(engine()) ? MOTION_REDUCED_CAPTION : MOTION_FULL_CAPTION;
+  }
 }
 
 void LobbyManager::RefreshTextSoundOnOff() {

@@ -22,6 +22,8 @@ class LobbyManager : public engine::Component {
   static constexpr const char* SELECTOR_SCENE = "LevelSelector";
   static constexpr const char* SOUND_ON_CAPTION = "Sound : On";
   static constexpr const char* SOUND_OFF_CAPTION = "Sound : Off";
+  static constexpr const char* MOTION_FULL_CAPTION = "Motion : Full";
+  static constexpr const char* MOTION_REDUCED_CAPTION = "Motion : Reduced";
   static constexpr float FADE_OUT_SPEED = 0.1f;
   static constexpr float FADE_IN_SPEED = 0.5f;
   // The title's anchored y runs from TITLE_Y_NARROW at aspect ASPECT_NARROW (or narrower) to
@@ -57,6 +59,7 @@ class LobbyManager : public engine::Component {
   engine::Ref<engine::GameObject> buttonMenu;
   engine::Ref<engine::GameObject> ratePanel;
   engine::Ref<engine::Text> textSoundOnOff;
+  engine::Ref<engine::Text> textMotion;  // the reduce-motion switch's caption
 
   void Start() override;
   void Update() override;
@@ -68,6 +71,8 @@ class LobbyManager : public engine::Component {
   void MenuCloseButtonClicked();
   void PrivacyButtonClicked();
   void SoundButtonClicked();
+  // The reduce-motion switch (see ReduceMotion).
+  void MotionButtonClicked();
   // The scene's own way back (Escape, the browser's back): closes the rate panel, else the menu.
   void Back();
 
@@ -76,6 +81,7 @@ class LobbyManager : public engine::Component {
 
   bool TapCounts() const;
   void RefreshTextSoundOnOff();
+  void RefreshTextMotion();
   void ReadjustTitlePosition();
   engine::Routine StartLevelSequence();
   engine::Routine TreesBlooming();

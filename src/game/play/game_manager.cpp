@@ -106,6 +106,20 @@ void GameManager::RemoveSelectedPath() {
   SwitchToWorldMode();
 }
 
+void GameManager::RestartLevel() {
+  if (isWinning || isGoingToNextLevel || isRestarting) return;
+  isRestarting = true;
+  interactable = false;
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySoundButton();
+  StartRoutine(RestartSequence());
+}
+
+// A fresh load of the level scene: nothing of the played level survives but levelNum.
+engine::Routine GameManager::RestartSequence() {
+  co_await engine::WaitFor(fader->StartFadeIn(RESTART_FADE_SPEED));
+  engine().LoadScene(engine().ActiveSceneName());
+}
+
 // --- Level loading, tutorial, fingers, pinch and turns: see their units ---
 
 bool GameManager::LoadLevelFromFile() { return LevelLoading::Build(*this); }

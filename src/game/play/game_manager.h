@@ -107,6 +107,19 @@ class GameManager : public engine::Component {
   void RotateWorldRight();
   void RotatePathLeft();
   void RotatePathRight();
+  // The restart control: covers the screen and plays the same level again from its very
+  // start (pieces home, the board at the level's yaw, counters and timer from zero). Nothing
+  // once the level is won or being left.
+  void RestartLevel();
+
+  // Accepted presses and turns so far: any change means the player made a move.
+  std::int32_t MoveCount() const { return pickUpPathCount + rotatePathCount + rotateWorldCount; }
+  // The win check found the road from the start to the end base: the level is solved.
+  bool IsWinning() const { return isWinning; }
+  // Input is open to ordinary play: no lock, no tutorial step, not won, not being left.
+  bool AcceptsPlay() const {
+    return interactable && !isWinning && !isGoingToNextLevel && !isRestarting && !onTutorialSwipe && !onTutorialDrag;
+  }
 
  private:
   friend struct GameManagerTestAccess;
@@ -120,6 +133,7 @@ class GameManager : public engine::Component {
   static constexpr float POP_START_DELAY = 0.5f;
   static constexpr float POP_DELAY = 0.2f;
   static constexpr float CHECK_DELAY = 0.1f;
+  static constexpr float RESTART_FADE_SPEED = 1;
 
   // Level loading. False when the level file cannot be played: it has then logged why and
   // asked for the level selector, and built nothing.
@@ -141,6 +155,8 @@ class GameManager : public engine::Component {
   engine::Routine RotatePathLeftSequnce();
   engine::Routine RotatePathRightSequnce();
 
+  engine::Routine RestartSequence();
+
   engine::Routine CheckIfWinDelayed();
   void CheckIfWin();
   std::vector<Connector*> GetConnectors(engine::GameObject& go) const;
@@ -154,6 +170,7 @@ class GameManager : public engine::Component {
   float lastPinchingDistance = 0;
   bool isWinning = false;
   bool isGoingToNextLevel = false;
+  bool isRestarting = false;
   float startTime = 0;
   std::int32_t rotateWorldCount = 0;
   std::int32_t rotatePathCount = 0;

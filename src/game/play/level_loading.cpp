@@ -1,6 +1,9 @@
 #include "game/play/level_loading.h"
 
 #include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -33,6 +36,11 @@ bool LevelLoading::Build(GameManager& m) {
   for (const auto& [key, base] : built) {
     if (problem.empty() && base && !TemplateByName(m, base->name)) {
       problem = "unknown base template name \"" + base->name + "\" for " + key;
+    }
+    if (problem.empty() && base && (std::abs(static_cast<std::int64_t>(base->x)) > MAX_BASE_CELL ||
+                                    std::abs(static_cast<std::int64_t>(base->y)) > MAX_BASE_CELL)) {
+      problem = std::string(key) + " at (" + std::to_string(base->x) + ", " + std::to_string(base->y) +
+                ") lies beyond " + std::to_string(MAX_BASE_CELL) + " cells of the board's centre";
     }
   }
   if (!problem.empty()) {

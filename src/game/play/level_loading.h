@@ -18,6 +18,9 @@ struct LevelLoading {
   // Where a level file that cannot be played sends the player.
   static constexpr const char* SCENE_ON_BAD_LEVEL = "LevelSelector";
   static constexpr int BASE_SPACING = 3;
+  // A base's x and y lie within this many cells of the centre: far beyond the board, and far
+  // from where BASE_SPACING times them would overflow. A file outside it cannot be played.
+  static constexpr int MAX_BASE_CELL = 100;
 
   static bool Build(GameManager& manager);
   // A copy of the base's template under the node of bases, at (3x, 0, 3y) with the base's yaw.

@@ -19,7 +19,7 @@ namespace {
 constexpr float CAMERA_DISTANCE = 60;
 constexpr int MEADOW_SIDES = 28;
 constexpr float MEADOW_DEPTH = 1.2f;
-constexpr float PANEL_TITLE_FONT = 72;
+constexpr float PANEL_TITLE_FONT = 64;
 constexpr float PANEL_BODY_FONT = 44;
 constexpr float CLOSE_SIZE = 130;
 
@@ -88,11 +88,12 @@ engine::GameObject& FrontKit::Meadow(engine::Scene& scene, engine::GameObject& p
 
 engine::GameObject& FrontKit::MessagePanel(engine::Scene& scene, engine::GameObject& canvas, const std::string& name,
                                           const std::string& title, const std::string& body, PanelButtons buttons) {
-  const glm::vec2 size{860, buttons.confirmName ? 640.0f : 520.0f};
+  const glm::vec2 size{860, buttons.confirmName ? 700.0f : 560.0f};
   engine::GameObject& panel = ScenePart::Panel(scene, canvas, name, {0.5f, 0.5f}, {0, 0}, size);
   const float top = size.y / 2;
-  ScenePart::Label(scene, panel, "TextTitle", title, {0.5f, 0.5f}, {0, top - 150}, {640, 110}, PANEL_TITLE_FONT);
-  ScenePart::Label(scene, panel, "TextBody", body, {0.5f, 0.5f}, {0, top - 270}, {780, 80}, PANEL_BODY_FONT);
+  // Below the close button's corner, so a long title never runs under it.
+  ScenePart::Label(scene, panel, "TextTitle", title, {0.5f, 0.5f}, {0, top - 210}, {780, 100}, PANEL_TITLE_FONT);
+  ScenePart::Label(scene, panel, "TextBody", body, {0.5f, 0.5f}, {0, top - 320}, {780, 80}, PANEL_BODY_FONT);
   ScenePart::IconButton(scene, panel, buttons.closeName, art::Icon::Close, {1, 1}, {-90, -90}, CLOSE_SIZE,
                         std::move(buttons.onClose));
   if (buttons.confirmName) {
@@ -113,6 +114,11 @@ flocking::FlockController& FrontKit::Flock(engine::Scene& scene, engine::GameObj
   flock.look = look;
   flock.home = home;
   return flock;
+}
+
+glm::vec3 FrontKit::CornerRoot(glm::vec3 spot, float yaw, float scale) {
+  const float corner = art::NatureArt::CORNER * scale;
+  return spot - engine::Yaw(yaw) * glm::vec3(corner, 0, corner);
 }
 
 engine::MeshRenderer& FrontKit::Prop(engine::Scene& scene, engine::GameObject& parent, const std::string& name,

@@ -64,6 +64,9 @@ struct FrontKit {
   // A flock (no birds yet) drawn back to `home`, a world-space area.
   static flocking::FlockController& Flock(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                                           const flocking::BirdLook& look, flocking::HomeArea home);
+  // The root position that puts the mass of a corner-massed decoration (the nature meshes and
+  // the forest kit's copies keep theirs at NatureArt::CORNER towards +x/+z) on `spot`.
+  static glm::vec3 CornerRoot(glm::vec3 spot, float yaw, float scale);
   // A mesh object with a contact shadow, turned by `yaw` and scaled uniformly.
   static engine::MeshRenderer& Prop(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                                     engine::MeshPtr mesh, glm::vec3 localPosition, float yaw, float scale);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/scene/animator.h"
 #include "engine/view/camera.h"
 #include "engine/core/orientation.h"
@@ -18,14 +19,17 @@
 #include "game/art/ui_sprites.h"
 #include "game/board/character.h"
 #include "game/board/character_kit.h"
+#include "game/board/path.h"
 #include "game/board/world.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/effects/fader.h"
+#include "game/frontend/back_button.h"
 #include "game/effects/shaking_camera.h"
 #include "game/effects/tutorial_path.h"
 #include "game/level/level_file.h"
 #include "game/play/game_camera.h"
 #include "game/play/game_manager.h"
+#include "game/play/hint_guide.h"
 #include "game/play/world_swipe_detector.h"
 #include "game/scenes/level_scene_layout.h"
 #include "game/scenes/level_theme_content.h"
@@ -118,6 +122,10 @@ void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const Data::
     GameObject& o = s.Instantiate(kit.Shape(piece.openSides), &node, home, engine::Yaw(0));
     o.name = piece.name;
     o.transform().localScale = glm::vec3(Layout::FLOATING_SCALE);
+    // An orthographic view shows a sphere as a circle of its radius, whatever the angle.
+    if (engine::GameObject* touch = o.GetComponent<Path>()->floatingTouch.Get()) {
+      touch->GetComponent<engine::SphereCollider>()->radius = Layout::FLOATING_TOUCH_DIAMETER / 2 / Layout::FLOATING_SCALE;
+    }
   }
 }
 
@@ -153,7 +161,8 @@ struct Interface {
   Fader* fader;
 };
 
-Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, ThemeManager& theme) {
+Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, const engine::Ref<HintGuide>& hints,
+                         ThemeManager& theme) {
   Interface ui{};
   GameObject& canvas = s.CreateObject(LevelScene::CANVAS);
   canvas.AddComponent<engine::Canvas>();
@@ -172,6 +181,11 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, Them
   const float pauseInset = Layout::EDGE_MARGIN + Layout::PAUSE_SIZE / 2;
   ScenePart::IconButton(s, master, LevelScene::BUTTON_PAUSE, art::Icon::Pause, {1, 1}, {-pauseInset, -pauseInset},
              Layout::PAUSE_SIZE, {});
+  ScenePart::IconButton(s, master, LevelScene::BUTTON_RESTART, art::Icon::Restart, {1, 1},
+                        {-(pauseInset + Layout::TOP_BUTTON_SPACING), -pauseInset}, Layout::PAUSE_SIZE,
+                        ScenePart::Call(manager, &GameManager::RestartLevel));
+  ScenePart::IconButton(s, master, LevelScene::BUTTON_HINT, art::Icon::Hint, {0, 1}, {pauseInset, -pauseInset},
+                        Layout::PAUSE_SIZE, ScenePart::Call(hints, &HintGuide::HintButtonPressed));
 
   GameObject& pathMode = ScenePart::FullScreen(s, master, LevelScene::GUI_PATH_MODE);
   ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
@@ -246,6 +260,8 @@ void LevelScene::Build(Scene& s) {
   auto& swipes = controller.AddComponent<WorldSwipeDetector>();
   auto& manager = controller.AddComponent<GameManager>();
   swipes.gameManager = &manager;
+  auto& hints = controller.AddComponent<HintGuide>();
+  hints.gameManager = &manager;
 
   // The shake moves the camera's mount, so the pan, which moves the camera, is never undone.
   GameObject& rig = s.CreateObject(CAMERA_RIG);
@@ -277,7 +293,9 @@ void LevelScene::Build(Scene& s) {
   theme.character = character.GetComponent<Character>();
   theme.symbols = manager.symbols;
   LevelThemeContent::BuildWorld(s, board, world, theme);
-  const Interface ui = BuildInterface(s, &manager, theme);
+  const Interface ui = BuildInterface(s, &manager, &hints, theme);
+  // The system's back does what the pause control does.
+  controller.AddComponent<BackButton>().buttonName = BUTTON_PAUSE;
 
   manager.gameCamera = &gameCamera;
   manager.themeManager = &theme;

@@ -46,6 +46,8 @@ struct LevelScene {
   static constexpr const char* GUI_MASTER = "GuiMaster";
   static constexpr const char* TEXT_LEVEL = "TextLevel";
   static constexpr const char* BUTTON_PAUSE = "ButtonPause";
+  static constexpr const char* BUTTON_RESTART = "ButtonRestart";
+  static constexpr const char* BUTTON_HINT = "ButtonHint";
   static constexpr const char* GUI_PATH_MODE = "GuiPathMode";
   static constexpr const char* BUTTON_ROTATE_PATH_LEFT = "ButtonRotatePathLeft";
   static constexpr const char* BUTTON_REMOVE_PATH = "ButtonRemovePath";

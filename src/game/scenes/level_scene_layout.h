@@ -29,6 +29,10 @@ struct LevelSceneLayout {
   static constexpr float SLOT_SPACING = 5;
   // Rows below the view's centre, in world units: the first just under the board's ring.
   static constexpr float ROW_SCREEN_Y[2] = {-7, -10.6f};
+  // Across a floating piece's touch area on screen, in world units: a circle that keeps clear
+  // of its neighbours (SLOT_SPACING across, the rows' spacing up) and stands still while the
+  // piece bobs.
+  static constexpr float FLOATING_TOUCH_DIAMETER = 3.4f;
   // Far below any screen: where the pieces a level does not offer wait, hidden.
   static constexpr float PARKED_SCREEN_Y = -60;
 
@@ -53,7 +57,10 @@ struct LevelSceneLayout {
   static constexpr float HINT_FONT = 34;
   static constexpr float PAUSE_SIZE = 150;
   static constexpr float CAPTION_Y = -(EDGE_MARGIN + PAUSE_SIZE / 2);  // from the top
-  static constexpr glm::vec2 CAPTION_SIZE{520, 110};
+  // Between the centres of the top row's buttons (restart beside pause).
+  static constexpr float TOP_BUTTON_SPACING = PAUSE_SIZE + 30;
+  // Centred, clear of the top row's buttons on both sides.
+  static constexpr glm::vec2 CAPTION_SIZE{400, 110};
   static constexpr float CAPTION_FONT = 72;
   static constexpr float TEXT_FONT = 40;
   static constexpr float TUTORIAL_TOP = 230;  // below the top edge

@@ -30,7 +30,6 @@ using Block = art::LevelBlockArt;
 // The trail: blocks alternate left and right, each a step further down the screen.
 constexpr float TRAIL_X = 2.5f;
 constexpr float TRAIL_STEP = 2.45f;
-constexpr int SLOTS = 10;
 constexpr float CAMERA_PITCH = 40;
 constexpr float CAMERA_SIZE = 12.5f;
 // The trail's centre appears a little above the screen's, between the caption and the controls.

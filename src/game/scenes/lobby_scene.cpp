@@ -100,8 +100,8 @@ struct TreeSpot {
   float scale;
 };
 
-// A grove behind the title's meadow: tall trees at the back, smaller ones at the sides, the
-// front left open for the region stones.
+// A grove on the title's meadow, by where each tree's trunk stands: tall trees at the back,
+// smaller ones at the sides, the front left open for the region stones.
 constexpr TreeSpot GROVE[] = {
     {false, {-0.8f, 0, 3.6f}, 0, 2.0f},   {true, {2.0f, 0, 3.8f}, 90, 1.9f},   {false, {3.6f, 0, 1.4f}, 180, 1.7f},
     {true, {-2.8f, 0, 2.6f}, 0, 1.8f},    {false, {-3.8f, 0, -0.2f}, 90, 1.5f}, {true, {3.8f, 0, -1.4f}, 180, 1.4f},
@@ -112,8 +112,8 @@ constexpr flocking::HomeArea LOBBY_SKY{{0, 8.5f, 2.5f}, 6.5f, 1.5f};
 void BuildGrove(Scene& s, GameObject& ground) {
   const ForestKit kit;
   for (const TreeSpot& spot : GROVE) {
-    GameObject& tree = s.Instantiate(spot.living ? kit.livingTree : kit.deadTree, &ground, spot.position,
-                                     engine::Yaw(spot.yaw));
+    GameObject& tree = s.Instantiate(spot.living ? kit.livingTree : kit.deadTree, &ground,
+                                     FrontKit::CornerRoot(spot.position, spot.yaw, spot.scale), engine::Yaw(spot.yaw));
     tree.transform().localScale = glm::vec3(spot.scale);
   }
 }
@@ -122,9 +122,8 @@ void BuildWorld(Scene& s, GameObject& canvas) {
   GameObject& ground = s.CreateObject("Ground");
   FrontKit::Meadow(s, ground, MEADOW_RADIUS);
   BuildGrove(s, ground);
-  // Rocks keep their mass at the +x/+z corner: turned so it points back into the meadow.
-  FrontKit::Prop(s, ground, "Rock1", art::RockMesh(2), {-5.0f, 0, -3.2f}, 0, 1.8f);
-  FrontKit::Prop(s, ground, "Rock2", art::RockMesh(5), {5.0f, 0, -2.8f}, 270, 1.6f);
+  FrontKit::Prop(s, ground, "Rock1", art::RockMesh(2), FrontKit::CornerRoot({-4.3f, 0, -2.6f}, 0, 1.6f), 0, 1.6f);
+  FrontKit::Prop(s, ground, "Rock2", art::RockMesh(5), FrontKit::CornerRoot({4.4f, 0, -2.4f}, 270, 1.4f), 270, 1.4f);
   BuildRegions(s, ground, canvas);
 }
 
@@ -177,6 +176,7 @@ void LobbyScene::Build(Scene& s) {
   GameObject& menu = BuildMenu(s, canvas, ref);
   lobby.menu = &menu;
   lobby.textSoundOnOff = menu.FindChild(std::string(BUTTON_SOUND) + "/Caption")->GetComponent<engine::Text>();
+  lobby.textMotion = menu.FindChild(std::string(BUTTON_MOTION) + "/Caption")->GetComponent<engine::Text>();
   lobby.ratePanel = &FrontKit::MessagePanel(
       s, canvas, RATE_PANEL, "Enjoying Mossgate?", "A rating helps the forest grow.",
       {BUTTON_CLOSE_RATE, ScenePart::Call(ref, &LobbyManager::CloseRateButtonClicked), BUTTON_CONFIRM_RATE, "Rate",

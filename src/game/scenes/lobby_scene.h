@@ -27,6 +27,7 @@ struct LobbyScene {
   static constexpr const char* BUTTON_MENU_CLOSE = "ButtonMenuClose";
   static constexpr const char* BUTTON_SOUND = "ButtonSound";
   static constexpr const char* BUTTON_PRIVACY = "ButtonPrivacy";
+  static constexpr const char* BUTTON_MOTION = "ButtonMotion";
   static constexpr const char* RATE_PANEL = "RatePanel";
   static constexpr const char* BUTTON_CLOSE_RATE = "ButtonCloseRate";
   static constexpr const char* BUTTON_CONFIRM_RATE = "ButtonConfirmRate";
@@ -34,11 +35,12 @@ struct LobbyScene {
 
   struct MenuRow {
     const char* name;
-    const char* caption;  // the sound row's caption is rewritten by LobbyManager
+    const char* caption;  // the sound and motion rows' captions are rewritten by LobbyManager
     void (LobbyManager::*onClick)();
   };
   static constexpr MenuRow MENU_ROWS[] = {
       {BUTTON_SOUND, LobbyManager::SOUND_ON_CAPTION, &LobbyManager::SoundButtonClicked},
+      {BUTTON_MOTION, LobbyManager::MOTION_FULL_CAPTION, &LobbyManager::MotionButtonClicked},
       {BUTTON_PRIVACY, "Privacy policy", &LobbyManager::PrivacyButtonClicked},
   };
   static constexpr int MENU_ROW_COUNT = static_cast<int>(std::size(MENU_ROWS));

@@ -27,7 +27,7 @@ struct ScenePart {
   // The colour of every caption, label and icon glyph.
   static constexpr engine::Color INK = art::Palette::BARK_DARK;
   static constexpr engine::Color BUTTON_COLOUR = art::Palette::SELECTOR;
-  static constexpr engine::Color PANEL_COLOUR{1, 1, 1, 0.92f};
+  static constexpr engine::Color PANEL_COLOUR = art::Palette::WHITE;
   static constexpr engine::Color FADER_COLOUR{0, 0, 0, 1};
   // Canvas orders: scene captions under the controls and panels, the fader over everything.
   static constexpr int CAPTION_ORDER = 0;

@@ -23,10 +23,23 @@ void SplashScene::Build(engine::Scene& s) {
   engine::GameObject& ground = s.CreateObject("Ground");
   FrontKit::Meadow(s, ground, MEADOW_RADIUS);
   FrontKit::Prop(s, ground, "LargeTree", art::LargeTreeMesh(), {0, 0, 0.5f}, 20, 0.9f);
-  FrontKit::Prop(s, ground, "Rock1", art::RockMesh(3), {-2.6f, 0, -2.4f}, 180, 2.0f);
-  FrontKit::Prop(s, ground, "Rock2", art::RockMesh(8), {3.0f, 0, -1.6f}, 90, 1.6f);
-  FrontKit::Prop(s, ground, "Bush", art::LivingTreeMesh(4), {3.2f, 0, 2.0f}, 0, 1.2f);
-  FrontKit::Prop(s, ground, "Pine", art::LivingTreeMesh(7), {-3.4f, 0, 1.4f}, 270, 1.3f);
+  struct Spot {
+    const char* name;
+    engine::MeshPtr mesh;
+    glm::vec3 at;  // where its mass stands on the meadow
+    float yaw;
+    float scale;
+  };
+  const Spot spots[] = {
+      {"Rock1", art::RockMesh(3), {-3.2f, 0, -2.6f}, 180, 1.8f},
+      {"Rock2", art::RockMesh(8), {3.4f, 0, -1.8f}, 90, 1.5f},
+      {"Bush", art::LivingTreeMesh(4), {3.3f, 0, 1.8f}, 0, 1.2f},
+      {"Pine", art::LivingTreeMesh(7), {-3.3f, 0, 1.6f}, 270, 1.3f},
+  };
+  for (const Spot& spot : spots) {
+    FrontKit::Prop(s, ground, spot.name, spot.mesh, FrontKit::CornerRoot(spot.at, spot.yaw, spot.scale), spot.yaw,
+                   spot.scale);
+  }
 
   engine::GameObject& canvas = ScenePart::Canvas(s, "Canvas", ScenePart::CONTROL_ORDER);
   ScenePart::Label(s, canvas, TEXT_TITLE, "Mossgate", {0.5f, 1}, {0, -420}, {1000, 240}, TITLE_FONT);

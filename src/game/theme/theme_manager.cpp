@@ -16,6 +16,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_components.h"
 #include "engine/view/camera.h"
+#include "game/effects/reduce_motion.h"
 #include "game/audio/sound_manager.h"
 #include "game/board/base_path.h"
 #include "game/board/route_search.h"
@@ -174,10 +175,12 @@ engine::Routine ThemeManager::ExplosionSequence() {
     grassExplosion->transform().localScale = glm::vec3(explosionScale);
     co_await engine::WaitForSeconds{STEP_DELAY};
   }
-  co_await engine::WaitFor{faderWhite->StartFadeIn(WHITE_IN_SPEED)};
+  // Reduced motion softens the flash into a slow fade.
+  const float soften = ReduceMotion::On(engine()) ? WHITE_SOFTENING : 1;
+  co_await engine::WaitFor{faderWhite->StartFadeIn(WHITE_IN_SPEED / soften)};
   co_await engine::WaitForSeconds{WHITE_HOLD};
   largeTree->SetActive(true);
-  faderWhite->StartFadeOut(WHITE_OUT_SPEED);
+  faderWhite->StartFadeOut(WHITE_OUT_SPEED / soften);
   co_await engine::WaitForSeconds{BEFORE_LIFE};
 
   StartRoutine(SpawnFlockSequence());

@@ -1,6 +1,9 @@
 #include "platform/headless/headless_driver.h"
 
+#include <chrono>
 #include <cmath>
+#include <limits>
+#include <thread>
 
 #include "engine/engine_options.h"
 #include "engine/scene/game_object.h"
@@ -9,33 +12,32 @@
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/view/camera.h"
-#include "platform/native/curl_http_client.h"
 
 namespace platform {
-namespace {
 
-engine::EngineOptions MakeEngineOptions(HeadlessOptions& options, std::unique_ptr<RecordingUrlOpener> urls) {
+HeadlessDriver::HeadlessDriver(HeadlessOptions options) : files_(std::move(options.resourceFiles)), step_(options.step) {
+  // The first entry of a path wins: the options' files stand in front of the game's own.
+  for (const TextFile& f : files_) resources_.push_back({f.path.c_str(), f.text.c_str(), f.text.size()});
+  for (const engine::EmbeddedResource& r : engine::EmbeddedResources()) resources_.push_back(r);
+
   engine::EngineOptions e;
   e.clock = std::make_unique<engine::FixedStepClock>(options.step);
   e.randomSeed = options.seed;
   e.preferences = std::move(options.preferences);
-  e.resources = engine::EmbeddedResources();
+  e.resources = resources_;
   e.settings = std::move(options.settings);
   e.screen = options.screen;
-  if (options.realHttp) e.http = std::make_unique<CurlHttpClient>();
-  e.urlOpener = std::move(urls);
-  e.echoLog = options.echoLog;
-  return e;
-}
-
-}  // namespace
-
-HeadlessDriver::HeadlessDriver(HeadlessOptions options) : step_(options.step) {
+  e.http = std::move(options.http);
   auto urls = std::make_unique<RecordingUrlOpener>();
   urls_ = urls.get();
-  engine_ = std::make_unique<engine::Engine>(MakeEngineOptions(options, std::move(urls)));
+  e.urlOpener = std::move(urls);
+  e.echoLog = options.echoLog;
+  engine_ = std::make_unique<engine::Engine>(std::move(e));
   touch_ = std::make_unique<touch::TouchInput>(*engine_);
   engine_->AddInputStage(*touch_);
+  engine_->SetRenderer(options.renderer);
+  if (options.setup) options.setup(*engine_);
+  if (!options.scene.empty()) LoadScene(options.scene);
 }
 
 HeadlessDriver::~HeadlessDriver() { engine_.reset(); }
@@ -50,13 +52,32 @@ void HeadlessDriver::Frames(int count) {
 }
 
 int HeadlessDriver::FramesFor(double seconds) const {
-  return std::max(1, static_cast<int>(std::ceil(seconds / step_ - 1e-6)));
+  const double frames = std::ceil(seconds / step_ - 1e-6);
+  // Compared before the conversion: a count beyond int (or NaN) would be undefined.
+  if (!(frames >= 1)) return 1;
+  return frames >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(frames);
 }
 
 void HeadlessDriver::Seconds(double seconds) { Until(engine_->clock().exactTime + seconds); }
 
 void HeadlessDriver::Until(double time) {
   while (engine_->clock().exactTime + 1e-9 < time) engine_->Tick();
+}
+
+bool HeadlessDriver::TickUntil(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(REAL_TIME_LIMIT_SECONDS);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    engine_->Tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+bool HeadlessDriver::TickUntilHttpSettled() {
+  const bool settled = TickUntil([this] { return engine_->http().PendingCount() == 0; });
+  engine_->Tick();
+  return settled;
 }
 
 void HeadlessDriver::Down(glm::vec2 point, int finger) {

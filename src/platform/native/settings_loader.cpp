@@ -6,11 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/json_fields.h"
 #include "platform/native/regular_file.h"
 #include "platform/native/xdg_folder.h"
+#include "platform/shared/settings_text.h"
 
 namespace engine {
 
@@ -23,19 +21,7 @@ std::string LoadFile(const std::filesystem::path& file, Settings& settings) {
   if (!read.problem.empty()) {
     return read.problem;
   }
-  nlohmann::json document;
-  if (std::string problem = ParseObject(read.text, document); !problem.empty()) {
-    return problem;
-  }
-  for (const auto& [key, value] : document.items()) {
-    if (!value.is_string()) {
-      return "the value of \"" + key + "\" is not a string";
-    }
-  }
-  for (const auto& [key, value] : document.items()) {
-    settings.Set(key, value.get<std::string>());
-  }
-  return "";
+  return platform::ApplySettingsText(read.text, settings);
 }
 
 }  // namespace

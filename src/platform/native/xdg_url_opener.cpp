@@ -10,29 +10,12 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/shared/openable_url.h"
+
 extern char** environ;
 
 namespace platform {
 namespace {
-
-bool IsSchemeChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' || c == '.';
-}
-
-bool IsControlChar(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u < 0x20 || u == 0x7f;
-}
-
-bool IsOpenableUrl(const std::string& url) {
-  const std::size_t colon = url.find(':');
-  if (colon == std::string::npos || std::isalpha(static_cast<unsigned char>(url[0])) == 0) {
-    return false;
-  }
-  const std::string_view scheme(url.data(), colon);
-  return std::all_of(scheme.begin(), scheme.end(), IsSchemeChar) &&
-         std::none_of(url.begin(), url.end(), IsControlChar);
-}
 
 // Spawn settings for the child: it gets no descriptor of ours beyond stdin, stdout and stderr
 // (sockets, devices), and starts with no blocked signals and SIGPIPE at its default.

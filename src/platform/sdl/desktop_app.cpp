@@ -11,8 +11,9 @@
 #include "platform/native/curl_http_client.h"
 #include "platform/native/file_preference_storage.h"
 #include "platform/native/xdg_url_opener.h"
+#include "platform/shared/capped_clock.h"
+#include "platform/shared/portrait_frame.h"
 #include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_gl_window.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_video.h"
@@ -22,9 +23,16 @@ namespace platform {
 
 namespace {
 
-void UpdateScreen(const SdlGlWindow& window, engine::Screen& screen) {
-  window.DrawableSize(screen.width, screen.height);
+// The game sees only its portrait frame; the renderer and the fingers are told where it sits.
+void UpdateScreen(const SdlGlWindow& window, engine::Screen& screen, render::GlRenderer& renderer, SdlInput& input) {
+  int width = 0, height = 0;
+  window.DrawableSize(width, height);
+  const PortraitFrame frame = PortraitFrame::Fit(width, height);
+  screen.width = frame.width;
+  screen.height = frame.height;
   screen.dpi = window.DrawableDpi();
+  renderer.SetViewportOrigin(frame.x, frame.y);
+  input.SetFrame(frame);
 }
 
 // Returns the desktop's own open-URL service when it made one.
@@ -64,10 +72,12 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
     return 1;
   }
   render::GlRenderer renderer;
+  SdlInput input;
 
   XdgUrlOpener* urls = FillDesktopServices(engineOptions, options.product);
-  engineOptions.clock = std::make_unique<SdlClock>();
-  UpdateScreen(*window, engineOptions.screen);
+  engineOptions.clock = std::make_unique<CappedClock>(
+      [] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); });
+  UpdateScreen(*window, engineOptions.screen, renderer, input);
   auto ownedEngine = std::make_unique<engine::Engine>(std::move(engineOptions));
   engine::Engine& engine = *ownedEngine;
   touch::TouchInput touch(engine);
@@ -84,7 +94,6 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
   auto audio = SdlAudio::Open(engine.audio(), error);
   if (!audio) engine.log().Warning("no sound device: " + error);
 
-  SdlInput input;
   for (bool running = true; running;) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -94,7 +103,7 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
         input.CancelAll(engine);
       } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         // Fingers later in this batch are mapped with the new size.
-        UpdateScreen(*window, engine.screen());
+        UpdateScreen(*window, engine.screen(), renderer, input);
       } else {
         input.Handle(event, engine);
       }

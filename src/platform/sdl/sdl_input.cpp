@@ -15,9 +15,9 @@ bool SdlInput::Handle(const SDL_Event& event, engine::Engine& engine) {
   if (event.type != SDL_FINGERDOWN && event.type != SDL_FINGERMOTION && event.type != SDL_FINGERUP) return false;
   const SDL_TouchFingerEvent& f = event.tfinger;
   FingerTracker::Key key{f.touchId, f.fingerId};
-  const engine::Screen& screen = engine.screen();
-  glm::vec2 position = FingerTracker::ToScreenPixels(f.x, f.y, screen.width, screen.height);
+  glm::vec2 position = frame_.FromWindow(f.x, f.y);
   if (event.type == SDL_FINGERDOWN) {
+    if (!frame_.Holds(f.x, f.y)) return true;
     engine.input().PushFinger(fingers_.Press(key), engine::FingerEventKind::Down, position);
   } else if (event.type == SDL_FINGERMOTION) {
     // Motion of a finger we never saw go down (pressed outside the window) is dropped.
@@ -28,11 +28,6 @@ bool SdlInput::Handle(const SDL_Event& event, engine::Engine& engine) {
   return true;
 }
 
-void SdlInput::CancelAll(engine::Engine& engine) {
-  for (int id : fingers_.ReleaseAll()) {
-    const engine::Touch* touch = engine.input().FindTouch(id);
-    engine.input().PushFinger(id, engine::FingerEventKind::Cancel, touch ? touch->position : glm::vec2(0));
-  }
-}
+void SdlInput::CancelAll(engine::Engine& engine) { fingers_.CancelAll(engine.input()); }
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 // SDL finger events (touch screens, and the mouse as finger 0 through SDL's hints) and the
-// Escape key (the system's back) to the engine's raw pointer input.
+// Escape key (the system's back) to the engine's raw pointer input, fingers in pixels of the
+// window's portrait frame.
 //
 //   platform::SdlInput input;
+//   input.SetFrame(platform::PortraitFrame::Fit(drawableWidth, drawableHeight));  // and on resize
 //   while (SDL_PollEvent(&event)) input.Handle(event, engine);   // between frames
 #pragma once
-#include "platform/sdl/finger_tracker.h"
+#include "platform/shared/finger_tracker.h"
+#include "platform/shared/portrait_frame.h"
 
 union SDL_Event;
 
@@ -16,13 +19,16 @@ namespace platform {
 
 class SdlInput {
  public:
+  void SetFrame(const PortraitFrame& frame) { frame_ = frame; }
   // Pushes the event's finger, or Escape as a back, to engine.input(); false for other events.
+  // A finger going down in a band beside the frame is not the game's and is left out.
   bool Handle(const SDL_Event& event, engine::Engine& engine);
   // Every finger down is cancelled (the window lost focus).
   void CancelAll(engine::Engine& engine);
 
  private:
   FingerTracker fingers_;
+  PortraitFrame frame_;
 };
 
 }  // namespace platform

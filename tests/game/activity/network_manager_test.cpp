@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "platform/headless/headless_driver.h"
 #include "engine/engine_options.h"
 #include "engine/scene/scene.h"
-#include "game/activity/tick_until.h"
 #include "platform/native/curl_http_client.h"
 #include "support/local_http_server.h"
 
@@ -55,26 +55,25 @@ struct NetworkFixture {
     server.Route("/gone", Reply{.status = 404, .body = "no such activity"});
     server.Route("/broken", Reply{.status = 500, .body = ""});
     EXPECT_TRUE(server.Start());
-    e.Tick();
+    game.Frames(1);
   }
-  static engine::EngineOptions Options() {
-    engine::EngineOptions options;
+  static platform::HeadlessOptions Options() {
+    platform::HeadlessOptions options;
     options.http = std::make_unique<platform::CurlHttpClient>();
-    options.echoLog = false;
     return options;
   }
   // Sends one request and waits until a callback has run and nothing more is in flight.
   std::vector<std::string> Exchange(Probe::Method method, const std::string& url, const std::string& body = "") {
     probe.Send(method, url, body);
     EXPECT_TRUE(probe.heard->empty()) << "a callback ran inside the call";
-    EXPECT_TRUE(activity_test::TickUntil(e, [&] { return !probe.heard->empty(); }));
-    EXPECT_TRUE(activity_test::TickUntilSettled(e));
+    EXPECT_TRUE(game.TickUntil([&] { return !probe.heard->empty(); }));
+    EXPECT_TRUE(game.TickUntilHttpSettled());
     return *probe.heard;
   }
 
   LocalHttpServer server;
-  engine::Engine e{Options()};
-  Probe& probe = e.scene().CreateObject("Network").AddComponent<Probe>();
+  platform::HeadlessDriver game{Options()};
+  Probe& probe = game.engine().scene().CreateObject("Network").AddComponent<Probe>();
 };
 
 TEST(NetworkManager, EveryMethodCarriesTheJsonHeaderAlsoWithoutABody) {
@@ -135,8 +134,8 @@ TEST(NetworkManager, RequestsInFlightTogetherEachGetTheirOwnAnswer) {
   NetworkFixture f;
   f.probe.Send(Probe::Method::Post, f.server.Url("/gone"), "");
   f.probe.Send(Probe::Method::Get, f.server.Url("/api"), "");
-  EXPECT_TRUE(activity_test::TickUntil(f.e, [&] { return f.probe.heard->size() == 2; }));
-  EXPECT_TRUE(activity_test::TickUntilSettled(f.e));
+  EXPECT_TRUE(f.game.TickUntil([&] { return f.probe.heard->size() == 2; }));
+  EXPECT_TRUE(f.game.TickUntilHttpSettled());
   std::vector<std::string> heard = *f.probe.heard;
   std::sort(heard.begin(), heard.end());
   EXPECT_EQ(heard, (std::vector<std::string>{"fail:no such activity", "success:{\"ok\":true}"}));
@@ -158,10 +157,10 @@ class KeepingClient : public engine::HttpClient {
 
 TEST(NetworkManager, EveryRequestHasTheTenSecondTimeOut) {
   std::vector<engine::HttpRequest> sent;
-  engine::EngineOptions options;
+  platform::HeadlessOptions options;
   options.http = std::make_unique<KeepingClient>(sent);
-  engine::Engine e(std::move(options));
-  auto& probe = e.scene().CreateObject("Network").AddComponent<Probe>();
+  platform::HeadlessDriver game(std::move(options));
+  auto& probe = game.engine().scene().CreateObject("Network").AddComponent<Probe>();
   probe.Send(Probe::Method::Get, "https://activity.example/api", "");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].timeoutSeconds, Tidewren::NetworkManager::NETWORK_TIMEOUT);
@@ -172,8 +171,8 @@ TEST(NetworkManager, RequestEndsWithItsComponent) {
   NetworkFixture f;
   f.probe.Send(Probe::Method::Post, f.server.Url("/api"), "{}");
   const std::shared_ptr<std::vector<std::string>> heard = f.probe.heard;
-  f.e.scene().Destroy(f.probe.gameObject());
-  EXPECT_TRUE(activity_test::TickUntilSettled(f.e));
+  f.game.engine().scene().Destroy(f.probe.gameObject());
+  EXPECT_TRUE(f.game.TickUntilHttpSettled());
   EXPECT_EQ(f.server.RequestCount(), 1u) << "the request itself went out";
   EXPECT_TRUE(heard->empty()) << "nobody is left to hear the answer";
 }

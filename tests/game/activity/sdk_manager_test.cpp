@@ -9,10 +9,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
+#include "platform/headless/headless_driver.h"
 #include "engine/engine_options.h"
 #include "engine/scene/scene.h"
 #include "engine/services/preferences.h"
-#include "game/activity/tick_until.h"
 #include "platform/native/curl_http_client.h"
 #include "platform/native/file_preference_storage.h"
 #include "support/temp_folder.h"
@@ -50,27 +50,26 @@ struct ReporterSetup {
 
 // An engine whose splash scene holds the reporter, talking to a real server on 127.0.0.1.
 struct ReporterFixture {
-  explicit ReporterFixture(ReporterSetup setup) : e(Options(std::move(setup))) {
-    e.RegisterScene("Splash", [](engine::Scene& s) { s.CreateObject("SdkManager").AddComponent<SdkManager>(); });
-    e.RegisterScene("Lobby", [](engine::Scene& s) {
-      s.CreateObject("LobbySdkManager").AddComponent<SdkManager>();
-      s.CreateObject("Title");
-    });
-    e.LoadScene("Splash");
-    e.Tick();
-  }
-  static engine::EngineOptions Options(ReporterSetup setup) {
-    engine::EngineOptions options;
+  explicit ReporterFixture(ReporterSetup setup) : game(Options(std::move(setup))) {}
+  static platform::HeadlessOptions Options(ReporterSetup setup) {
+    platform::HeadlessOptions options;
     options.http = std::make_unique<platform::CurlHttpClient>();
     if (!setup.activityUrl.empty()) options.settings.Set("activity.url", setup.activityUrl);
     options.preferences = std::move(setup.preferences);
-    options.randomSeed = setup.seed;
-    options.echoLog = false;
+    options.seed = setup.seed;
+    options.setup = [](engine::Engine& e) {
+      e.RegisterScene("Splash", [](engine::Scene& s) { s.CreateObject("SdkManager").AddComponent<SdkManager>(); });
+      e.RegisterScene("Lobby", [](engine::Scene& s) {
+        s.CreateObject("LobbySdkManager").AddComponent<SdkManager>();
+        s.CreateObject("Title");
+      });
+    };
+    options.scene = "Splash";
     return options;
   }
   SdkManager& Reporter() const { return *SdkManager::Instance(); }
   // Waits until every report has been answered and logged.
-  void Settle() { EXPECT_TRUE(activity_test::TickUntilSettled(e)); }
+  void Settle() { EXPECT_TRUE(game.TickUntilHttpSettled()); }
   std::string ClientId() { return e.preferences().GetString(CLIENT_ID_KEY); }
   bool Logged(const std::string& line) {
     const auto& lines = e.log().Lines();
@@ -82,7 +81,8 @@ struct ReporterFixture {
         std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
   }
 
-  engine::Engine e;
+  platform::HeadlessDriver game;
+  engine::Engine& e = game.engine();
 };
 
 struct ServedFixture {

@@ -321,7 +321,7 @@ std::vector<NamedSprite> CornerlessSprites() {
   for (int i = 0; i < EffectArt::RUNE_COUNT; ++i) {
     all.push_back({"Rune" + std::to_string(i), RunicSymbolSprite(i), EffectArt::RUNE_SIZE, EffectArt::RUNE_SIZE, false});
   }
-  for (int i = 0; i <= static_cast<int>(Icon::Rate); ++i) {
+  for (int i = 0; i <= static_cast<int>(Icon::Hint); ++i) {
     all.push_back({"Icon" + std::to_string(i), IconSprite(static_cast<Icon>(i)), UiArt::ICON_SIZE, UiArt::ICON_SIZE, false});
   }
   for (int i = 0; i < 4; ++i) {
@@ -374,7 +374,7 @@ TEST(ArtSprites, APanelDrawnForItsSizeKeepsItsCornersRound) {
 
 TEST(ArtSprites, IconsAreWhiteAndAllDifferent) {
   std::vector<engine::SpritePtr> icons;
-  for (int i = 0; i <= static_cast<int>(Icon::Rate); ++i) icons.push_back(IconSprite(static_cast<Icon>(i)));
+  for (int i = 0; i <= static_cast<int>(Icon::Hint); ++i) icons.push_back(IconSprite(static_cast<Icon>(i)));
   for (std::size_t i = 0; i < icons.size(); ++i) {
     for (std::size_t p = 0; p < icons[i]->rgba.size(); p += 4) {
       ASSERT_EQ(icons[i]->rgba[p], 255);

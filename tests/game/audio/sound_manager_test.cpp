@@ -7,17 +7,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/audio_probe.h"
+#include "support/audio_probe.h"
 #include "engine/engine.h"
-#include "engine/engine_options.h"
 #include "engine/scene/scene.h"
 #include "engine/services/memory_preference_storage.h"
+#include "platform/headless/headless_driver.h"
 
 namespace {
 
 using Clip = SoundManager::Clip;
 
-Clip Level(float level) { return engine::AudioProbe::Constant(level, 8820); }
+Clip Level(float level) { return test_support::AudioProbe::Constant(level, 8820); }
 
 // Silent for the first 1000 samples, loud for the next 1000: where a loop stands shows
 // whether it was restarted.
@@ -53,18 +53,16 @@ struct SoundFixture {
       AddSoundManager(s, "LobbySoundManager", Level(0.7f));
       s.CreateObject("Title");
     });
-    e.LoadScene("Splash");
-    e.Tick();
+    game.LoadScene("Splash");
   }
   static std::shared_ptr<engine::MemoryPreferenceStorage::Contents> Planted(std::optional<std::string> text) {
     auto planted = std::make_shared<engine::MemoryPreferenceStorage::Contents>();
     planted->text = std::move(text);
     return planted;
   }
-  engine::EngineOptions Options() {
-    engine::EngineOptions options;
+  platform::HeadlessOptions Options() {
+    platform::HeadlessOptions options;
     options.preferences = std::make_unique<engine::MemoryPreferenceStorage>(contents);
-    options.echoLog = false;
     return options;
   }
   SoundManager& Sound() const { return *SoundManager::Instance; }
@@ -79,7 +77,8 @@ struct SoundFixture {
 
   std::shared_ptr<engine::MemoryPreferenceStorage::Contents> contents;  // planted before the engine loads it
   Clip music = SilentThenLoud();
-  engine::Engine e{Options()};
+  platform::HeadlessDriver game{Options()};
+  engine::Engine& e = game.engine();
 };
 
 struct SwitchCase {
@@ -141,8 +140,8 @@ TEST(SoundManager, EachEffectPlaysItsClipOnceAtItsScale) {
     SoundFixture f;
     (f.Sound().*c.play)();
     EXPECT_EQ(f.e.audio().ActiveVoiceCount(), 1);
-    EXPECT_NEAR(engine::AudioProbe::Peak(f.e.audio(), 1024), EffectLevel(c.clip) * c.scale, 1e-5f);
-    engine::AudioProbe::Peak(f.e.audio(), 8820);
+    EXPECT_NEAR(test_support::AudioProbe::Peak(f.e.audio(), 1024), EffectLevel(c.clip) * c.scale, 1e-5f);
+    test_support::AudioProbe::Peak(f.e.audio(), 8820);
     EXPECT_EQ(f.e.audio().ActiveVoiceCount(), 0) << "played once";
   }
 }
@@ -150,10 +149,10 @@ TEST(SoundManager, EachEffectPlaysItsClipOnceAtItsScale) {
 TEST(SoundManager, PlayBgmNeverRestartsTheMusic) {
   SoundFixture f;
   f.Sound().PlayBGM();
-  EXPECT_EQ(engine::AudioProbe::Peak(f.e.audio(), 500), 0.0f);
-  EXPECT_NEAR(engine::AudioProbe::Peak(f.e.audio(), 1000), 0.5f, 1e-5f);  // now in the loud half
+  EXPECT_EQ(test_support::AudioProbe::Peak(f.e.audio(), 500), 0.0f);
+  EXPECT_NEAR(test_support::AudioProbe::Peak(f.e.audio(), 1000), 0.5f, 1e-5f);  // now in the loud half
   f.Sound().PlayBGM();
-  EXPECT_NEAR(engine::AudioProbe::Peak(f.e.audio(), 100), 0.5f, 1e-5f) << "restarted: back in the silent half";
+  EXPECT_NEAR(test_support::AudioProbe::Peak(f.e.audio(), 100), 0.5f, 1e-5f) << "restarted: back in the silent half";
   f.Sound().StopBGM();
   EXPECT_FALSE(f.Sound().GetComponent<engine::AudioSource>()->IsPlaying());
 }
@@ -163,20 +162,20 @@ TEST(SoundManager, SwitchedOffSilencesEverythingButStillStartsTheMusic) {
   f.Sound().PlayBGM();
   f.Sound().PlaySoundButton();
   EXPECT_TRUE(f.Sound().GetComponent<engine::AudioSource>()->IsPlaying());
-  EXPECT_EQ(engine::AudioProbe::Peak(f.e.audio(), 9500), 0.0f);
+  EXPECT_EQ(test_support::AudioProbe::Peak(f.e.audio(), 9500), 0.0f);
   EXPECT_EQ(f.e.audio().ActiveVoiceCount(), 1) << "the effect played through, the music goes on";
 
   f.Sound().ToggleVolume();
   f.Sound().RefreshVolume();
-  engine::AudioProbe::Peak(f.e.audio(), 100);  // the volume ramps up over one block
-  EXPECT_NEAR(engine::AudioProbe::Peak(f.e.audio(), 100), 0.5f, 1e-5f) << "heard as soon as the switch is back on";
+  test_support::AudioProbe::Peak(f.e.audio(), 100);  // the volume ramps up over one block
+  EXPECT_NEAR(test_support::AudioProbe::Peak(f.e.audio(), 100), 0.5f, 1e-5f) << "heard as soon as the switch is back on";
 }
 
 TEST(SoundManager, LaterManagerRemovesItselfAndTheMusicPlaysOnThroughALoad) {
   SoundFixture f;
   SoundManager* first = SoundManager::Instance.Get();
   f.Sound().PlayBGM();
-  engine::AudioProbe::Peak(f.e.audio(), 1500);
+  test_support::AudioProbe::Peak(f.e.audio(), 1500);
 
   f.e.LoadScene("Lobby");
   f.e.Tick();
@@ -185,7 +184,7 @@ TEST(SoundManager, LaterManagerRemovesItselfAndTheMusicPlaysOnThroughALoad) {
   EXPECT_EQ(f.e.scene().Find("LobbySoundManager"), nullptr);
   EXPECT_EQ(f.e.scene().FindAll<SoundManager>().size(), 1u);
   EXPECT_EQ(f.e.scene().FindAll<engine::AudioSource>().size(), 1u) << "with everything on it";
-  EXPECT_NEAR(engine::AudioProbe::Peak(f.e.audio(), 100), 0.5f, 1e-5f) << "the music went on where it was";
+  EXPECT_NEAR(test_support::AudioProbe::Peak(f.e.audio(), 100), 0.5f, 1e-5f) << "the music went on where it was";
 }
 
 }  // namespace

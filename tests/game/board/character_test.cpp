@@ -12,8 +12,8 @@
 #include "game/board/character_kit.h"
 #include "game/board/character_motion.h"
 #include "game/board/character_test_access.h"
-#include "game/board/game_fixture.h"
 #include "game/board/waypoint.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ struct WalkFixture : GameFixture {
     animator = root.GetComponent<engine::Animator>();
   }
   Waypoint* Point(glm::vec3 at, const std::string& name = "Waypoint") {
-    GameObject& o = scene().CreateObject(name);
+    GameObject& o = engine().scene().CreateObject(name);
     o.transform().SetPosition(at);
     return &o.AddComponent<Waypoint>();
   }
@@ -39,7 +39,7 @@ struct WalkFixture : GameFixture {
   void Walk(const std::vector<Waypoint*>& route) {
     character->StartMoving(route, [this] {
       ++callbacks;
-      callbackTime = e.clock().exactTime;
+      callbackTime = engine().clock().exactTime;
     });
   }
   glm::vec3 Position() const { return character->transform().Position(); }
@@ -54,7 +54,7 @@ TEST(Character, ReachesAWaypointExactlyTheThresholdAway) {
     WalkFixture f(1.0 / 64);  // steps of exactly 3/64
     f.character->transform().SetPosition({0, 0, -3.0f / 64});
     f.Walk(f.Route({{0, 0, 0.1f + beyond}}));
-    f.Tick();
+    f.Frames(1);
     EXPECT_EQ(f.Position(), glm::vec3(0, 0, 0));
     EXPECT_EQ(f.animator->GetBool("Fly Forward"), beyond > 0) << "arrived at 0.1 + " << beyond;
   }
@@ -64,25 +64,25 @@ TEST(Character, TurnsAtMostThreeSixtyDegreesASecondWhileItAlreadyMoves) {
   WalkFixture f;
   f.Walk(f.Route({{0, 0, -3}}));  // straight behind it
   glm::quat goal = engine::Yaw(180);
-  f.Tick();
+  f.Frames(1);
   EXPECT_NEAR(f.Position().z, -Character::MOVE_SPEED / 60, 1e-5f) << "moves in the frame it picks the leg";
   float previous = engine::AngleBetween(f.character->transform().Rotation(), goal);
   EXPECT_NEAR(previous, 180, 1e-3f) << "the turn starts in the next frame";
   for (int frame = 1; frame <= 30; ++frame) {
-    f.Tick();
+    f.Frames(1);
     float left = engine::AngleBetween(f.character->transform().Rotation(), goal);
     EXPECT_NEAR(previous - left, 6, 0.05f) << frame;
     previous = left;
   }
   EXPECT_LT(previous, 0.05f) << "half a second for half a turn";
-  f.Tick();
+  f.Frames(1);
   EXPECT_LT(engine::AngleBetween(f.character->transform().Rotation(), goal), 0.05f);
 }
 
 TEST(Character, ClimbsToWaypointsAtOtherHeightsTurningOnlyItsYaw) {
   WalkFixture f;
   f.Walk(f.Route({{3, 2, 0}}));
-  f.Tick(40);
+  f.Frames(40);
   EXPECT_GT(f.Position().y, 0.5f);
   glm::vec3 euler = f.character->transform().EulerAngles();
   EXPECT_NEAR(euler.x, 0, 1e-3f);
@@ -92,21 +92,21 @@ TEST(Character, ClimbsToWaypointsAtOtherHeightsTurningOnlyItsYaw) {
 
 TEST(Character, StaresAtItsTargetUntilToldToStop) {
   WalkFixture f;
-  GameObject& piece = f.scene().CreateObject("Piece");
+  GameObject& piece = f.engine().scene().CreateObject("Piece");
   piece.transform().SetPosition({5, 0, 0});
   f.character->StaringAt(&piece);
-  f.Tick(5);
+  f.Frames(5);
   glm::quat turning = f.character->transform().Rotation();
   EXPECT_NEAR(engine::AngleBetween(turning, engine::Yaw(0)), 30, 0.1f);
   f.character->StopStaring();
-  f.Tick(5);
+  f.Frames(5);
   EXPECT_EQ(f.character->transform().Rotation(), turning);
   EXPECT_EQ(f.Position(), glm::vec3(0)) << "staring never walks";
 }
 
 TEST(Character, FinishCallsBackOneAndAQuarterSecondsAfterTheLastArrivalWhileTheRingGrows) {
   WalkFixture f(0.02);
-  GameObject& cameraObject = f.scene().CreateObject("Main Camera");
+  GameObject& cameraObject = f.engine().scene().CreateObject("Main Camera");
   cameraObject.AddComponent<engine::Camera>();
   cameraObject.transform().SetPosition({-10, 10, 0.3f});
   GameObject& ring = *f.character->ringExplosion;
@@ -118,16 +118,16 @@ TEST(Character, FinishCallsBackOneAndAQuarterSecondsAfterTheLastArrivalWhileTheR
   double spellTime = -1;
   double uncurled = -1;
   std::vector<float> ringScales;
-  while (f.e.clock().exactTime < 6) {
-    f.Tick();
+  while (f.engine().clock().exactTime < 6) {
+    f.Frames(1);
     if (arrival < 0 && !f.animator->GetBool("Fly Forward")) {
-      arrival = f.e.clock().exactTime;
+      arrival = f.engine().clock().exactTime;
       EXPECT_TRUE(f.animator->GetBool("Defend"));
     }
-    if (spellTime < 0 && f.animator->IsTriggerSet("Spell Cast")) spellTime = f.e.clock().exactTime;
+    if (spellTime < 0 && f.animator->IsTriggerSet("Spell Cast")) spellTime = f.engine().clock().exactTime;
     float s = ring.transform().localScale.x;
     if (ring.ActiveSelf() && (ringScales.empty() || ringScales.back() != s)) ringScales.push_back(s);
-    if (uncurled < 0 && arrival > 0 && !f.animator->GetBool("Defend")) uncurled = f.e.clock().exactTime;
+    if (uncurled < 0 && arrival > 0 && !f.animator->GetBool("Defend")) uncurled = f.engine().clock().exactTime;
   }
   ASSERT_GT(arrival, 0);
   EXPECT_NEAR(f.Position().z, 0.3f, 0.11f);
@@ -154,7 +154,7 @@ TEST(Character, LongFramesNeverCarryItPastAWaypoint) {
   f.Walk(f.Route({{1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {0.5f, 0, 2}}));
   int frames = 0;
   while (f.callbacks == 0 && frames < 100) {
-    f.Tick();
+    f.Frames(1);
     ++frames;
   }
   EXPECT_EQ(f.callbacks, 1);
@@ -167,7 +167,7 @@ TEST(Character, EmptyRouteFinishesAtOnceSoTheLevelCanBeLeft) {
   f.Walk(f.Route({}));  // the search's [end] alone: nothing left after clean-up
   EXPECT_FALSE(f.animator->GetBool("Fly Forward"));
   EXPECT_TRUE(f.animator->GetBool("Defend"));
-  f.Run(1.3);
+  f.Seconds(1.3);
   EXPECT_EQ(f.callbacks, 1);
   EXPECT_EQ(f.Position(), glm::vec3(0));
 }
@@ -203,28 +203,28 @@ TEST(CharacterMotion, BobsWhileFlyingCurlsWhileDefendingAndSpinsOnceForASpell) {
   f.animator->SetBool("Fly Forward", true);
   float lowest = 100, highest = -100;
   for (int i = 0; i < 60; ++i) {
-    f.Tick();
+    f.Frames(1);
     lowest = std::min(lowest, model.transform().localPosition.y);
     highest = std::max(highest, model.transform().localPosition.y);
   }
   EXPECT_NEAR(highest - rest.y, CharacterMotion::BOB_HEIGHT, 0.01f);
   EXPECT_NEAR(rest.y - lowest, CharacterMotion::BOB_HEIGHT, 0.01f);
   f.animator->SetBool("Fly Forward", false);
-  f.Tick();
+  f.Frames(1);
   EXPECT_EQ(model.transform().localPosition, rest);
 
   f.animator->SetBool("Defend", true);
-  f.Run(0.5);
+  f.Seconds(0.5);
   EXPECT_NEAR(model.transform().localScale.y, 1 - CharacterMotion::CURL_SQUASH, 1e-4f);
   f.animator->SetBool("Defend", false);
-  f.Run(0.5);
+  f.Seconds(0.5);
   EXPECT_NEAR(model.transform().localScale.y, 1, 1e-4f);
 
   f.animator->SetTrigger("Spell Cast");
-  f.Tick();
+  f.Frames(1);
   EXPECT_FALSE(f.animator->IsTriggerSet("Spell Cast"));
   EXPECT_GT(engine::AngleBetween(model.transform().localRotation, glm::quat(1, 0, 0, 0)), 1);
-  f.Run(CharacterMotion::SPELL_TIME);
+  f.Seconds(CharacterMotion::SPELL_TIME);
   EXPECT_LT(engine::AngleBetween(model.transform().localRotation, glm::quat(1, 0, 0, 0)), 0.01f);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_components.h"
 #include "game/board/connector.h"
-#include "game/board/game_fixture.h"
+#include "support/game_fixture.h"
 #include "game/board/piece_kit.h"
 #include "game/diagnostics/gui_debugger.h"
 
@@ -17,7 +17,7 @@ using engine::GameObject;
 
 struct ConnectorFixture : GameFixture {
   ConnectorFixture() {
-    GameObject& o = scene().CreateObject("Debug");
+    GameObject& o = engine().scene().CreateObject("Debug");
     text = &o.AddComponent<engine::Text>();
     o.AddComponent<GuiDebugger>().text = text;
   }
@@ -46,12 +46,12 @@ TEST(Connector, TwoPiecesThatMeetAndPartWriteTheirLinesAndToggleTheirViews) {
   ConnectorFixture f;
   GameObject& a = f.Lay(f.kit.straight, {1.5f, 0, 1.5f});
   GameObject& b = f.Lay(f.kit.straight, {1.5f, 0, 10.5f});
-  f.Tick();
+  f.Frames(1);
   EXPECT_TRUE(f.Lines().empty());
   ASSERT_LT(a.GetInstanceID(), 0) << "pieces made at run time carry negative ids";
 
   b.transform().SetPosition({1.5f, 0, 4.5f});
-  f.Tick();
+  f.Frames(1);
   Connector& aNorth = f.At(a, "Connector N");
   Connector& bSouth = f.At(b, "Connector S");
   EXPECT_EQ(f.Lines(), (std::vector<std::string>{Id(a) + " Connected" + Id(b), Id(a) + " Connection count = 1",
@@ -65,7 +65,7 @@ TEST(Connector, TwoPiecesThatMeetAndPartWriteTheirLinesAndToggleTheirViews) {
   EXPECT_TRUE(f.At(a, "Connector S").view->ActiveSelf()) << "views start as laid out";
 
   b.transform().SetPosition({1.5f, 0, 10.5f});
-  f.Tick();
+  f.Frames(1);
   EXPECT_EQ(f.Lines(), (std::vector<std::string>{Id(a) + " Disconnected" + Id(b), Id(a) + " Connection count = 0",
                                                  Id(b) + " Disconnected" + Id(a), Id(b) + " Connection count = 0"}));
   EXPECT_TRUE(aNorth.connectedTo.empty());
@@ -78,15 +78,15 @@ TEST(Connector, HoldsEveryTouchingConnectorInOrderAndDuplicatesAsReported) {
   ConnectorFixture f;
   GameObject& a = f.Lay(f.kit.straight, {1.5f, 0, 1.5f});
   GameObject& b = f.Lay(f.kit.straight, {1.5f, 0, 4.5f});
-  f.Tick();
+  f.Frames(1);
   GameObject& c = f.Lay(f.kit.cross, {1.5f, 0, 4.5f});  // dropped onto b's cell
-  f.Tick();
+  f.Frames(1);
   Connector& aNorth = f.At(a, "Connector N");
   ASSERT_EQ(aNorth.connectedTo.size(), 2u);
   EXPECT_EQ(aNorth.connectedTo[0]->owner.Get(), &b);
   EXPECT_EQ(aNorth.connectedTo[1]->owner.Get(), &c);
 
-  f.scene().Destroy(b);
+  f.engine().scene().Destroy(b);
   ASSERT_EQ(aNorth.connectedTo.size(), 1u);
   EXPECT_FALSE(aNorth.view->ActiveSelf()) << "still touching c";
   f.Lines();
@@ -98,7 +98,7 @@ TEST(Connector, HoldsEveryTouchingConnectorInOrderAndDuplicatesAsReported) {
   aNorth.OnTriggerExit(cSouth);
   ASSERT_EQ(aNorth.connectedTo.size(), 1u);
   c.transform().SetPosition({20, 0, 0});
-  f.Tick();
+  f.Frames(1);
   EXPECT_TRUE(aNorth.connectedTo.empty());
   EXPECT_TRUE(aNorth.view->ActiveSelf());
 }
@@ -106,19 +106,19 @@ TEST(Connector, HoldsEveryTouchingConnectorInOrderAndDuplicatesAsReported) {
 TEST(Connector, OtherKindsOfColliderChangeNothingAndWriteNothing) {
   ConnectorFixture f;
   GameObject& a = f.Lay(f.kit.straight, {1.5f, 0, 1.5f});
-  GameObject& plain = f.scene().CreateObject("Plain");
+  GameObject& plain = f.engine().scene().CreateObject("Plain");
   plain.AddComponent<engine::SphereCollider>().isTrigger = true;
   plain.transform().SetPosition({1.5f, 0, 3});
-  f.Tick();
+  f.Frames(1);
   Connector& aNorth = f.At(a, "Connector N");
-  EXPECT_GT(f.e.physics().OverlapCount(), 0u);
+  EXPECT_GT(f.engine().physics().OverlapCount(), 0u);
   EXPECT_TRUE(aNorth.connectedTo.empty());
   EXPECT_TRUE(aNorth.view->ActiveSelf());
   EXPECT_TRUE(f.Lines().empty());
 
   aNorth.view = nullptr;  // a connector without a view keeps its list, shows nothing
   f.Lay(f.kit.straight, {1.5f, 0, 4.5f});
-  f.Tick();
+  f.Frames(1);
   EXPECT_EQ(aNorth.connectedTo.size(), 1u);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/game_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -25,20 +25,20 @@ TEST(ConnectorWalk, JoinsBasesThroughTouchingConnectorsOnlyAndSaysSoLast) {
   GameObject& start = f.Spawn(f.kit.base[0], {-3, 0, -6});      // feeds (-1.5, -4.5) from the south
   GameObject& end = f.Spawn(f.kit.base[1], {0, 0, 0}, 180);     // feeds (-1.5, -1.5) from the north
   GameObject& lower = f.Lay(f.kit.straight, {-1.5f, 0, -4.5f});
-  f.Tick();
+  f.Frames(1);
   EXPECT_FALSE(f.Walk(start, &end)) << "one cell short";
   EXPECT_NE(f.lines.back(), ConnectorWalk::SUCCESS_LINE);
   EXPECT_EQ(f.lines.front(), "Push Start point Stack : " + std::to_string(start.GetInstanceID()));
 
   f.Lay(f.kit.straight, {-1.5f, 0, -1.5f});
-  f.Tick();
+  f.Frames(1);
   EXPECT_TRUE(f.Walk(start, &end));
   EXPECT_EQ(f.lines.back(), ConnectorWalk::SUCCESS_LINE);
   EXPECT_FALSE(f.Walk(start, nullptr)) << "no end base: the walk runs out";
 
   // Turned across the road, the lower piece breaks the chain although it still sits there.
   lower.transform().SetRotation(engine::Yaw(90));
-  f.Tick();
+  f.Frames(1);
   EXPECT_FALSE(f.Walk(start, &end));
 }
 

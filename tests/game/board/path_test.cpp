@@ -6,7 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
-#include "game/board/game_fixture.h"
+#include "support/game_fixture.h"
 #include "game/board/path.h"
 #include "game/board/piece_kit.h"
 #include "game/effects/rect_effect.h"
@@ -25,8 +25,8 @@ bool Near(glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < 1e-4f; }
 // A floating piece under its own node, as the level scene holds them.
 struct PieceFixture : GameFixture {
   explicit PieceFixture(double step = 1.0 / 60) : GameFixture(step) {
-    floatingNode = &scene().CreateObject("Floating Paths");
-    board = &scene().CreateObject("Board Paths");
+    floatingNode = &engine().scene().CreateObject("Floating Paths");
+    board = &engine().scene().CreateObject("Board Paths");
     piece = &Spawn(kit.straight, home, 30, floatingNode);
     path = piece->GetComponent<Path>();
   }
@@ -78,7 +78,7 @@ TEST(Path, DropBeyondTheBoardFliesHomeWithItsParentScaleAndANewSpeed) {
     glm::quat turned = f.piece->transform().Rotation();
 
     engine::Random expected(77);
-    f.e.random().Seed(77);
+    f.engine().random().Seed(77);
     f.path->Move(drop);
     f.path->SnapPosition();
 
@@ -112,7 +112,7 @@ TEST(Path, PickUpFlashIsAChildThatKeepsItsOwnPlacementAndGoesAway) {
   ASSERT_EQ(flashes.size(), 1u);
   EXPECT_EQ(flashes[0]->gameObject().Parent(), f.piece);
   EXPECT_EQ(flashes[0]->transform().localPosition, glm::vec3(0, PieceKit::FLASH_LIFT, 0));
-  f.Run(RectEffect::SHRINK_IN_TIME + 0.05);
+  f.Seconds(RectEffect::SHRINK_IN_TIME + 0.05);
   EXPECT_TRUE(f.piece->GetComponentsInChildren<RectEffect>().empty());
 }
 
@@ -123,7 +123,7 @@ TEST(Path, BobbingStaysWithinItsBoundsAndTurnsAtThem) {
   int direction = PathTestAccess::Direction(*f.path);
   for (int i = 0; i < 200; ++i) {
     float before = f.piece->transform().Position().y;
-    f.Tick();
+    f.Frames(1);
     float y = f.piece->transform().Position().y;
     lowest = std::min(lowest, y);
     highest = std::max(highest, y);
@@ -146,7 +146,7 @@ TEST(Path, PieceOutsideTheBobbingBandNeverMoves) {
   f.piece->transform().SetPosition({12, 5, -3});
   for (int i = 0; i < 5; ++i) {
     int before = PathTestAccess::Direction(*f.path);
-    f.Tick();
+    f.Frames(1);
     EXPECT_EQ(PathTestAccess::Direction(*f.path), -before);
     EXPECT_EQ(f.piece->transform().Position().y, 5);
   }
@@ -155,13 +155,13 @@ TEST(Path, PieceOutsideTheBobbingBandNeverMoves) {
 TEST(Path, PlacedPieceDoesNotBob) {
   PieceFixture f;
   f.path->Place(f.board, {4, 3, 4});
-  f.Tick(10);
+  f.Frames(10);
   EXPECT_EQ(f.piece->transform().Position().y, 0);
 }
 
 TEST(Path, InvalidViewFollowsTheListWithDuplicates) {
   PieceFixture f;
-  GameObject& other = f.scene().CreateObject("Other");
+  GameObject& other = f.engine().scene().CreateObject("Other");
   auto& a = other.AddComponent<engine::BoxCollider>();
   auto& b = other.AddComponent<engine::BoxCollider>();
   GameObject& view = *f.path->invalidView;
@@ -218,7 +218,7 @@ TEST(Path, SelectorAndHilight) {
   f.path->HideSelector();
   EXPECT_FALSE(f.path->selector->ActiveSelf());
 
-  GameObject& second = f.scene().CreateObject("Center", f.piece);
+  GameObject& second = f.engine().scene().CreateObject("Center", f.piece);
   second.SetActive(false);
   GameObject& first = *f.piece->FindChild("Center");
   f.path->ShowHilight();
@@ -231,7 +231,7 @@ TEST(Path, SelectorAndHilight) {
   EXPECT_FALSE(second.ActiveSelf());
   EXPECT_EQ(second.transform().localScale, glm::vec3(2));
 
-  GameObject& bare = f.scene().CreateObject("Bare");
+  GameObject& bare = f.engine().scene().CreateObject("Bare");
   Path& barePath = bare.AddComponent<Path>();
   barePath.ShowHilight();  // no "Center" child: nothing happens
   EXPECT_TRUE(bare.Children().empty());
@@ -242,10 +242,10 @@ TEST(Path, PoppingGrowsTheModelAndJoinsRoadsHalfASecondLater) {
   EXPECT_FALSE(f.path->connectors->ActiveSelf()) << "a floating piece starts unconnected";
   f.path->model->transform().localScale = glm::vec3(0);
   f.path->StartPopping();
-  f.Run(0.45);
+  f.Seconds(0.45);
   EXPECT_FALSE(f.path->connectors->ActiveSelf());
   EXPECT_GT(f.path->model->transform().localScale.x, 0.99f);
-  f.Run(0.06);
+  f.Seconds(0.06);
   EXPECT_TRUE(f.path->connectors->ActiveSelf());
   EXPECT_EQ(f.path->model->transform().localScale, glm::vec3(1));
 }

@@ -8,7 +8,7 @@
 #include "game/board/base_path.h"
 #include "game/board/collision_detector.h"
 #include "game/board/connector.h"
-#include "game/board/game_fixture.h"
+#include "support/game_fixture.h"
 #include "game/board/piece_kit.h"
 #include "game/board/waypoint.h"
 #include "game/effects/popper.h"
@@ -88,7 +88,7 @@ TEST(PieceKit, PiecesLinkExactlyThroughFacingOpenEndsAtEveryYaw) {
         glm::vec3 diagonal = d + PieceKit::SideDirection(static_cast<PieceKit::Side>(PieceKit::TurnedSides(side, 1)));
         others.push_back(&f.Lay(f.kit.cross, centre + diagonal * PieceKit::CELL));
       }
-      f.Tick();
+      f.Frames(1);
 
       EXPECT_EQ(ConnectorsOf(piece).size(), static_cast<std::size_t>(std::popcount(open)));
       for (std::size_t i = 0; i < 4; ++i) {
@@ -139,7 +139,7 @@ TEST(PieceKit, PieceLayoutServesThePathAndTheRoute) {
 
   // The touch ray finds the root from above.
   engine::RaycastHit hit;
-  ASSERT_TRUE(f.e.physics().Raycast(f.scene(), {{0.7f, 10, -0.4f}, {0, -1, 0}}, hit));
+  ASSERT_TRUE(f.engine().physics().Raycast(f.engine().scene(), {{0.7f, 10, -0.4f}, {0, -1, 0}}, hit));
   EXPECT_EQ(hit.object, &piece);
 }
 
@@ -149,7 +149,7 @@ TEST(PieceKit, ModelsOverlapInOneCellButNotAcrossNeighbours) {
   GameObject& sameCell = f.Lay(f.kit.corner, {1.5f, 0, 1.5f}, 90);
   GameObject& east = f.Lay(f.kit.straight, {4.5f, 0, 1.5f});
   GameObject& north = f.Lay(f.kit.straight, {1.5f, 0, 4.5f}, 90);
-  f.Tick();
+  f.Frames(1);
   EXPECT_TRUE(a.GetComponent<Path>()->invalidView->ActiveSelf());
   EXPECT_TRUE(sameCell.GetComponent<Path>()->invalidView->ActiveSelf());
   EXPECT_FALSE(east.GetComponent<Path>()->invalidView->ActiveSelf());
@@ -196,7 +196,7 @@ TEST(PieceKit, BasesFeedTheCellAheadRightOfTheirCornerAtEveryYaw) {
             }
           }
         }
-        f.Tick();
+        f.Frames(1);
 
         ASSERT_NE(fed, nullptr);
         std::vector<Connector*> own = ConnectorsOf(base);

@@ -9,7 +9,7 @@
 #include "game/board/piece_kit.h"
 #include "game/board/route_search.h"
 #include "game/board/waypoint.h"
-#include "game/board/game_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(Route, StraightChainHoldsEveryJointTwiceUntilCleanedUp) {
   GameObject& b = f.Piece(f.kit.straight, {-1.5f, 0, -1.5f}, 180, "b");
   GameObject& end = f.Spawn(f.kit.base[1], {0, 0, 0}, 180);  // feeds (-1.5, -1.5) from the north
   end.name = "end";
-  f.Tick();
+  f.Frames(1);
 
   // Connectors linked exactly at the three joints.
   auto linkedOwners = [](GameObject& piece) {
@@ -69,7 +69,7 @@ TEST(Route, StraightChainHoldsEveryJointTwiceUntilCleanedUp) {
     EXPECT_TRUE(listed) << i;
   }
 
-  Character& walker = f.scene().CreateObject("Character").AddComponent<Character>();
+  Character& walker = f.engine().scene().CreateObject("Character").AddComponent<Character>();
   EXPECT_EQ(Names(CharacterTestAccess::Clean(walker, route)),
             (std::vector<std::string>{"start/Waypoint Exit", "a/Waypoint Center", "a/Waypoint N", "b/Waypoint Center",
                                       "b/Waypoint S", "end/Waypoint Center"}))
@@ -91,9 +91,9 @@ TEST(Route, BentChainTurnsThroughCorners) {
   GameObject& end = f.Spawn(f.kit.base[0], {6, 0, 0}, 180);  // feeds (4.5, -1.5) from the north
   end.name = "end";
   f.Piece(f.kit.cross, {-1.5f, 0, -1.5f}, 0, "stray");   // touches nothing open on the road
-  f.Tick();
+  f.Frames(1);
 
-  Character& walker = f.scene().CreateObject("Character").AddComponent<Character>();
+  Character& walker = f.engine().scene().CreateObject("Character").AddComponent<Character>();
   EXPECT_EQ(Names(CharacterTestAccess::Clean(walker, f.Route(start, end))),
             (std::vector<std::string>{"start/Waypoint Exit", "c1/Waypoint Center", "c1/Waypoint N",
                                       "s1/Waypoint Center", "s1/Waypoint N", "c2/Waypoint Center",
@@ -105,22 +105,22 @@ TEST(Route, GapLeavesOnlyTheEnd) {
   GameObject& start = f.Spawn(f.kit.base[0], {-3, 0, -6});
   f.Lay(f.kit.straight, {-1.5f, 0, -4.5f});
   GameObject& end = f.Spawn(f.kit.base[0], {0, 0, 3}, 180);  // one cell short
-  f.Tick();
+  f.Frames(1);
   std::vector<Waypoint*> route = f.Route(start, end);
   ASSERT_EQ(route.size(), 1u);
   EXPECT_EQ(route[0], end.GetComponent<BasePath>()->centerWaypoint.Get());
-  Character& walker = f.scene().CreateObject("Character").AddComponent<Character>();
+  Character& walker = f.engine().scene().CreateObject("Character").AddComponent<Character>();
   EXPECT_TRUE(CharacterTestAccess::Clean(walker, route).empty());
 }
 
 // Hand-made graphs: the search order and parent rules, without physics.
 struct GraphFixture : RouteFixture {
   Waypoint& Point(const std::string& name) {
-    GameObject& o = scene().CreateObject(name);
+    GameObject& o = engine().scene().CreateObject(name);
     return o.AddComponent<Waypoint>();
   }
   GameObject& BaseAt(Waypoint& centre) {
-    GameObject& o = scene().CreateObject("base");
+    GameObject& o = engine().scene().CreateObject("base");
     o.AddComponent<BasePath>().centerWaypoint = &centre;
     return o;
   }

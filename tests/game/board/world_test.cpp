@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/game_fixture.h"
 #include "engine/scene/scene.h"
-#include "game/board/game_fixture.h"
 #include "game/board/piece_kit.h"
 #include "game/board/world.h"
 
@@ -13,8 +13,8 @@ bool Near(glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < 1e-4f; }
 
 TEST(World, GeneratesThirtySixMarkersOverTheSixBySixGrid) {
   GameFixture f;
-  GameObject& markers = f.scene().CreateObject("Markers");
-  World& world = f.scene().CreateObject("World").AddComponent<World>();
+  GameObject& markers = f.engine().scene().CreateObject("Markers");
+  World& world = f.engine().scene().CreateObject("World").AddComponent<World>();
   world.worldMarkerTemplate = PieceKit::WorldMarker();
   world.nodeWorldMarkers = &markers;
   world.GenerateWorldMarkers();

@@ -4,7 +4,7 @@
 
 #include "engine/ui/ui_components.h"
 #include "game/diagnostics/gui_debugger.h"
-#include "game/board/game_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ GuiDebugger& MakeOverlay(engine::Scene& s, const std::string& initial = "") {
 
 TEST(GuiDebugger, EveryMessageStartsOnANewLine) {
   GameFixture f;
-  GuiDebugger& overlay = MakeOverlay(f.scene());
+  GuiDebugger& overlay = MakeOverlay(f.engine().scene());
   GuiDebugger::Write("A");
   overlay.AppendText("B");
   GuiDebugger::Write("");
@@ -28,14 +28,14 @@ TEST(GuiDebugger, EveryMessageStartsOnANewLine) {
 
 TEST(GuiDebugger, LinesFollowTheTextTheSceneGaveIt) {
   GameFixture f;
-  GuiDebugger& overlay = MakeOverlay(f.scene(), "Debug");
+  GuiDebugger& overlay = MakeOverlay(f.engine().scene(), "Debug");
   GuiDebugger::Write("-3 Connected7");
   EXPECT_EQ(overlay.text->text, "Debug\n-3 Connected7");
 }
 
 TEST(GuiDebugger, TextKeepsTheNewestWholeLinesWithinItsBound) {
   GameFixture f;
-  GuiDebugger& overlay = MakeOverlay(f.scene());
+  GuiDebugger& overlay = MakeOverlay(f.engine().scene());
   std::string untrimmed;
   for (int i = 0; i < 20000; ++i) {
     const std::string line = "line " + std::to_string(i);
@@ -56,8 +56,8 @@ TEST(GuiDebugger, TextKeepsTheNewestWholeLinesWithinItsBound) {
 
 TEST(GuiDebugger, ASecondOverlayRemovesItselfAndLinesKeepGoingToTheFirst) {
   GameFixture f;
-  GuiDebugger& first = MakeOverlay(f.scene());
-  GuiDebugger& second = MakeOverlay(f.scene());
+  GuiDebugger& first = MakeOverlay(f.engine().scene());
+  GuiDebugger& second = MakeOverlay(f.engine().scene());
   engine::GameObject& secondObject = second.gameObject();
   EXPECT_TRUE(secondObject.IsDestroyed());
   EXPECT_EQ(GuiDebugger::Instance.Get(), &first);
@@ -69,10 +69,10 @@ TEST(GuiDebugger, WithoutALiveOverlayMessagesAreDropped) {
   GameFixture f;
   GuiDebugger::Write("nobody listens");
   EXPECT_FALSE(GuiDebugger::Instance);
-  GuiDebugger& overlay = MakeOverlay(f.scene());
-  f.scene().Destroy(overlay.gameObject());
+  GuiDebugger& overlay = MakeOverlay(f.engine().scene());
+  f.engine().scene().Destroy(overlay.gameObject());
   EXPECT_FALSE(GuiDebugger::Instance) << "a destroyed overlay counts as absent";
-  GuiDebugger& next = MakeOverlay(f.scene());
+  GuiDebugger& next = MakeOverlay(f.engine().scene());
   EXPECT_EQ(GuiDebugger::Instance.Get(), &next);
 }
 

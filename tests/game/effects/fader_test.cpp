@@ -5,17 +5,16 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/engine_options.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "platform/headless/headless_driver.h"
 
 namespace {
 
 // 50 frames a second: every 0.02 s wait lasts exactly one frame, so one frame is one step.
-engine::EngineOptions FiftyFps() {
-  engine::EngineOptions options;
-  options.clock = std::make_unique<engine::FixedStepClock>(0.02);
-  options.echoLog = false;
+platform::HeadlessOptions FiftyFps() {
+  platform::HeadlessOptions options;
+  options.step = 0.02;
   return options;
 }
 
@@ -37,7 +36,8 @@ struct FaderFixture {
   float Alpha() const { return image.color.a; }
   bool Running(engine::RoutineHandle h) { return e.routines().IsRunning(h); }
 
-  engine::Engine e{FiftyFps()};
+  platform::HeadlessDriver game{FiftyFps()};
+  engine::Engine& e = game.engine();
   engine::GameObject& panel = e.scene().CreateObject("Fader");
   engine::Image& image = panel.AddComponent<engine::Image>();
   Fader& fader = panel.AddComponent<Fader>();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/board/game_fixture.h"
+#include "support/game_fixture.h"
 #include "game/effects/floater.h"
 #include "game/effects/rotator.h"
 #include "game/effects/shaking_camera.h"
@@ -27,10 +27,10 @@ using engine::GameObject;
 
 TEST(Floater, BobsAtItsDrawnSpeedWithinItsDrawnDistanceAndStopsWhereItIs) {
   GameFixture f;
-  GameObject& o = f.scene().CreateObject("Stone");
+  GameObject& o = f.engine().scene().CreateObject("Stone");
   o.transform().SetPosition({1, 3, 2});
   auto& floater = o.AddComponent<Floater>();
-  f.Tick();
+  f.Frames(1);
   EXPECT_TRUE(floater.floating);
   const float speed = Access::SpeedFactor(floater), distance = Access::DistanceFactor(floater);
   EXPECT_TRUE(speed >= 0.5f && speed <= 0.99f && distance >= 0.5f && distance <= 0.99f);
@@ -39,7 +39,7 @@ TEST(Floater, BobsAtItsDrawnSpeedWithinItsDrawnDistanceAndStopsWhereItIs) {
   float lowest = 3, highest = 3, lastY = o.transform().Position().y;
   float fastest = 0;
   for (int i = 0; i < 60 * 12; ++i) {
-    f.Tick();
+    f.Frames(1);
     const float y = o.transform().Position().y;
     lowest = std::min(lowest, y);
     highest = std::max(highest, y);
@@ -55,22 +55,22 @@ TEST(Floater, BobsAtItsDrawnSpeedWithinItsDrawnDistanceAndStopsWhereItIs) {
 
   floater.StopFloating();
   const glm::vec3 still = o.transform().Position();
-  f.Tick(30);
+  f.Frames(30);
   EXPECT_EQ(o.transform().Position(), still);
 }
 
 TEST(Rotator, SpinsAboutItsOwnZAndNeverLeavesItsBand) {
   GameFixture f;
-  GameObject& o = f.scene().CreateObject("Crystal");
+  GameObject& o = f.engine().scene().CreateObject("Crystal");
   o.transform().SetPosition({0, 4, 0});
   auto& rotator = o.AddComponent<Rotator>();
-  f.Tick();
+  f.Frames(1);
   const float spin = Access::SpinningSpeed(rotator);
   EXPECT_TRUE(spin >= 40 && spin <= 80) << spin;
   const glm::vec3 axis = o.transform().Forward();
   float lowest = 4, highest = 4;
   for (int i = 0; i < 60 * 6; ++i) {
-    f.Tick();
+    f.Frames(1);
     lowest = std::min(lowest, o.transform().Position().y);
     highest = std::max(highest, o.transform().Position().y);
     EXPECT_NEAR(glm::length(o.transform().Forward() - axis), 0, 1e-4f) << "the z axis stays put";
@@ -82,21 +82,21 @@ TEST(Rotator, SpinsAboutItsOwnZAndNeverLeavesItsBand) {
 
 TEST(ShakingCamera, ShakesForItsDurationThenRestsExactlyWhereItWas) {
   GameFixture f;
-  GameObject& rig = f.scene().CreateObject("Rig");
-  GameObject& mount = f.scene().CreateObject("Mount", &rig);
+  GameObject& rig = f.engine().scene().CreateObject("Rig");
+  GameObject& mount = f.engine().scene().CreateObject("Mount", &rig);
   mount.transform().localPosition = {1, 2, 3};
-  GameObject& cam = f.scene().CreateObject("Camera", &mount);
+  GameObject& cam = f.engine().scene().CreateObject("Camera", &mount);
   cam.SetActive(false);  // set up before it wakes, as a scene's builder does
   auto& shaker = cam.AddComponent<ShakingCamera>();
   shaker.camTransform = &mount;
   cam.SetActive(true);
-  f.Tick();
+  f.Frames(1);
   EXPECT_EQ(Access::OriginalPos(shaker), glm::vec3(1, 2, 3));
 
   shaker.shakeDuration = 0.5f;
   int moved = 0, frames = 0;
   while (shaker.shakeDuration > 0) {
-    f.Tick();
+    f.Frames(1);
     ++frames;
     const glm::vec3 offset = mount.transform().localPosition - glm::vec3(1, 2, 3);
     EXPECT_LE(glm::length(offset), 0.7f + 1e-5f);
@@ -104,7 +104,7 @@ TEST(ShakingCamera, ShakesForItsDurationThenRestsExactlyWhereItWas) {
   }
   EXPECT_EQ(frames, 30) << "half a second at 60 frames a second";
   EXPECT_GT(moved, 25);
-  f.Tick();
+  f.Frames(1);
   EXPECT_EQ(mount.transform().localPosition, glm::vec3(1, 2, 3));
   EXPECT_EQ(shaker.shakeDuration, 0);
   EXPECT_EQ(cam.transform().localPosition, glm::vec3(0)) << "only the mount is shaken";
@@ -112,16 +112,16 @@ TEST(ShakingCamera, ShakesForItsDurationThenRestsExactlyWhereItWas) {
 
 TEST(ShakingCamera, AtRestItPinsItsOwnObjectWhenGivenNoOther) {
   GameFixture f;
-  GameObject& cam = f.scene().CreateObject("Camera");
+  GameObject& cam = f.engine().scene().CreateObject("Camera");
   cam.transform().localPosition = {0, 5, -2};
   auto& shaker = cam.AddComponent<ShakingCamera>();
-  f.Tick();
+  f.Frames(1);
   EXPECT_EQ(shaker.camTransform.Get(), &cam);
   cam.transform().localPosition = {3, 3, 3};
-  f.Tick();
+  f.Frames(1);
   EXPECT_EQ(cam.transform().localPosition, glm::vec3(0, 5, -2)) << "moved by someone else, put back";
   shaker.shakeDuration = -1;
-  f.Tick();
+  f.Frames(1);
   EXPECT_EQ(shaker.shakeDuration, 0);
 }
 

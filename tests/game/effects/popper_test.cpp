@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/scene/scene.h"
-#include "game/board/game_fixture.h"
 #include "game/effects/popper.h"
+#include "support/game_fixture.h"
+#include "engine/scene/scene.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ using engine::GameObject;
 
 struct PopFixture : GameFixture {
   explicit PopFixture(double step) : GameFixture(step) {
-    GameObject& o = scene().CreateObject("Button");
-    target = &scene().CreateObject("Target", &o);
+    GameObject& o = engine().scene().CreateObject("Button");
+    target = &engine().scene().CreateObject("Target", &o);
     popper = &o.AddComponent<Popper>();
     popper->target = target;
     popper->scaleStart = 0;
@@ -27,7 +27,7 @@ struct PopFixture : GameFixture {
   std::vector<float> Play(int frames) {
     std::vector<float> seen{Scale()};
     for (int i = 0; i < frames; ++i) {
-      Tick();
+      Frames(1);
       seen.push_back(Scale());
     }
     return seen;
@@ -64,7 +64,7 @@ TEST(Popper, LongFramesLandOnThePeakAndTheFinishNeverBeyond) {
   EXPECT_EQ(f.Play(1).back(), 1.2f);
   EXPECT_EQ(f.Play(1).back(), 1.2f) << "the settle phase starts at the peak";
   EXPECT_EQ(f.Play(1).back(), 1.0f);
-  f.Tick(3);
+  f.Frames(3);
   EXPECT_EQ(f.Scale(), 1.0f);
 }
 

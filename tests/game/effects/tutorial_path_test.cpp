@@ -3,25 +3,25 @@
 #include <vector>
 
 #include "engine/view/render_components.h"
-#include "game/board/game_fixture.h"
+#include "support/game_fixture.h"
 #include "game/effects/tutorial_path.h"
 
 namespace {
 
 TEST(TutorialPath, PulsesBetweenZeroAndAHalfInStepsOfTwoHundredths) {
   GameFixture f(0.02);
-  engine::GameObject& o = f.scene().CreateObject("Hilight");
+  engine::GameObject& o = f.engine().scene().CreateObject("Hilight");
   auto& renderer = o.AddComponent<engine::MeshRenderer>();
   renderer.color = {0.8f, 0.9f, 1, 0.5f};
   o.AddComponent<TutorialPath>();
   o.SetActive(false);
-  f.Tick(10);
+  f.Frames(10);
   EXPECT_EQ(renderer.color.a, 0.5f) << "nothing before it is first shown";
 
   o.SetActive(true);
   std::vector<float> seen;
   for (int i = 0; i < 120; ++i) {
-    f.Tick();
+    f.Frames(1);
     seen.push_back(renderer.color.a);
   }
   EXPECT_FLOAT_EQ(seen[0], 0.02f) << "the first value shown";

@@ -13,7 +13,7 @@
 #include "game/board/piece_kit.h"
 #include "game/effects/popper.h"
 #include "game/effects/rect_effect.h"
-#include "game/frontend/front_harness.h"
+#include "support/front_harness.h"
 #include "game/scenes/front_kit.h"
 #include "game/scenes/scene_parts.h"
 

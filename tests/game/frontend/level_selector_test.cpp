@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/view/camera.h"
-#include "game/frontend/front_harness.h"
+#include "support/front_harness.h"
 #include "game/frontend/level_button.h"
 #include "game/play/game_manager.h"
 #include "game/scenes/level_scene.h"

@@ -8,7 +8,8 @@
 
 #include "engine/ui/rect_transform.h"
 #include "game/effects/fader.h"
-#include "game/frontend/front_harness.h"
+#include "game/effects/reduce_motion.h"
+#include "support/front_harness.h"
 #include "game/scenes/lobby_scene.h"
 #include "game/scenes/scene_parts.h"
 #include "game/theme/tree.h"
@@ -199,6 +200,19 @@ TEST(LobbySound, TurningOffIsSilentTurningOnClicksAndTheCaptionFollows) {
   EXPECT_EQ(lobby.h.Saved(SoundManager::KEY_DISABLED), 0);
   EXPECT_EQ(lobby.SoundCaption(), "Sound : On");
   EXPECT_NEAR(lobby.h.Peak(), FrontHarness::BUTTON_LEVEL, 1e-5f);
+}
+
+TEST(LobbyMotion, TheSwitchStoresReducedMotionAndItsCaptionFollows) {
+  Lobby lobby(FrontOptions().ProbeSound().Prefs(R"({"key_reduce_motion": 1})"));
+  const auto caption = [&] { return lobby.Manager().textMotion->text; };
+  EXPECT_EQ(caption(), "Motion : Reduced") << "shows the stored setting at start";
+  lobby.h.game.TapUI(Scene::BUTTON_MENU);
+  lobby.h.game.TapUI(Scene::BUTTON_MOTION);
+  EXPECT_EQ(lobby.h.Saved(ReduceMotion::KEY_REDUCE_MOTION), 0);
+  EXPECT_EQ(caption(), "Motion : Full");
+  lobby.h.game.TapUI(Scene::BUTTON_MOTION);
+  EXPECT_EQ(lobby.h.Saved(ReduceMotion::KEY_REDUCE_MOTION), 1);
+  EXPECT_EQ(caption(), "Motion : Reduced");
 }
 
 TEST(LobbySound, TheCaptionShowsTheStoredSwitchAtStart) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/frontend/front_harness.h"
+#include "support/front_harness.h"
 #include "game/scenes/lobby_scene.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/activity/sdk_manager.h"
 #include "game/effects/fader.h"
-#include "game/frontend/front_harness.h"
+#include "support/front_harness.h"
 #include "game/scenes/splash_scene.h"
 
 struct SplashManagerTestAccess {

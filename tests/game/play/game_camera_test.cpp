@@ -5,14 +5,14 @@
 #include <limits>
 
 #include "engine/engine.h"
-#include "engine/engine_options.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "platform/headless/headless_driver.h"
 
 namespace {
 
 struct CameraFixture {
-  explicit CameraFixture(engine::Screen screen = {}, float preferredSize = 0) : e(Options(screen)) {
+  explicit CameraFixture(engine::Screen screen = {}, float preferredSize = 0) : game(Options(screen)) {
     e.RegisterScene("Level", [this, preferredSize](engine::Scene& s) {
       auto& object = s.CreateObject("Main Camera");
       object.transform().localPosition = {-40, 31, 10};
@@ -21,19 +21,18 @@ struct CameraFixture {
       control->target = camera;
       control->preferredSize = preferredSize;
     });
-    e.LoadScene("Level");
-    e.Tick();
+    game.LoadScene("Level");
   }
-  static engine::EngineOptions Options(engine::Screen screen) {
-    engine::EngineOptions options;
+  static platform::HeadlessOptions Options(engine::Screen screen) {
+    platform::HeadlessOptions options;
     options.screen = screen;
-    options.echoLog = false;
     return options;
   }
   float Size() const { return camera->orthographicSize; }
   glm::vec3 Position() const { return camera->transform().Position(); }
 
-  engine::Engine e;
+  platform::HeadlessDriver game;
+  engine::Engine& e = game.engine();
   engine::Camera* camera = nullptr;
   GameCamera* control = nullptr;
 };

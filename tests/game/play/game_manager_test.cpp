@@ -18,8 +18,8 @@
 #include "game/board/path.h"
 #include "game/play/game_camera.h"
 #include "game/play/game_manager_test_access.h"
-#include "game/scenes/level_harness.h"
-#include "game/scenes/level_play.h"
+#include "support/level_harness.h"
+#include "support/level_play.h"
 #include "game/scenes/level_scene_layout.h"
 #include "engine/core/log.h"
 #include "engine/services/preferences.h"
@@ -48,7 +48,7 @@ engine::GameObject& Piece(LevelHarness& h, const char* name) { return *LevelPlay
 Path& PathOf(LevelHarness& h, const char* name) { return *Piece(h, name).GetComponent<Path>(); }
 
 glm::vec2 ScreenPoint(LevelHarness& h, glm::vec3 world) {
-  const glm::vec3 p = engine::Camera::Main(h.scene())->WorldToScreenPoint(world, h.engine().screen());
+  const glm::vec3 p = engine::Camera::Main(h.engine().scene())->WorldToScreenPoint(world, h.engine().screen());
   return {p.x, p.y};
 }
 
@@ -175,6 +175,11 @@ TEST(GameManagerLoading, AnUnplayableFileIsLoggedOnceAndLeavesForTheLevelSelecto
       {R"({"startPoint": {"name": "base-1"}, "endPoint": {"name": "base-2"},
            "middlePoint": {"enabled": true, "name": " base-3"}})",
        "Cannot play level file Levels/lv900: unknown base template name \" base-3\" for middlePoint"},
+      // 3 * 715827883 overflows an int: such a base could only land somewhere undefined.
+      {R"({"startPoint": {"name": "base-1", "x": 715827883}, "endPoint": {"name": "base-2"}})",
+       "Cannot play level file Levels/lv900: startPoint at (715827883, 0) lies beyond 100 cells of the board's centre"},
+      {R"({"startPoint": {"name": "base-1"}, "endPoint": {"name": "base-2", "y": -2147483648}})",
+       "Cannot play level file Levels/lv900: endPoint at (0, -2147483648) lies beyond 100 cells of the board's centre"},
   };
   // A number no level of the game will ever have, so a missing file stays missing.
   for (const Case& c : cases) {
@@ -187,7 +192,7 @@ TEST(GameManagerLoading, AnUnplayableFileIsLoggedOnceAndLeavesForTheLevelSelecto
     EXPECT_EQ(h.engine().log().Lines(), std::vector<std::string>{c.line});
     EXPECT_EQ(h.Manager().nodeWorldBases->Children().size(), 0u) << "nothing half built";
     EXPECT_FALSE(h.Manager().interactable);
-    h.Tick();
+    h.Frames(1);
     EXPECT_TRUE(selectorLoaded) << c.line;
   }
 }
@@ -208,7 +213,7 @@ TEST(GameManagerStartUp, WithoutTheTutorialFlagTheSwipeHintComesAfterOneSecondAn
     float image = -1;
     float open = -1;
     while (h.engine().clock().time < start + 2.5f) {
-      h.Tick();
+      h.Frames(1);
       const float t = h.engine().clock().time - start;
       if (shown < 0 && m.tutorialSwipe->ActiveSelf()) shown = t;
       if (image < 0 && m.tutorialSwipeImage->ActiveInHierarchy()) image = t;
@@ -227,7 +232,7 @@ TEST(GameManagerStartUp, WithTheFlagSetTheLevelIsInteractiveFromTheStart) {
   GameManager& m = h.Manager();
   EXPECT_TRUE(m.interactable);
   EXPECT_FALSE(Access::OnTutorialSwipe(m));
-  h.Run(2.5);
+  h.Seconds(2.5);
   EXPECT_FALSE(m.tutorialSwipe->ActiveSelf());
   EXPECT_FALSE(m.tutorialSwipeImage->ActiveSelf());
   EXPECT_FALSE(m.tutorialPath->ActiveSelf());
@@ -241,7 +246,7 @@ TEST(GameManagerStartUp, OfferedPiecesPopInTurnAndHiddenOnesDelayNobody) {
   const float start = Access::StartTime(m);
   std::vector<std::pair<std::string, float>> popped;
   while (h.engine().clock().time < start + 3) {
-    h.Tick();
+    h.Frames(1);
     for (engine::GameObject* piece : m.nodeFloatingPaths->Children()) {
       const bool seen = std::any_of(popped.begin(), popped.end(), [&](const auto& p) { return p.first == piece->name; });
       if (!seen && piece->GetComponent<Path>()->model->transform().localScale.x > 0) {
@@ -265,7 +270,7 @@ TEST(GameManagerStartUp, TheScreenStartsCoveredAndClears) {
   const engine::Image& cover = *LevelPlay::Find(h.engine(), LevelScene::FADER)->GetComponent<engine::Image>();
   EXPECT_GT(cover.color.a, 0.9f);
   // A step of the fade waits 0.02 s, two frames at 60 per second: 100 steps take 3.3 s.
-  h.Run(3.5);
+  h.Seconds(3.5);
   EXPECT_LE(cover.color.a, 0.0f);
 }
 
@@ -334,7 +339,7 @@ TEST(GameManagerModes, RemoveSelectedPathSendsThePieceHomeOrOnlySwitchesModes) {
 struct HandlerTest : ::testing::Test {
   HandlerTest() : h({{"Levels/lv2", CORNER_LEVEL}}) {
     h.Load(2);
-    h.Run(tools::LevelSession::PiecesReadySeconds(ALL_PIECES));
+    h.Seconds(tools::LevelSession::PiecesReadySeconds(ALL_PIECES));
   }
   GameManager& M() { return h.Manager(); }
   touch::Finger OnPiece(const char* name) { return FingerAt(ScreenPoint(h, Piece(h, name).transform().Position())); }
@@ -391,7 +396,7 @@ TEST_F(HandlerTest, PressGuardsEachStopThePressBeforeAnythingHappens) {
   for (const Case& c : cases) {
     LevelHarness fresh({{"Levels/lv2", CORNER_LEVEL}});
     fresh.Load(2);
-    fresh.Run(tools::LevelSession::PiecesReadySeconds(ALL_PIECES));
+    fresh.Seconds(tools::LevelSession::PiecesReadySeconds(ALL_PIECES));
     GameManager& m = fresh.Manager();
     Path& tee = PathOf(fresh, "Tee1");
     m.SwitchToPathMode(tee);
@@ -431,9 +436,9 @@ TEST_F(HandlerTest, LiftSnapsTheSelectedPieceAndChecksATenthOfASecondLater) {
   Access::HandleFingerUp(M(), up);
   EXPECT_EQ(straight.transform().Position(), glm::vec3(4.5f, 0, -4.5f));
   EXPECT_TRUE(LevelPlay::LastCheck().empty());
-  h.Run(0.07);
+  h.Seconds(0.07);
   EXPECT_TRUE(LevelPlay::LastCheck().empty());
-  h.Run(0.05);
+  h.Seconds(0.05);
   EXPECT_FALSE(LevelPlay::LastCheck().empty());
 }
 
@@ -450,7 +455,7 @@ TEST_F(HandlerTest, ADropBeyondTheBoardFliesHomeAndStillChecks) {
   EXPECT_NEAR(glm::distance(glm::vec2(corner.transform().Position().x, corner.transform().Position().z),
                             glm::vec2(home.x, home.z)),
               0, 1e-4f);
-  h.Run(0.12);
+  h.Seconds(0.12);
   EXPECT_FALSE(LevelPlay::LastCheck().empty());
 }
 
@@ -471,7 +476,7 @@ TEST_F(HandlerTest, ALiftOverTheInterfaceLeavesARestingPieceAndAfterTheWinOrInWo
   M().SwitchToWorldMode();
   Access::HandleFingerUp(M(), late);
   EXPECT_EQ(tee.transform().Position(), glm::vec3(2.2f, 0, 2.2f));
-  h.Run(0.2);
+  h.Seconds(0.2);
   EXPECT_TRUE(LevelPlay::LastCheck().empty());
 }
 
@@ -497,7 +502,7 @@ TEST_F(HandlerTest, SwipeRightTurnsTheWorldLeftAnythingElseRight) {
     M().HandleFingerSwipe(c.delta);
     EXPECT_FALSE(M().interactable);
     M().HandleFingerSwipe(c.delta);  // during the turn: refused
-    h.Run(0.4);
+    h.Seconds(0.4);
     EXPECT_NEAR(Yaw(*M().world), c.endYaw, 1e-3f) << c.delta.x << "," << c.delta.y;
   }
   EXPECT_EQ(Access::RotateWorldCount(M()), 4);
@@ -509,19 +514,19 @@ TEST_F(HandlerTest, SwipeRightTurnsTheWorldLeftAnythingElseRight) {
 TEST_F(HandlerTest, TwoFingersZoomByTheirSpreadTimesTheFrameAndAThirdEndsThePinch) {
   LevelHarness fast({{"Levels/lv2", CORNER_LEVEL}}, engine::Screen{1080, 1920, touch::TouchInput::REFERENCE_DPI}, 0.02);
   fast.Load(2);
-  engine::Camera& camera = *engine::Camera::Main(fast.scene());
+  engine::Camera& camera = *engine::Camera::Main(fast.engine().scene());
   GameManager& m = fast.Manager();
   const float fullSize = camera.orthographicSize;
   const glm::vec2 c{540, 1500};
   engine::PointerInput& in = fast.engine().input();
   in.PushFinger(0, engine::FingerEventKind::Down, c - glm::vec2(50, 0));
   in.PushFinger(1, engine::FingerEventKind::Down, c + glm::vec2(50, 0));
-  fast.Tick();
+  fast.Frames(1);
   EXPECT_TRUE(Access::Pinching(m));
   EXPECT_FLOAT_EQ(camera.orthographicSize, fullSize) << "no zoom in the frame the pinch begins";
   in.PushFinger(0, engine::FingerEventKind::Move, c - glm::vec2(150, 0));
   in.PushFinger(1, engine::FingerEventKind::Move, c + glm::vec2(150, 0));
-  fast.Tick();
+  fast.Frames(1);
   EXPECT_NEAR(camera.orthographicSize, fullSize - GameCamera::ZOOM_SENSITIVITY * 2, 1e-3f) << "Zoom(100 * 0.02)";
 
   // While pinching no press selects anything.
@@ -530,27 +535,27 @@ TEST_F(HandlerTest, TwoFingersZoomByTheirSpreadTimesTheFrameAndAThirdEndsThePinc
   EXPECT_FALSE(m.selectedPath);
 
   in.PushFinger(2, engine::FingerEventKind::Down, {100, 1700});
-  fast.Tick();
+  fast.Frames(1);
   EXPECT_FALSE(Access::Pinching(m));
   const float held = camera.orthographicSize;
   in.PushFinger(0, engine::FingerEventKind::Move, c - glm::vec2(50, 0));
-  fast.Tick();
+  fast.Frames(1);
   EXPECT_FLOAT_EQ(camera.orthographicSize, held);
 }
 
 TEST_F(HandlerTest, PinchStillZoomsAfterTheWin) {
   Access::IsWinning(M()) = true;
   M().interactable = false;
-  engine::Camera& camera = *engine::Camera::Main(h.scene());
+  engine::Camera& camera = *engine::Camera::Main(h.engine().scene());
   const float fullSize = camera.orthographicSize;
   engine::PointerInput& in = h.engine().input();
   const glm::vec2 c{540, 1500};
   in.PushFinger(0, engine::FingerEventKind::Down, c - glm::vec2(40, 0));
   in.PushFinger(1, engine::FingerEventKind::Down, c + glm::vec2(40, 0));
-  h.Tick();
+  h.Frames(1);
   in.PushFinger(0, engine::FingerEventKind::Move, c - glm::vec2(200, 0));
   in.PushFinger(1, engine::FingerEventKind::Move, c + glm::vec2(200, 0));
-  h.Tick();
+  h.Frames(1);
   EXPECT_LT(camera.orthographicSize, fullSize);
 }
 
@@ -563,7 +568,7 @@ TEST(GameManagerTurns, AWorldTurnEndsExactlyAQuarterOnAndShowsAboutFifteenSteps)
   m.RotateWorldRight();
   std::set<int> shown;
   while (!m.interactable) {
-    h.Tick();
+    h.Frames(1);
     shown.insert(static_cast<int>(std::lround(Yaw(*m.world) * 1000)));
   }
   EXPECT_NEAR(std::fmod(Yaw(*m.world), 360.0f), 0, 1e-3f) << "270 turned right is 360, that is 0";
@@ -571,7 +576,7 @@ TEST(GameManagerTurns, AWorldTurnEndsExactlyAQuarterOnAndShowsAboutFifteenSteps)
   EXPECT_LE(shown.size(), 16u);
 
   m.RotateWorldLeft();
-  h.Run(0.5);
+  h.Seconds(0.5);
   EXPECT_NEAR(Yaw(*m.world), 270, 1e-3f);
   EXPECT_EQ(Access::RotateWorldCount(m), 2);
 }
@@ -586,14 +591,14 @@ TEST(GameManagerTurns, TurnsLockEachOtherOutButARefusedWorldTurnStillBlinks) {
   m.RotateWorldRight();
   EXPECT_EQ(Access::RotateWorldCount(m), 1);
   EXPECT_EQ(Access::RotatePathCount(m), 0);
-  h.Run(0.5);
+  h.Seconds(0.5);
   EXPECT_NEAR(Yaw(*m.world), 270, 1e-3f);
   for (const auto& symbol : m.symbols) symbol->color = symbol->color.WithAlpha(0);
   m.RotatePathRight();
   m.RotateWorldLeft();
-  h.Run(0.1);
+  h.Seconds(0.1);
   EXPECT_GT(m.symbols[0]->color.a, 0);
-  h.Run(0.4);
+  h.Seconds(0.4);
   EXPECT_EQ(Access::RotateWorldCount(m), 1);
   EXPECT_EQ(Access::RotatePathCount(m), 1);
   EXPECT_NEAR(Yaw(*m.world), 270, 1e-3f);
@@ -609,7 +614,7 @@ TEST(GameManagerTurns, SymbolsGlimmerUpToAQuarterAndKeepASmallAlpha) {
   m.RotateWorldLeft();
   float peak = 0;
   for (int i = 0; i < 40; ++i) {
-    h.Tick();
+    h.Frames(1);
     peak = std::max(peak, m.symbols[0]->color.a);
   }
   EXPECT_GE(peak, 0.24f);
@@ -625,9 +630,9 @@ TEST(GameManagerTurns, TheFirstTurnOfTheSwipeTutorialStartsTheDragTutorialLaterO
   LevelHarness h({{"Levels/lv2", CORNER_LEVEL}});
   h.Load(2, /*tutorialDone=*/false);
   GameManager& m = h.Manager();
-  h.Run(2.05);
+  h.Seconds(2.05);
   m.HandleFingerSwipe({300, 0});
-  h.Run(0.4);
+  h.Seconds(0.4);
   EXPECT_FALSE(Access::OnTutorialSwipe(m));
   EXPECT_TRUE(Access::OnTutorialDrag(m));
   EXPECT_TRUE(m.tutorialPath->ActiveSelf());
@@ -636,7 +641,7 @@ TEST(GameManagerTurns, TheFirstTurnOfTheSwipeTutorialStartsTheDragTutorialLaterO
 
   m.tutorialPath->SetActive(false);
   m.HandleFingerSwipe({300, 0});
-  h.Run(0.4);
+  h.Seconds(0.4);
   EXPECT_FALSE(m.tutorialPath->ActiveSelf());
   EXPECT_TRUE(Access::OnTutorialDrag(m));
 }
@@ -644,11 +649,11 @@ TEST(GameManagerTurns, TheFirstTurnOfTheSwipeTutorialStartsTheDragTutorialLaterO
 TEST(GameManagerTurns, APieceTurnsNineStepsOfTenDegreesAndIsCheckedAtOnce) {
   LevelHarness h({{"Levels/lv2", CORNER_LEVEL}}, engine::Screen{}, 0.02);
   h.Load(2);
-  h.Run(tools::LevelSession::PiecesReadySeconds(ALL_PIECES));
+  h.Seconds(tools::LevelSession::PiecesReadySeconds(ALL_PIECES));
   GameManager& m = h.Manager();
   Lay(h, "Corner2", CORNER_CELL, 0);
   m.SwitchToPathMode(PathOf(h, "Corner2"));
-  h.Tick();
+  h.Frames(1);
   const float began = h.engine().clock().time;
   m.RotatePathRight();
   EXPECT_FALSE(m.interactable);
@@ -656,7 +661,7 @@ TEST(GameManagerTurns, APieceTurnsNineStepsOfTenDegreesAndIsCheckedAtOnce) {
   float last = Yaw(Piece(h, "Corner2"));
   while (!m.interactable) {
     EXPECT_TRUE(LevelPlay::LastCheck().empty());
-    h.Tick();
+    h.Frames(1);
     const float now = Yaw(Piece(h, "Corner2"));
     if (std::abs(now - last) > 1e-3f) ++steps;
     last = now;
@@ -677,11 +682,11 @@ TEST(GameManagerTurns, APieceLetGoDuringItsTurnStopsTurningButTheCheckStillRuns)
   m.SwitchToPathMode(PathOf(h, "Tee1"));
   const float began = h.engine().clock().time;
   m.RotatePathLeft();
-  h.Tick(3);
+  h.Frames(3);
   const float atRelease = Yaw(Piece(h, "Tee1"));
   EXPECT_NEAR(atRelease, 320, 1e-3f) << "four steps of -10";
   m.SwitchToWorldMode();
-  while (!m.interactable) h.Tick();
+  while (!m.interactable) h.Frames(1);
   EXPECT_NEAR(Yaw(Piece(h, "Tee1")), atRelease, 1e-3f);
   EXPECT_GE(h.engine().clock().time - began, 0.18f - 1e-4f);
   EXPECT_FALSE(LevelPlay::LastCheck().empty());
@@ -693,11 +698,11 @@ struct WinCheckTest : ::testing::Test {
   void Play(const std::string& level) {
     h = std::make_unique<LevelHarness>(std::vector<LevelHarness::File>{{"Levels/lv2", level}});
     h->Load(2);
-    h->Run(tools::LevelSession::PiecesReadySeconds(ALL_PIECES));
+    h->Seconds(tools::LevelSession::PiecesReadySeconds(ALL_PIECES));
   }
   // Runs the check once the pieces laid so far have met their neighbours.
   std::vector<std::string> Check() {
-    h->Tick();
+    h->Frames(1);
     Access::CheckIfWin(h->Manager());
     return LevelPlay::LastCheck();
   }
@@ -784,7 +789,7 @@ TEST_F(WinCheckTest, AChainOneCellShortNeverSucceeds) {
   Lay(*h, "Straight1", CORNER_CELL, 0);  // north-south: meets the start, not the end
   for (int i = 0; i < 3; ++i) {
     EXPECT_NE(Check().back(), tools::LevelSession::WIN_LINE);
-    h->Run(0.1);
+    h->Seconds(0.1);
   }
   EXPECT_FALSE(LevelPlay::Solved());
 }
@@ -794,11 +799,11 @@ TEST_F(WinCheckTest, ConnectionsThatHaveGoneOrHaveNoOwnerAreSkippedWithoutALine)
   engine::GameObject& start = *h->Manager().startPoint;
   Connector& exit = *start.GetComponentInChildren<Connector>();
   // Records that physics never makes: one to a connector since destroyed, one without an owner.
-  engine::GameObject& gone = h->scene().CreateObject("Gone");
+  engine::GameObject& gone = h->engine().scene().CreateObject("Gone");
   gone.AddComponent<Connector>().owner = &gone;
   exit.connectedTo.emplace_back(gone.GetComponent<Connector>());
-  h->scene().Destroy(gone);
-  engine::GameObject& orphan = h->scene().CreateObject("Orphan");
+  h->engine().scene().Destroy(gone);
+  engine::GameObject& orphan = h->engine().scene().CreateObject("Orphan");
   exit.connectedTo.emplace_back(&orphan.AddComponent<Connector>());
   const std::vector<std::string> lines = Check();
   const std::vector<std::string> tail = {"Start looping through connectors", "This connector connected to something else.",

@@ -2,7 +2,9 @@
 // the same input path as a player's: raw touches in a headless engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,7 @@
 #include "game/board/path.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_test_access.h"
-#include "game/scenes/level_play.h"
+#include "support/level_play.h"
 #include "game/scenes/level_scene.h"
 
 namespace {
@@ -23,12 +25,6 @@ constexpr int SECOND = platform::HeadlessDriver::SECOND_FINGER;
 struct PlayFeel : ::testing::Test {
   PlayFeel() { ResetGameStatics(); }
   ~PlayFeel() override { ResetGameStatics(); }
-
-  static platform::HeadlessOptions Options() {
-    platform::HeadlessOptions o;
-    o.realHttp = false;
-    return o;
-  }
 
   engine::Engine& e() { return game.engine(); }
   GameManager& manager() { return *LevelPlay::Manager(e()); }
@@ -53,7 +49,7 @@ struct PlayFeel : ::testing::Test {
     return ::testing::AssertionFailure() << name << " stranded at (" << at.x << ", " << at.y << ", " << at.z << ")";
   }
 
-  platform::HeadlessDriver game{Options()};
+  platform::HeadlessDriver game;
 };
 
 // Level 1 offers one piece, the cross, and plays without a tutorial here.
@@ -141,6 +137,66 @@ TEST_F(PlayFeel, ADragThatEndsOverAControlStillDropsThePiece) {
   game.Seconds(0.3);
   EXPECT_TRUE(AtRest("Cross1"));
   EXPECT_EQ(Access::RotatePathCount(manager()), 0) << "the lift is no press of the control";
+}
+
+// What a player sees of a level at rest, bobbing heights aside.
+struct PieceState {
+  std::string name;
+  bool active;
+  bool floating;
+  std::string parent;
+  float x, z, yaw, scale;
+  bool operator==(const PieceState&) const = default;
+};
+
+void PrintTo(const PieceState& p, std::ostream* out) {
+  *out << p.name << (p.active ? "" : " hidden") << (p.floating ? " floating" : " placed") << " in " << p.parent << " at ("
+       << p.x << ", " << p.z << ") yaw " << p.yaw << " scale " << p.scale;
+}
+
+std::vector<PieceState> Pieces(GameManager& m) {
+  std::vector<PieceState> pieces;
+  std::vector<Path*> all;
+  for (const auto* node : {m.nodeFloatingPaths.Get(), m.nodeWorldPaths.Get()}) {
+    for (engine::GameObject* child : node->Children()) all.push_back(child->GetComponent<Path>());
+  }
+  for (Path* p : all) {
+    const engine::Transform& t = p->transform();
+    pieces.push_back({p->gameObject().name, p->gameObject().ActiveSelf(), p->floating, p->gameObject().Parent()->name,
+                      t.Position().x, t.Position().z, t.EulerAngles().y, t.localScale.x});
+  }
+  return pieces;
+}
+
+TEST_F(PlayFeel, RestartPlaysTheLevelAgainFromItsExactStart) {
+  LevelPlay::Start(game, 8);
+  const std::vector<PieceState> start = Pieces(manager());
+  const float startYaw = WorldYaw();
+  const auto offered = std::find_if(start.begin(), start.end(), [](const PieceState& p) { return p.active; });
+  ASSERT_NE(offered, start.end());
+
+  LevelPlay::DragPiece(game, offered->name, LevelPlay::BoardCell(e(), {1.5f, 0, 1.5f}));
+  LevelPlay::TurnSelected(game, 1);
+  game.Tap(AtCell({-4.5f, 0, -4.5f}));  // back to world mode
+  LevelPlay::TurnWorld(game, 1);
+  ASSERT_NE(Pieces(manager()), start);
+  ASSERT_GT(Access::RotateWorldCount(manager()), 0);
+
+  // By instance id: the fresh manager may well be built where the freed one stood.
+  const int played = manager().GetInstanceID();
+  ASSERT_TRUE(game.TapUI(LevelScene::BUTTON_RESTART));
+  const double limit = e().clock().exactTime + 2;
+  while (manager().GetInstanceID() == played && e().clock().exactTime < limit) game.Frames(1);
+  ASSERT_NE(manager().GetInstanceID(), played) << "a fresh scene";
+  const float loaded = e().clock().time;
+  game.Seconds(tools::LevelSession::PiecesReadySeconds(tools::LevelSession::ShownPieces(manager())));
+  EXPECT_EQ(Pieces(manager()), start);
+  EXPECT_EQ(WorldYaw(), startYaw);
+  EXPECT_EQ(Access::RotateWorldCount(manager()), 0);
+  EXPECT_EQ(Access::RotatePathCount(manager()), 0);
+  EXPECT_EQ(Access::PickUpPathCount(manager()), 0);
+  EXPECT_NEAR(Access::StartTime(manager()), loaded, 0.02f) << "the timer starts again";
+  EXPECT_EQ(GameManager::levelNum, 8);
 }
 
 }  // namespace

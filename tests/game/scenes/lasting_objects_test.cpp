@@ -4,7 +4,7 @@
 
 #include "game/activity/sdk_manager.h"
 #include "game/audio/sound_manager.h"
-#include "game/frontend/front_harness.h"
+#include "support/front_harness.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "game/diagnostics/gui_debugger.h"
 #include "game/effects/fader.h"
 #include "game/effects/popper.h"
+#include "support/level_harness.h"
 #include "game/play/game_camera.h"
-#include "game/scenes/level_harness.h"
 #include "game/theme/theme_manager.h"
-#include "game/scenes/level_play.h"
+#include "support/level_play.h"
 #include "game/scenes/level_scene_layout.h"
 #include "game/scenes/slide_out_panel.h"
 #include "engine/services/preferences.h"
@@ -31,12 +31,6 @@ namespace {
 struct LevelSceneTest : ::testing::Test {
   LevelSceneTest() { ResetGameStatics(); }
   ~LevelSceneTest() override { ResetGameStatics(); }
-
-  platform::HeadlessOptions Options() {
-    platform::HeadlessOptions o;
-    o.realHttp = false;
-    return o;
-  }
 };
 
 float WorldYaw(const engine::Engine& e) { return LevelPlay::Find(e, LevelScene::WORLD)->transform().EulerAngles().y; }
@@ -44,7 +38,7 @@ float WorldYaw(const engine::Engine& e) { return LevelPlay::Find(e, LevelScene::
 // --- Level 1, played through the same input path as a player's ---
 
 TEST_F(LevelSceneTest, LevelOneIsSolvedByDraggingItsPieceOntoTheHighlightedCell) {
-  platform::HeadlessDriver game(Options());
+  platform::HeadlessDriver game;
   LevelPlay::Start(game, 1);
   engine::Engine& e = game.engine();
   ASSERT_EQ(tools::LevelSession::ShownPieces(*LevelPlay::Manager(e)), 1);
@@ -63,7 +57,7 @@ TEST_F(LevelSceneTest, LevelOneIsSolvedByDraggingItsPieceOntoTheHighlightedCell)
 }
 
 TEST_F(LevelSceneTest, APinchFarOffScreenLeavesTheCameraSaneAndTheLevelPlayable) {
-  platform::HeadlessDriver game(Options());
+  platform::HeadlessDriver game;
   LevelPlay::Start(game, 1);
   engine::Engine& e = game.engine();
   game.Pinch({3.4e38f, 960}, 200, 400, 0.5);
@@ -77,7 +71,7 @@ TEST_F(LevelSceneTest, APinchFarOffScreenLeavesTheCameraSaneAndTheLevelPlayable)
 }
 
 TEST_F(LevelSceneTest, LevelOneWithTheTutorialRunning) {
-  platform::HeadlessDriver game(Options());
+  platform::HeadlessDriver game;
   LevelPlay::Start(game, 1, /*tutorialDone=*/false);
   engine::Engine& e = game.engine();
   GameManager& manager = *LevelPlay::Manager(e);
@@ -127,7 +121,7 @@ TEST_F(LevelSceneTest, OnlyAQuickLongMoveStartedOnEmptySpaceTurnsTheWorld) {
   };
   for (const Case& c : cases) {
     ResetGameStatics();
-    platform::HeadlessDriver game(Options());
+    platform::HeadlessDriver game;
     LevelPlay::Start(game, 1);
     glm::vec2 from = c.from;
     if (from == glm::vec2{}) {
@@ -143,7 +137,7 @@ TEST_F(LevelSceneTest, OnlyAQuickLongMoveStartedOnEmptySpaceTurnsTheWorld) {
 }
 
 TEST_F(LevelSceneTest, DraggingAPieceFastOverThePlacedPiecesNeverTurnsTheWorld) {
-  platform::HeadlessDriver game(Options());
+  platform::HeadlessDriver game;
   LevelPlay::Start(game, 1);
   engine::Engine& e = game.engine();
   const glm::vec3 cell = LevelPlay::BoardCell(e, {-4.5f, 0, 4.5f});
@@ -156,7 +150,7 @@ TEST_F(LevelSceneTest, DraggingAPieceFastOverThePlacedPiecesNeverTurnsTheWorld) 
 }
 
 TEST_F(LevelSceneTest, TheControlsCallTheController) {
-  platform::HeadlessDriver game(Options());
+  platform::HeadlessDriver game;
   LevelPlay::Start(game, 1);
   engine::Engine& e = game.engine();
   GameManager& m = *LevelPlay::Manager(e);
@@ -201,7 +195,7 @@ TEST_F(LevelSceneTest, HoldsEveryPartTheControllerUsesUnderItsName) {
         LevelScene::FADER}) {
     EXPECT_NE(LevelPlay::Find(e, name), nullptr) << name;
   }
-  EXPECT_EQ(m.gameCamera->target.Get(), engine::Camera::Main(h.scene()));
+  EXPECT_EQ(m.gameCamera->target.Get(), engine::Camera::Main(h.engine().scene()));
   EXPECT_EQ(m.themeManager->gameObject().name, LevelScene::THEME_MANAGER);
   EXPECT_EQ(m.character->gameObject().name, LevelScene::CHARACTER);
   EXPECT_TRUE(m.character->gameObject().IsDescendantOf(*m.world)) << "the walker turns with the board";
@@ -221,10 +215,10 @@ TEST_F(LevelSceneTest, HoldsEveryPartTheControllerUsesUnderItsName) {
   EXPECT_EQ(m.fader.Get(), LevelPlay::Find(e, LevelScene::FADER)->GetComponent<Fader>());
   for (const engine::Template* base : {&m.templateBase1, &m.templateBase2, &m.templateBase3}) EXPECT_TRUE(*base);
 
-  const glm::vec3 camera = engine::Camera::Main(h.scene())->transform().Position();
+  const glm::vec3 camera = engine::Camera::Main(h.engine().scene())->transform().Position();
   EXPECT_TRUE(camera.x >= GameCamera::MIN_X && camera.x <= GameCamera::MAX_X);
   EXPECT_TRUE(camera.y >= GameCamera::MIN_Y && camera.y <= GameCamera::MAX_Y);
-  const glm::vec3 centre = engine::Camera::Main(h.scene())->WorldToScreenPoint({0, 0, 0}, e.screen());
+  const glm::vec3 centre = engine::Camera::Main(h.engine().scene())->WorldToScreenPoint({0, 0, 0}, e.screen());
   EXPECT_NEAR(centre.x, e.screen().width / 2.0f, 1) << "the board sits on the screen's middle line";
 }
 
@@ -266,8 +260,8 @@ TEST_F(LevelSceneTest, ControlsAreLargeAndKeepClearOfTheScreenEdges) {
     m.guiWin->SetActive(true);
     const engine::Canvas& canvas = *LevelPlay::Find(h.engine(), LevelScene::CANVAS)->GetComponent<engine::Canvas>();
     const engine::Rect screen = canvas.CanvasRect(a.screen);
-    const auto buttons = h.scene().FindAll<engine::Button>();
-    EXPECT_EQ(buttons.size(), 7u) << a.name;
+    const auto buttons = h.engine().scene().FindAll<engine::Button>();
+    EXPECT_EQ(buttons.size(), 9u) << a.name;
     for (const engine::Button* button : buttons) {
       const engine::Rect r = button->GetComponent<engine::RectTransform>()->CanvasRect();
       const std::string what = std::string(a.name) + " " + button->gameObject().name;
@@ -317,7 +311,7 @@ TEST_F(LevelSceneTest, EveryOfferedSetOfPiecesFloatsInTidyRowsFullyOnScreen) {
       h.Load(4);
       const engine::Engine& e = h.engine();
       std::vector<engine::Rect> controls;
-      for (const engine::Button* b : h.scene().FindAll<engine::Button>()) controls.push_back(b->GetComponent<engine::RectTransform>()->ScreenRect());
+      for (const engine::Button* b : h.engine().scene().FindAll<engine::Button>()) controls.push_back(b->GetComponent<engine::RectTransform>()->ScreenRect());
       const engine::Rect board = [&] {
         engine::Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
         for (glm::vec3 corner : {glm::vec3(-9, 0, -9), glm::vec3(9, 0, -9), glm::vec3(9, 0, 9), glm::vec3(-9, 0, 9)}) {
@@ -360,15 +354,15 @@ TEST_F(LevelSceneTest, HintPanelsSlideOutOfViewOnTheirTriggerAndStayActive) {
   h.Load(1);
   engine::GameObject& panel = *h.Manager().tutorialDrag;
   panel.SetActive(true);
-  h.Tick();
+  h.Frames(1);
   const engine::Rect before = panel.GetComponent<engine::RectTransform>()->ScreenRect();
   EXPECT_GT(before.min.x, 0);
   panel.GetComponent<engine::Animator>()->SetTrigger(SlideOutPanel::TRIGGER);
-  h.Run(SlideOutPanel::SLIDE_TIME / 2);
+  h.Seconds(SlideOutPanel::SLIDE_TIME / 2);
   const engine::Rect halfway = panel.GetComponent<engine::RectTransform>()->ScreenRect();
   EXPECT_LT(halfway.min.x, before.min.x);
   EXPECT_GT(halfway.max.x, 0);
-  h.Run(SlideOutPanel::SLIDE_TIME);
+  h.Seconds(SlideOutPanel::SLIDE_TIME);
   EXPECT_LT(panel.GetComponent<engine::RectTransform>()->ScreenRect().max.x, 0);
   EXPECT_TRUE(panel.ActiveSelf());
   EXPECT_FALSE(panel.GetComponent<engine::Animator>()->IsTriggerSet(SlideOutPanel::TRIGGER));

@@ -14,16 +14,10 @@
 namespace {
 
 struct ShowcaseSceneTest : ::testing::Test {
-  ShowcaseSceneTest() : game(Options()) {
+  ShowcaseSceneTest() {
     game::ShowcaseScene::Register(game.engine());
     game.LoadScene(game::ShowcaseScene::NAME);
     game.Seconds(1.5);
-  }
-
-  static platform::HeadlessOptions Options() {
-    platform::HeadlessOptions o;
-    o.realHttp = false;
-    return o;
   }
 
   engine::Scene& scene() { return game.engine().scene(); }

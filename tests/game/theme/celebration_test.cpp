@@ -27,7 +27,7 @@ struct Track {
 
 struct CelebrationFixture : ThemeFixture {
   CelebrationFixture() : ThemeFixture({1080, 1920}, 0.02) {
-    Tick();  // the theme's Start: fog placed, symbols hidden
+    Frames(1);  // the theme's Start: fog placed, symbols hidden
     engine::Image* white = theme->faderWhite->GetComponent<engine::Image>();
     whiteImage = white;
   }
@@ -37,7 +37,7 @@ struct CelebrationFixture : ThemeFixture {
     ThemeTestAccess::FinishMoving(*theme);
     Sample();
     while (Time() - start < seconds) {
-      Tick();
+      Frames(1);
       Sample();
     }
   }
@@ -121,10 +121,10 @@ TEST(Celebration, PlaysItsWholeTimelineFromTheCharactersFinish) {
 // Trees at (x, 0, z) under the environment, each with one leaf that shows when it is woken.
 struct Grove : CelebrationFixture {
   Tree& Add(glm::vec3 at, GameObject* parent = nullptr) {
-    GameObject& o = e.scene().CreateObject("Tree" + std::to_string(trees.size()), parent ? parent : theme->nodeEnvironment.Get());
+    GameObject& o = engine().scene().CreateObject("Tree" + std::to_string(trees.size()), parent ? parent : theme->nodeEnvironment.Get());
     o.transform().SetPosition(at);
     Tree& tree = o.AddComponent<Tree>();
-    GameObject& leaf = e.scene().CreateObject("Leaf", &o);
+    GameObject& leaf = engine().scene().CreateObject("Leaf", &o);
     tree.leaves.emplace_back(leaf.AddComponent<TreeLeaf>());
     leaf.SetActive(false);
     trees.push_back(&tree);
@@ -147,7 +147,7 @@ TEST(Celebration, TreesWakeNearestFirstWithTiesInHierarchyOrder) {
   ThemeTestAccess::FinishMoving(*g.theme);
   const float start = g.Time();
   while (g.Time() - start < 6) {
-    g.Tick();
+    g.Frames(1);
     for (int i = 0; i < static_cast<int>(g.trees.size()); ++i) {
       if (g.trees[static_cast<std::size_t>(i)]->leaves[0]->gameObject().ActiveSelf() &&
           std::find(order.begin(), order.end(), i) == order.end()) {
@@ -169,7 +169,7 @@ TEST(Celebration, RunsToItsEndWithoutTreesOrCallback) {
   EXPECT_EQ(f.theme->flock->BirdCount(), 20);
   EXPECT_GE(f.grass.changes.back().second, 1.0f);
   EXPECT_NEAR(f.symbols.changes.back().second, 80.0f / 255, 1e-6f);
-  EXPECT_EQ(f.e.routines().Count(), 0u) << "every routine has ended";
+  EXPECT_EQ(f.engine().routines().Count(), 0u) << "every routine has ended";
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(ForestGeneration, EveryCellGetsOneDecorationDrawnInOrderXFirst) {
   constexpr std::uint64_t SEED = 4242;
   ThemeFixture f({}, 0.02, SEED);
   const glm::vec3 start{6, 0, 0};
-  f.e.random().Seed(SEED);
+  f.engine().random().Seed(SEED);
   f.theme->GenerateTheme(start);
   EXPECT_EQ(ThemeTestAccess::StartPosition(*f.theme), start);
 
@@ -104,7 +104,7 @@ TEST(ForestGeneration, TheDrawDecidesTheKindAtEachThreshold) {
     SCOPED_TRACE(c.r);
     const std::uint64_t seed = SeedWithFirstDraw(c.r);
     ThemeFixture f({}, 0.02, seed);
-    f.e.random().Seed(seed);
+    f.engine().random().Seed(seed);
     f.theme->GenerateTheme({0, 0, -6});
     EXPECT_EQ(f.theme->nodeEnvironment->Children().front()->name, c.kind);
   }
@@ -120,7 +120,7 @@ TEST(ForestGeneration, OnlyDeadTreesStrictlyNearerThanTheLimitToTheStartStayShor
   for (const auto& c : cases) {
     SCOPED_TRACE(c.start.z);
     ThemeFixture f({}, 0.02, seed);
-    f.e.random().Seed(seed);
+    f.engine().random().Seed(seed);
     f.theme->GenerateTheme(c.start);
     const GameObject& first = *f.theme->nodeEnvironment->Children().front();
     ASSERT_EQ(first.name, "DeadTree");
@@ -137,19 +137,19 @@ TEST(ForestGeneration, AnEmptyBackgroundTextBecomesTheDefaultAndABadOneIsLogged)
   ThemeFixture f;
   f.theme->GenerateThemeForest();
   EXPECT_EQ(f.theme->cameraBackgroundColor, ThemeManager::DEFAULT_BACKGROUND);
-  const engine::Camera& camera = *engine::Camera::Main(f.e.scene());
+  const engine::Camera& camera = *engine::Camera::Main(f.engine().scene());
   EXPECT_EQ(camera.backgroundColor, *engine::ParseHtmlColor("#f5e9a9"));
 
   ThemeFixture g;
   g.theme->cameraBackgroundColor = "#20406a";
   g.theme->GenerateThemeForest();
-  EXPECT_EQ(engine::Camera::Main(g.e.scene())->backgroundColor, *engine::ParseHtmlColor("#20406a"));
+  EXPECT_EQ(engine::Camera::Main(g.engine().scene())->backgroundColor, *engine::ParseHtmlColor("#20406a"));
 
   ThemeFixture h;
   h.theme->cameraBackgroundColor = "moss";
   h.theme->GenerateThemeForest();
-  EXPECT_EQ(engine::Camera::Main(h.e.scene())->backgroundColor, *engine::ParseHtmlColor("#f5e9a9"));
-  EXPECT_TRUE(h.e.log().Contains("moss"));
+  EXPECT_EQ(engine::Camera::Main(h.engine().scene())->backgroundColor, *engine::ParseHtmlColor("#f5e9a9"));
+  EXPECT_TRUE(h.engine().log().Contains("moss"));
   EXPECT_EQ(h.theme->nodeEnvironment->Children().size(), 36u);
 }
 

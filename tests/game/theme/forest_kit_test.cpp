@@ -4,7 +4,7 @@
 
 #include "engine/core/orientation.h"
 #include "engine/view/render_components.h"
-#include "game/board/game_fixture.h"
+#include "support/game_fixture.h"
 #include "game/theme/forest_kit.h"
 #include "game/theme/tree.h"
 
@@ -18,7 +18,7 @@ struct ForestFixture : GameFixture {
     return kit;
   }
   GameObject& Copy(const engine::Template& t, glm::vec3 at = {0, 0, 0}) {
-    return scene().Instantiate(t, nullptr, at, engine::Yaw(0));
+    return engine().scene().Instantiate(t, nullptr, at, engine::Yaw(0));
   }
   static const engine::Mesh* ModelMesh(const GameObject& o) {
     return o.FindChild("Model")->GetComponent<engine::MeshRenderer>()->mesh.get();
@@ -55,13 +55,13 @@ TEST(ForestKit, AGrowingTreeKeepsItsModelOnTheGroundAndGrowsItToFullSize) {
   copy.transform().localScale = {1, 0.5f, 1};
   GameObject& model = *copy.FindChild("Model");
   copy.GetComponent<Tree>()->Growing();
-  f.Tick();
+  f.Frames(1);
   ASSERT_LT(copy.transform().Position().y, -3.9f);
   EXPECT_NEAR(model.transform().Position().y, 0, 1e-4f) << "the root sinks; the model stays up";
   EXPECT_LT(model.transform().localScale.x, 0.05f);
   float last = model.transform().localScale.x;
   for (int i = 0; i < 60 * 9; ++i) {
-    f.Tick();
+    f.Frames(1);
     EXPECT_NEAR(model.transform().Position().y, 0, 1e-4f);
     EXPECT_GE(model.transform().localScale.x, last);
     last = model.transform().localScale.x;

@@ -1,15 +1,12 @@
-// A ThemeManager with every part it drives, in a plain headless engine: fog bands on a canvas,
+// A ThemeManager with every part it drives, in the headless harness: fog bands on a canvas,
 // a white fader, the grass ring, a hidden large tree, four side grasses, two symbols, a flock
 // and an empty environment node.
 //
 //   ThemeFixture f({1080, 1920}, 0.02);
-//   f.Tick();                      // the theme's Start places the fog
+//   f.Frames(1);                      // the theme's Start places the fog
 #pragma once
-#include <memory>
-
 #include "engine/core/orientation.h"
 #include "engine/engine.h"
-#include "engine/engine_options.h"
 #include "engine/scene/scene.h"
 #include "engine/core/random.h"
 #include "engine/core/log.h"
@@ -22,10 +19,12 @@
 #include "game/effects/fader.h"
 #include "game/theme/forest_kit.h"
 #include "game/theme/theme_manager.h"
+#include "platform/headless/headless_driver.h"
 
-struct ThemeFixture {
-  explicit ThemeFixture(engine::Screen screen = {}, double step = 0.02, std::uint64_t seed = 99) : e(Options(screen, step, seed)) {
-    engine::Scene& s = e.scene();
+struct ThemeFixture : platform::HeadlessDriver {
+  explicit ThemeFixture(engine::Screen screen = {}, double step = 0.02, std::uint64_t seed = 99)
+      : HeadlessDriver(Options(screen, step, seed)) {
+    engine::Scene& s = engine().scene();
     s.CreateObject("Main Camera").AddComponent<engine::Camera>();
     engine::GameObject& canvas = s.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
@@ -59,27 +58,22 @@ struct ThemeFixture {
     theme->templateTree2 = kit.livingTree;
     theme->templateRock = kit.rock;
   }
-  static engine::EngineOptions Options(engine::Screen screen, double step, std::uint64_t seed) {
-    engine::EngineOptions o;
-    o.clock = std::make_unique<engine::FixedStepClock>(step);
+  static platform::HeadlessOptions Options(engine::Screen screen, double step, std::uint64_t seed) {
+    platform::HeadlessOptions o;
+    o.step = step;
     o.screen = screen;
-    o.randomSeed = seed;
-    o.echoLog = false;
+    o.seed = seed;
     return o;
   }
   engine::RectTransform& Band(engine::GameObject& canvas, const char* name, glm::vec2 at) {
-    engine::GameObject& o = e.scene().CreateObject(name, &canvas);
+    engine::GameObject& o = engine().scene().CreateObject(name, &canvas);
     auto& rect = o.AddComponent<engine::RectTransform>();
     rect.anchoredPosition = at;
     o.AddComponent<engine::Image>().color = {0.9f, 0.95f, 1, 1};
     return rect;
   }
-  void Tick(int frames = 1) {
-    for (int i = 0; i < frames; ++i) e.Tick();
-  }
-  float Time() const { return e.clock().time; }
+  float Time() const { return engine().clock().time; }
 
   ForestKit kit;
-  engine::Engine e;
   ThemeManager* theme;
 };

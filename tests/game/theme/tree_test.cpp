@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/board/game_fixture.h"
+#include "support/game_fixture.h"
 #include "game/theme/tree.h"
 #include "game/theme/tree_leaf.h"
 
@@ -20,14 +20,14 @@ constexpr std::uint64_t SEED = 20261224;
 // the tree's draws can be replayed on a copy of the source.
 struct TreeFixture : GameFixture {
   explicit TreeFixture(int leafCount, double step = 1.0 / 60) : GameFixture(step) {
-    GameObject& root = scene().CreateObject("Tree");
+    GameObject& root = engine().scene().CreateObject("Tree");
     tree = &root.AddComponent<Tree>();
     for (int i = 0; i < leafCount; ++i) {
-      GameObject& leaf = scene().CreateObject("Leaf" + std::to_string(i), &root);
+      GameObject& leaf = engine().scene().CreateObject("Leaf" + std::to_string(i), &root);
       tree->leaves.emplace_back(leaf.AddComponent<TreeLeaf>());
     }
     tree->Dead();
-    e.random().Seed(SEED);
+    engine().random().Seed(SEED);
   }
   GameObject& Leaf(int i) { return tree->leaves[static_cast<std::size_t>(i)]->gameObject(); }
   float Y() const { return tree->transform().Position().y; }
@@ -40,14 +40,14 @@ TEST(Tree, GrowingSinksByTheDrawnDepthThenRisesToGroundLevelAtAConstantRate) {
   f.tree->transform().SetPosition({3, 2, -1.5f});
   const float diff = f.replay.Range(4.0f, 6.0f);
   const float totalTime = f.replay.Range(3.0f, 8.0f);
-  const float start = f.e.clock().time;
+  const float start = f.engine().clock().time;
 
   f.tree->Growing();
   EXPECT_FLOAT_EQ(f.Y(), -diff) << "the first step runs at once and writes an absolute height";
   float last = f.Y();
   while (f.Y() < 0) {
-    f.Tick();
-    const float elapsed = f.e.clock().time - start;
+    f.Frames(1);
+    const float elapsed = f.engine().clock().time - start;
     ASSERT_LT(elapsed, totalTime + 0.1f) << "the rise takes totalTime";
     EXPECT_GE(f.Y(), last);
     // A step wrote the height of its own frame, at most one wait (two frames) ago.
@@ -55,11 +55,11 @@ TEST(Tree, GrowingSinksByTheDrawnDepthThenRisesToGroundLevelAtAConstantRate) {
     last = f.Y();
   }
   EXPECT_EQ(f.Y(), 0) << "rises to y = 0, not back to the height it stood at";
-  EXPECT_GE(f.e.clock().time - start, totalTime - 0.04f);
+  EXPECT_GE(f.engine().clock().time - start, totalTime - 0.04f);
   const glm::vec3 end = f.tree->transform().Position();
   EXPECT_EQ(end.x, 3);
   EXPECT_EQ(end.z, -1.5f);
-  f.Run(1);
+  f.Seconds(1);
   EXPECT_EQ(f.Y(), 0);
 }
 
@@ -82,14 +82,14 @@ TEST(Tree, LeavesBloomInTheOrderOfTheirDrawnKeysAndTiesKeepTheListOrder) {
     for (int i = 0; i < LEAVES; ++i) {
       if (f.Leaf(i).ActiveSelf() && std::find(order.begin(), order.end(), i) == order.end()) {
         order.push_back(i);
-        times.push_back(f.e.clock().time);
+        times.push_back(f.engine().clock().time);
       }
     }
   };
   collect();
   ASSERT_EQ(order.size(), 1u) << "the first leaf comes at once";
   for (int frame = 0; frame < 60 * 10 && order.size() < LEAVES; ++frame) {
-    f.Tick();
+    f.Frames(1);
     collect();
   }
   std::vector<int> expectedOrder;
@@ -114,7 +114,7 @@ TEST(Tree, ABloomTakesAFixedNumberOfStepsPerSpeedAndEndsAtExactlyOne) {
     std::vector<float> scales{leaf.transform().localScale.x};
     EXPECT_FLOAT_EQ(scales[0], c.speed * 0.04f) << "the first step runs at once";
     for (int frame = 0; frame < c.steps + 5; ++frame) {
-      f.Tick();
+      f.Frames(1);
       const float s = leaf.transform().localScale.x;
       if (s != scales.back()) scales.push_back(s);
     }
@@ -129,19 +129,19 @@ TEST(Tree, AliveOnALivingLeafSnapsItBackAndBloomsAgain) {
   TreeFixture f(1);
   TreeLeaf& leaf = *f.tree->leaves[0];
   leaf.Alive(1);
-  f.Run(1);
+  f.Seconds(1);
   ASSERT_EQ(leaf.transform().localScale.x, 1);
   leaf.Alive(1);
   EXPECT_FLOAT_EQ(leaf.transform().localScale.x, 0.04f);
-  f.Run(1);
+  f.Seconds(1);
   EXPECT_EQ(leaf.transform().localScale.x, 1);
 }
 
 TEST(Tree, WithoutLeavesAliveEndsAtOnceAndDeadDoesNothing) {
   TreeFixture f(0);
-  const std::size_t before = f.e.routines().Count();
+  const std::size_t before = f.engine().routines().Count();
   f.tree->Alive(1);
-  EXPECT_EQ(f.e.routines().Count(), before);
+  EXPECT_EQ(f.engine().routines().Count(), before);
   f.tree->Dead();
   EXPECT_TRUE(f.tree->gameObject().ActiveSelf());
 }
@@ -149,7 +149,7 @@ TEST(Tree, WithoutLeavesAliveEndsAtOnceAndDeadDoesNothing) {
 TEST(Tree, HidingABloomingLeafEndsItsBloomAndTheTreeGoesOn) {
   TreeFixture f(3);
   f.tree->Alive(0.1f);
-  f.Run(0.6);
+  f.Seconds(0.6);
   std::vector<TreeLeaf*> blooming;
   for (const auto& leaf : f.tree->leaves) {
     if (leaf->gameObject().ActiveSelf()) blooming.push_back(leaf.Get());
@@ -159,7 +159,7 @@ TEST(Tree, HidingABloomingLeafEndsItsBloomAndTheTreeGoesOn) {
   hidden.Dead();
   const float frozen = hidden.transform().localScale.x;
   EXPECT_LT(frozen, 1);
-  f.Run(10);  // 250 steps of two frames each
+  f.Seconds(10);  // 250 steps of two frames each
   EXPECT_FALSE(hidden.gameObject().ActiveSelf());
   EXPECT_EQ(hidden.transform().localScale.x, frozen) << "its bloom ended with it";
   for (const auto& leaf : f.tree->leaves) {
@@ -173,15 +173,15 @@ TEST(Tree, DestroyingLeavesOrTheTreeMidwayEndsTheRoutinesCleanly) {
   TreeFixture f(6);
   f.tree->Alive(1);
   f.tree->Growing();
-  f.Tick();
-  f.scene().Destroy(f.Leaf(5));
-  f.scene().Destroy(f.Leaf(0));
-  f.Run(0.5);
-  EXPECT_GT(f.e.routines().Count(), 0u);
-  f.scene().Destroy(f.tree->gameObject());
-  f.Tick();
-  EXPECT_EQ(f.e.routines().Count(), 0u);
-  f.Run(3);  // nothing left to touch a gone object
+  f.Frames(1);
+  f.engine().scene().Destroy(f.Leaf(5));
+  f.engine().scene().Destroy(f.Leaf(0));
+  f.Seconds(0.5);
+  EXPECT_GT(f.engine().routines().Count(), 0u);
+  f.engine().scene().Destroy(f.tree->gameObject());
+  f.Frames(1);
+  EXPECT_EQ(f.engine().routines().Count(), 0u);
+  f.Seconds(3);  // nothing left to touch a gone object
 }
 
 }  // namespace

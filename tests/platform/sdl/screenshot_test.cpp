@@ -16,7 +16,6 @@ using test_support::Near;
 
 platform::HeadlessOptions Portrait() {
   platform::HeadlessOptions options;
-  options.realHttp = false;
   options.screen.width = 540;
   options.screen.height = 960;
   return options;

@@ -27,6 +27,7 @@ class SdlInputTest : public ::testing::Test {
     options.screen.width = 540;
     options.screen.height = 960;
     engine = std::make_unique<engine::Engine>(std::move(options));
+    input.SetFrame(platform::PortraitFrame::Fit(540, 960));
   }
   std::unique_ptr<engine::Engine> engine;
   platform::SdlInput input;
@@ -69,6 +70,26 @@ TEST_F(SdlInputTest, TouchFingersGetTheirOwnIdsAndFocusLossCancelsThem) {
   SDL_Event key{};
   key.type = SDL_KEYDOWN;
   EXPECT_FALSE(input.Handle(key, *engine));
+}
+
+TEST_F(SdlInputTest, OnALandscapeWindowFingersAreInFramePixelsAndTheBandsAreNotTheGames) {
+  input.SetFrame(platform::PortraitFrame::Fit(1920, 1080));  // an 810 px frame from x = 555
+  input.Handle(Finger(SDL_FINGERDOWN, 3, 1, 0.1f, 0.5f), *engine);  // in the left band
+  input.Handle(Finger(SDL_FINGERMOTION, 3, 1, 0.5f, 0.5f), *engine);
+  input.Handle(Finger(SDL_FINGERDOWN, 3, 2, 0.5f, 0.25f), *engine);
+  engine->Tick();
+  ASSERT_EQ(engine->input().Touches().size(), 1u);
+  const engine::Touch& t = engine->input().Touches()[0];
+  EXPECT_EQ(t.fingerId, 0);
+  EXPECT_FLOAT_EQ(t.position.x, 405);
+  EXPECT_FLOAT_EQ(t.position.y, 810);
+
+  input.Handle(Finger(SDL_FINGERMOTION, 3, 2, 0.99f, 0.25f), *engine);  // dragged into the right band
+  engine->Tick();
+  EXPECT_FLOAT_EQ(engine->input().FindTouch(0)->position.x, 810);
+  input.Handle(Finger(SDL_FINGERUP, 3, 1, 0.1f, 0.5f), *engine);  // the band finger's lift: nothing
+  engine->Tick();
+  EXPECT_EQ(engine->input().FindTouch(0)->phase, engine::TouchPhase::Stationary);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// The browser build's main(): the same game as the desktop, composed for a page. Settings come
+// from the settings.json the page fetched; preferences, HTTP and addresses from the browser.
+#include <cstdint>
+#include <random>
+
+#include "app/game_composition.h"
+#include "engine/engine_options.h"
+#include "engine/services/embedded_resources.h"
+#include "platform/web/web_app.h"
+
+int main() {
+  engine::EngineOptions options;
+  options.resources = engine::EmbeddedResources();
+  // Every visitor gets fresh entropy (the browser's crypto source), so client ids differ.
+  std::random_device entropy;
+  options.randomSeed = (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
+  platform::WebOptions web;
+  web.scene = GameFirstScene();
+  auto setup = [](engine::Engine& engine) {
+    platform::LoadPageSettings(engine.settings(), engine.log());
+    ComposeGame(engine);
+  };
+  return platform::RunWeb(web, std::move(options), setup) ? 0 : 1;
+}

@@ -1,0 +1,219 @@
+#include "platform/web/web_app.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/engine_options.h"
+#include "engine/services/settings.h"
+#include "input/touch_input.h"
+#include "platform/shared/capped_clock.h"
+#include "platform/shared/portrait_frame.h"
+#include "platform/shared/settings_text.h"
+#include "platform/web/fetch_http_client.h"
+#include "platform/web/local_storage_preferences.h"
+#include "platform/web/tab_url_opener.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_input.h"
+#include "platform/web/web_probe.h"
+#include "render/gl_renderer.h"
+
+namespace {
+
+EM_JS(void, mg_page_event, (const char* name), {
+  const hook = Module[UTF8ToString(name)];
+  if (typeof hook === "function") hook();
+});
+
+// A malloc'd copy of Module.settingsText, or null when the page fetched none.
+EM_JS(char*, mg_settings_text, (), {
+  const text = Module.settingsText;
+  if (typeof text !== "string" || text.length === 0) return 0;
+  const size = lengthBytesUTF8(text) + 1;
+  const copy = _malloc(size);
+  stringToUTF8(text, copy, size);
+  return copy;
+});
+
+// Module.probe(names): see web_probe.h.
+EM_JS(void, mg_install_probe, (), {
+  Module.probe = (names) => {
+    const size = lengthBytesUTF8(names) + 1;
+    const text = _malloc(size);
+    stringToUTF8(names, text, size);
+    const state = UTF8ToString(_mossgate_probe(text));
+    _free(text);
+    return JSON.parse(state);
+  };
+});
+
+// Phones and tablets hold about 160 CSS pixels to the inch, desktop screens about 96.
+EM_JS(int, mg_coarse_pointer, (), { return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0; });
+
+}  // namespace
+
+namespace platform {
+
+namespace {
+
+constexpr float TOUCH_CSS_DPI = 160;
+constexpr float DESKTOP_CSS_DPI = 96;
+
+class WebApp {
+ public:
+  WebApp(const WebOptions& options, engine::EngineOptions engineOptions, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
+      : canvas_(options.canvas), context_(context) {
+    auto clock = std::make_unique<CappedClock>([] { return emscripten_get_now() / 1000.0; });
+    clock_ = clock.get();
+    engineOptions.clock = std::move(clock);
+    if (!engineOptions.preferences) engineOptions.preferences = std::make_unique<LocalStoragePreferences>();
+    if (!engineOptions.http) engineOptions.http = std::make_unique<FetchHttpClient>();
+    if (!engineOptions.urlOpener) engineOptions.urlOpener = std::make_unique<TabUrlOpener>();
+    engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
+    touch_ = std::make_unique<touch::TouchInput>(*engine_);
+    engine_->AddInputStage(*touch_);
+    input_ = std::make_unique<WebInput>(*engine_, canvas_.c_str());
+    SyncCanvasSize();
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnBlur);
+  }
+
+  engine::Engine& engine() { return *engine_; }
+
+  const char* Probe(std::string_view names) {
+    probe_ = ProbeJson(*engine_, frame_, ratio_, names);
+    return probe_.c_str();
+  }
+
+  void Start(const std::string& scene) {
+    engine_->LoadScene(scene);
+    engine_->SetRenderer(&renderer_);
+    emscripten_set_main_loop_arg(Frame, this, 0, EM_FALSE);
+  }
+
+ private:
+  static void Frame(void* self) { static_cast<WebApp*>(self)->RunFrame(); }
+
+  void RunFrame() {
+    if (hidden_) return;
+    emscripten_webgl_make_context_current(context_);
+    SyncCanvasSize();
+    engine_->Tick();
+    audio_.Pump(engine_->audio(), engine_->clock().deltaTime);
+    if (!toldFirstFrame_) {
+      toldFirstFrame_ = true;
+      mg_page_event("onFirstFrame");
+    }
+  }
+
+  // The backing store follows the CSS size at the device's pixel ratio; cheap when unchanged.
+  void SyncCanvasSize() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(canvas_.c_str(), &cssWidth, &cssHeight);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const int width = static_cast<int>(std::lround(cssWidth * ratio));
+    const int height = static_cast<int>(std::lround(cssHeight * ratio));
+    if (width == width_ && height == height_ && ratio == ratio_) return;
+    width_ = width;
+    height_ = height;
+    ratio_ = ratio;
+    emscripten_set_canvas_element_size(canvas_.c_str(), width, height);
+    const PortraitFrame frame = frame_ = PortraitFrame::Fit(width, height);
+    engine::Screen& screen = engine_->screen();
+    screen.width = frame.width;
+    screen.height = frame.height;
+    screen.dpi = static_cast<float>(ratio) * (mg_coarse_pointer() ? TOUCH_CSS_DPI : DESKTOP_CSS_DPI);
+    renderer_.SetViewportOrigin(frame.x, frame.y);
+    input_->SetFrame(frame, cssWidth, cssHeight);
+  }
+
+  static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+    auto* app = static_cast<WebApp*>(self);
+    app->hidden_ = event->hidden != 0;
+    app->audio_.SetPaused(app->hidden_);
+    if (app->hidden_) {
+      app->input_->CancelAll();
+    } else {
+      app->clock_->Restart();  // the time away is not game time
+    }
+    return EM_FALSE;
+  }
+
+  static EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* self) {
+    static_cast<WebApp*>(self)->input_->CancelAll();
+    return EM_FALSE;
+  }
+
+  std::string canvas_;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
+  CappedClock* clock_ = nullptr;
+  render::GlRenderer renderer_;
+  std::unique_ptr<touch::TouchInput> touch_;  // outlives the engine: the scene unsubscribes from it
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<WebInput> input_;
+  WebAudio audio_;
+  int width_ = -1;
+  int height_ = -1;
+  double ratio_ = 0;
+  PortraitFrame frame_;
+  std::string probe_;
+  bool hidden_ = false;
+  bool toldFirstFrame_ = false;
+};
+
+std::unique_ptr<WebApp> app;
+
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreateContext(const std::string& canvas) {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_TRUE;
+  // Dense screens hide jagged edges anyway; multisampling three times the pixels costs too much.
+  attributes.antialias = emscripten_get_device_pixel_ratio() < 2 ? EM_TRUE : EM_FALSE;
+  attributes.premultipliedAlpha = EM_TRUE;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(canvas.c_str(), &attributes);
+  if (context > 0) emscripten_webgl_make_context_current(context);
+  return context;
+}
+
+}  // namespace
+
+bool RunWeb(const WebOptions& options, engine::EngineOptions engineOptions, const WebSetup& setup) {
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = CreateContext(options.canvas);
+  if (context <= 0) {
+    std::fprintf(stderr, "[error] no WebGL 2 on this page\n");
+    mg_page_event("onNoWebGl");
+    return false;
+  }
+  // The page owns the game from here on: main returns and the animation frames drive it.
+  app = std::make_unique<WebApp>(options, std::move(engineOptions), context);
+  if (setup) setup(app->engine());
+  if (!app->engine().HasScene(options.scene)) {
+    app->engine().log().Error("no scene named \"" + options.scene + "\"");
+    return false;
+  }
+  mg_install_probe();
+  app->Start(options.scene);
+  return true;
+}
+
+void LoadPageSettings(engine::Settings& settings, engine::Log& log) {
+  std::unique_ptr<char, decltype(&std::free)> text(mg_settings_text(), &std::free);
+  if (!text) return;
+  if (std::string problem = ApplySettingsText(text.get(), settings); !problem.empty()) {
+    log.Warning("Settings file settings.json ignored: " + problem);
+  }
+}
+
+}  // namespace platform
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mossgate_probe(const char* names) {
+  return platform::app ? platform::app->Probe(names) : "{}";
+}

@@ -1,0 +1,43 @@
+// The page's touches and mouse as the engine's fingers: touch points by their identifiers, the
+// mouse as finger 0 (a desktop browser), positions in pixels of the portrait frame. The
+// handlers claim their events, so a tap never also fires mouse events, scrolls or zooms.
+//
+//   platform::WebInput input(engine, "#canvas");     // lives as long as the page
+//   input.SetFrame(frame);                            // whenever the canvas changes size
+//   input.CancelAll();                                // the tab was hidden
+#pragma once
+#include "platform/shared/finger_tracker.h"
+#include "platform/shared/portrait_frame.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace platform {
+
+class WebInput {
+ public:
+  WebInput(engine::Engine& engine, const char* canvasSelector);
+  ~WebInput();
+  WebInput(const WebInput&) = delete;
+  WebInput& operator=(const WebInput&) = delete;
+
+  // frame: in canvas pixels; cssWidth, cssHeight: the canvas's size in CSS pixels, in which
+  // the browser reports positions.
+  void SetFrame(const PortraitFrame& frame, double cssWidth, double cssHeight);
+  void CancelAll();
+
+  // For the event callbacks.
+  enum class Phase { Down, Move, Up, Cancel };
+  void Finger(FingerTracker::Key key, Phase phase, double cssX, double cssY);
+
+ private:
+  engine::Engine& engine_;
+  const char* canvas_;
+  FingerTracker fingers_;
+  PortraitFrame frame_;
+  double cssWidth_ = 1;
+  double cssHeight_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,197 @@
+// The web build played in Chromium on a phone, through touch events only.
+//   node --test tests/web/   (the site from scripts/build-web; screenshots to test-artifacts/web)
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { existsSync } from "node:fs";
+import { resolve } from "node:path";
+import {
+  PHONE, gameSeconds, launch, line, openGame, probe, shoot, startReportServer, startSite, swipe, tap,
+  touchPaths, until, waitForFirstFrame,
+} from "./browser.mjs";
+
+const SITE = resolve(process.env.MOSSGATE_SITE || "build-web/site");
+const ARTIFACTS = resolve(process.env.MOSSGATE_ARTIFACTS || "test-artifacts/web");
+const PREFERENCES_KEY = "mossgate.preferences";
+
+let site;
+let reports;
+let browser;
+
+before(async () => {
+  if (!existsSync(resolve(SITE, "index.html"))) throw new Error(`${SITE} has no page: run scripts/build-web first`);
+  site = await startSite(SITE);
+  reports = await startReportServer();
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  site?.close();
+  reports?.close();
+});
+
+async function preferences(page) {
+  return page.evaluate((key) => JSON.parse(localStorage.getItem(key) || "{}"), PREFERENCES_KEY);
+}
+
+const yawOf = (state, name) => (((state.objects[name]?.yaw ?? 0) % 360) + 360) % 360;
+const near = (a, b) => Math.abs(a - b) < 1 || Math.abs(Math.abs(a - b) - 360) < 1;
+
+const sceneIs = (name) => (s) => s.scene === name;
+
+// The reports that reached the service, as parsed JSON, after checking how they were sent.
+function reportBodies() {
+  return reports.reports.map((r) => {
+    assert.equal(r.method, "POST");
+    assert.equal(r.path, "/api/v1/app_activities");
+    assert.equal(r.type, "application/json");
+    assert.doesNotMatch(r.body, /\s/, "compact JSON");
+    return JSON.parse(r.body);
+  });
+}
+
+test("a phone plays the game: splash, lobby, selector, level 1 with its tutorial, a reload, a pinch", async () => {
+  const game = await openGame(browser, site.url, { "activity.url": reports.url });
+  const { page, cdp } = game;
+  await page.goto(site.url);
+  await waitForFirstFrame(page);
+
+  await until(page, [], sceneIs("Splash"), "the splash");
+  await gameSeconds(page, 1.5);
+  await shoot(page, ARTIFACTS, "01-splash");
+  await until(page, [], sceneIs("Lobby"), "the lobby after the splash");
+  await gameSeconds(page, 1.5);
+  await shoot(page, ARTIFACTS, "02-lobby");
+
+  // A tap outside the lobby's controls opens the level selector.
+  await tap(cdp, [195, 560]);
+  await until(page, [], sceneIs("LevelSelector"), "the level selector");
+  await gameSeconds(page, 1.5);
+  await shoot(page, ARTIFACTS, "03-selector");
+
+  const selector = await until(page, ["Level1"], (s) => s.objects.Level1?.at, "the block of level 1");
+  await tap(cdp, selector.objects.Level1.at);
+  const start = await until(page, ["Cross1", "World", "TutorialSwipe", "TextLevel"],
+    (s) => s.scene === "Level" && s.objects.Cross1?.at && s.objects.TutorialSwipe, "level 1 with its swipe hint");
+  assert.equal(start.objects.TextLevel.text, "LV. 1");
+  await gameSeconds(page, 1.5);  // the fade from black is over
+  await shoot(page, ARTIFACTS, "04-level-1");
+
+  // A quick swipe to the right on empty space above the board turns it.
+  const yaw = yawOf(start, "World");
+  await swipe(cdp, [100, 230], [330, 230]);
+  const turned = await until(page, ["World", "TutorialPath"],
+    (s) => !near(yawOf(s, "World"), yaw) && s.objects.TutorialPath?.at, "the board to turn");
+  await gameSeconds(page, 1);
+  await shoot(page, ARTIFACTS, "05-board-turned");
+
+  // The piece dragged to the cell the tutorial shows joins the road: the level is won.
+  const piece = (await probe(page, ["Cross1"])).objects.Cross1.at;
+  const cell = turned.objects.TutorialPath.at;
+  await touchPaths(cdp, [line(piece, cell, 12)]);
+  await page.waitForFunction((key) => JSON.parse(localStorage.getItem(key) || "{}").key_tutorial_done === 1,
+    PREFERENCES_KEY, { timeout: 120000 });
+  const placed = (await probe(page, ["Cross1"])).objects.Cross1.at;
+  assert.ok(Math.hypot(placed[0] - cell[0], placed[1] - cell[1]) < 20, `piece at ${placed}, cell at ${cell}`);
+  await gameSeconds(page, 2.5);
+  await shoot(page, ARTIFACTS, "06-solved");
+
+  // The opening was reported to the service, with the installation's client id.
+  await until(page, [], () => reports.reports.length >= 1, "the opening's report");
+  const clientId = (await preferences(page)).key_client_id;
+  assert.match(clientId, /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/);
+  assert.deepEqual(reportBodies(), [
+    { app_id: "co.tidewren.mossgate", client_uuid: clientId, test_mode: false, data: { action: "app_open" } },
+  ]);
+  assert.ok(game.lines.some((l) => l.includes('Request Success : {"ok":true}')), "the service's answer is logged");
+
+  // A reload keeps what was saved: level 1 again has no tutorial, the client id stays.
+  await page.reload();
+  await waitForFirstFrame(page);
+  await until(page, [], sceneIs("Lobby"), "the lobby after the reload");
+  await gameSeconds(page, 1);
+  await tap(cdp, [195, 560]);
+  const again = await until(page, ["Level1"], (s) => s.scene === "LevelSelector" && s.objects.Level1?.at, "the selector");
+  await gameSeconds(page, 1);
+  await tap(cdp, again.objects.Level1.at);
+  const replay = await until(page, ["TextLevel", "Cross1", "TutorialSwipe"],
+    (s) => s.scene === "Level" && s.objects.Cross1?.at, "level 1 again");
+  assert.equal(replay.objects.TutorialSwipe, null, "the tutorial stays done");
+  await until(page, [], () => reports.reports.length >= 2, "the second opening's report");
+  assert.equal(reportBodies()[1].client_uuid, clientId, "one client id per installation");
+  await gameSeconds(page, 2);
+
+  // Two fingers spreading over the board zoom in.
+  const size = (await probe(page)).cameraSize;
+  await touchPaths(cdp, [line([175, 420], [105, 420], 12), line([215, 420], [285, 420], 12)]);
+  await until(page, [], (s) => s.cameraSize < size - 0.1, "the pinch to zoom in");
+  await gameSeconds(page, 0.5);
+  await shoot(page, ARTIFACTS, "07-pinched");
+
+  assert.deepEqual(game.errors, [], "console errors");
+  await game.context.close();
+});
+
+test("a landscape window keeps the portrait layout in a centred frame; a tap beside it does nothing", async () => {
+  const game = await openGame(browser, site.url, {}, { viewport: { width: 900, height: 500 }, hasTouch: true });
+  const { page, cdp } = game;
+  await page.goto(site.url);
+  await waitForFirstFrame(page);
+  const lobby = await until(page, ["ButtonMenu", "TextTitle"], (s) => s.scene === "Lobby" && s.objects.ButtonMenu?.at,
+    "the lobby");
+  // The frame is 375 CSS px wide (3:4 of the height), from x = 262.5.
+  for (const name of ["ButtonMenu", "TextTitle"]) {
+    const [x] = lobby.objects[name].at;
+    assert.ok(x > 262 && x < 638, `${name} at x = ${x} lies inside the frame`);
+  }
+  await gameSeconds(page, 1.5);
+  await shoot(page, ARTIFACTS, "10-landscape-lobby");
+  await tap(cdp, [60, 300]);  // in the left band
+  await gameSeconds(page, 1.5);
+  assert.equal((await probe(page)).scene, "Lobby", "the band is not the lobby's");
+  await tap(cdp, [450, 300]);
+  await until(page, [], sceneIs("LevelSelector"), "the selector after a tap inside the frame");
+  assert.deepEqual(game.errors, [], "console errors");
+  await game.context.close();
+});
+
+test("a hidden tab stops the game's clock until it comes back", async () => {
+  const game = await openGame(browser, site.url, {});
+  const { page } = game;
+  await page.goto(site.url);
+  await waitForFirstFrame(page);
+  await gameSeconds(page, 0.5);
+  const setHidden = (hidden) =>
+    page.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+  await setHidden(true);
+  const hiddenAt = (await probe(page)).time;
+  await page.waitForTimeout(1000);
+  assert.equal((await probe(page)).time, hiddenAt, "no game time passes while hidden");
+  await setHidden(false);
+  await gameSeconds(page, 0.3);
+  const back = (await probe(page)).time;
+  assert.ok(back - hiddenAt < 1, `the time away is not game time (${back - hiddenAt} s)`);
+  assert.deepEqual(game.errors, [], "console errors");
+  await game.context.close();
+});
+
+test("a browser without WebGL 2 gets a plain message", async () => {
+  const game = await openGame(browser, site.url, {}, PHONE);
+  const { page } = game;
+  await page.addInitScript(() => {
+    const original = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === "webgl2" ? null : original.call(this, kind, ...rest);
+    };
+  });
+  await page.goto(site.url);
+  const message = page.locator("#message");
+  await message.waitFor({ state: "visible" });
+  assert.match(await message.textContent(), /WebGL 2/);
+  assert.equal(await page.evaluate(() => window.mossgate), undefined, "the module is never started");
+  await game.context.close();
+});
