@@ -1,10 +1,15 @@
 #include "app/game_setup.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "app/game_composition.h"
 #include "app/product.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_components.h"
 #include "game/activity/service_settings.h"
+#include "game/diagnostics/gui_debugger.h"
 #include "game/play/game_manager.h"
 #include "game/scenes/level_scene.h"
 #include "platform/headless/sandbox_scene.h"
@@ -22,11 +27,20 @@ platform::ScriptHooks GameScriptHooks() {
   hooks.load = [](const nlohmann::json& command) -> std::string {
     if (!command.contains("level")) return {};
     const nlohmann::json& level = command["level"];
-    if (!level.is_number_integer() || level.get<int>() < 1 || level.get<int>() > CommandLine::LAST_LEVEL) {
+    // Compared as a 64-bit number: an int conversion first would wrap 4294967297 round to 1.
+    const auto number = level.is_number_integer() ? level.get<std::int64_t>() : 0;
+    if (number < 1 || number > CommandLine::LAST_LEVEL) {
       return "load's \"level\" must be a level number from 1 to " + std::to_string(CommandLine::LAST_LEVEL);
     }
     GameManager::levelNum = level.get<int>();
     return {};
+  };
+  hooks.state = [](engine::Engine& engine, nlohmann::ordered_json& state) {
+    // What a replay or a bug report needs to see of a level: its debug lines and whether it is won.
+    const GuiDebugger* overlay = GuiDebugger::Instance.Get();
+    state["debug"] = overlay && overlay->text ? overlay->text->text : "";
+    const GameManager* manager = engine.scene().FindFirst<GameManager>();
+    state["solved"] = manager != nullptr && manager->IsWinning();
   };
   return hooks;
 }

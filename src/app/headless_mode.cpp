@@ -25,7 +25,7 @@ int RunHeadlessOn(platform::HeadlessDriver& driver, const CommandLine& line, std
 
   if (line.script.empty()) {
     driver.Seconds(line.seconds.value_or(CommandLine::HEADLESS_SECONDS));
-    out << platform::StateJson(driver.engine()) << '\n';
+    out << platform::StateJson(driver.engine(), GameScriptHooks()) << '\n';
     return 0;
   }
   std::ifstream script(line.script);

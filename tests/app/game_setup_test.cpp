@@ -26,6 +26,8 @@ TEST(GameScriptHooks, LoadPicksTheLevelAndRefusesOneThatCannotBePlayed) {
       {R"({"do":"load","scene":"Level","level":31})", 1, "from 1 to 30"},
       {R"({"do":"load","scene":"Level","level":"7"})", 1, "from 1 to 30"},
       {R"({"do":"load","scene":"Level","level":2.5})", 1, "from 1 to 30"},
+      {R"({"do":"load","scene":"Level","level":4294967297})", 1, "from 1 to 30"},  // not 1
+      {R"({"do":"load","scene":"Level","level":-4294967295})", 1, "from 1 to 30"},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.line);

@@ -105,4 +105,42 @@ TEST(ScriptRunner, RunsTimedCommandsAgainstTheSandboxAndReportsBadLines) {
   EXPECT_GE(after["time"].get<double>(), 0.5);
 }
 
+// A line that would run for ever, overflow a frame count or convert an out-of-range number is
+// refused with its line number, and the clock stays where it was.
+TEST(ScriptRunner, RefusesTimeSpansBeyondAnHourAndKeepsFarPointsDefined) {
+  const struct {
+    const char* line;
+    const char* refusal;
+  } refused[] = {
+      {R"({"do":"wait","seconds":4e7})", "script line 1: wait's \"seconds\" must be from 0 to 3600 seconds"},
+      {R"({"do":"wait","seconds":1e9})", "script line 1: wait's \"seconds\" must be from 0 to 3600 seconds"},
+      {R"({"do":"wait","seconds":-1})", "script line 1: wait's \"seconds\" must be from 0 to 3600 seconds"},
+      {R"({"do":"wait","frames":2147483647})", "script line 1: wait's \"frames\" must be from 0 to 3600 seconds"},
+      {R"({"do":"wait","frames":-5})", "script line 1: wait's \"frames\" must be from 0 to 3600 seconds"},
+      {R"({"at":1e300,"do":"state"})", "script line 1: \"at\" may be at most 3600 seconds after the clock"},
+      {R"({"do":"drag","from":[1,1],"to":[9,9],"seconds":4e7})",
+       "script line 1: drag's \"seconds\" must be from 0 to 3600 seconds"},
+      {R"({"do":"pinch","center":[5,5],"seconds":1e300})", "script line 1: pinch's \"seconds\" must be from 0 to 3600 seconds"},
+      {R"({"do":"swipe","from":[1,1],"to":[9,9],"seconds":"slow"})", "script line 1: swipe's \"seconds\" must be a number"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.line);
+    platform::HeadlessDriver game;
+    std::istringstream script(c.line);
+    std::ostringstream out, errors;
+    EXPECT_EQ(platform::RunScript(game, script, out, errors), 1);
+    EXPECT_EQ(errors.str(), std::string(c.refusal) + "\n");
+    EXPECT_LT(game.engine().clock().exactTime, 0.1);
+  }
+
+  platform::HeadlessDriver game;
+  std::istringstream script(
+      "{\"do\":\"pinch\",\"center\":[1e300,-1e300],\"from\":1e300,\"seconds\":0.1}\n"
+      "{\"do\":\"tap\",\"x\":-1e300,\"y\":3.4e38}\n"
+      "{\"at\":3600,\"do\":\"state\"}\n");
+  std::ostringstream out, errors;
+  EXPECT_EQ(platform::RunScript(game, script, out, errors), 0) << errors.str();
+  EXPECT_GE(game.engine().clock().exactTime, 3600) << "an hour is still fine";
+}
+
 }  // namespace

@@ -114,6 +114,8 @@ class GameManager : public engine::Component {
 
   // Accepted presses and turns so far: any change means the player made a move.
   std::int32_t MoveCount() const { return pickUpPathCount + rotatePathCount + rotateWorldCount; }
+  // The win check found the road from the start to the end base: the level is solved.
+  bool IsWinning() const { return isWinning; }
   // Input is open to ordinary play: no lock, no tutorial step, not won, not being left.
   bool AcceptsPlay() const {
     return interactable && !isWinning && !isGoingToNextLevel && !isRestarting && !onTutorialSwipe && !onTutorialDrag;

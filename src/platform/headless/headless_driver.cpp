@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 #include "engine/engine_options.h"
@@ -51,7 +52,10 @@ void HeadlessDriver::Frames(int count) {
 }
 
 int HeadlessDriver::FramesFor(double seconds) const {
-  return std::max(1, static_cast<int>(std::ceil(seconds / step_ - 1e-6)));
+  const double frames = std::ceil(seconds / step_ - 1e-6);
+  // Compared before the conversion: a count beyond int (or NaN) would be undefined.
+  if (!(frames >= 1)) return 1;
+  return frames >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(frames);
 }
 
 void HeadlessDriver::Seconds(double seconds) { Until(engine_->clock().exactTime + seconds); }

@@ -78,6 +78,8 @@ class HeadlessDriver {
 
   // Asks for the scene and ticks once, so it is built and started.
   void LoadScene(const std::string& name);
+  // Simulated seconds per frame.
+  double Step() const { return step_; }
   void Frames(int count);
   // Ticks until at least `seconds` more of simulated time have passed.
   void Seconds(double seconds);

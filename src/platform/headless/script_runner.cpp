@@ -4,6 +4,8 @@
 #include "engine/services/preferences.h"
 #include "engine/scene/scene.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <istream>
 #include <ostream>
 
@@ -30,23 +32,45 @@ ordered_json ObjectJson(const engine::GameObject& o) {
   return j;
 }
 
+// A JSON number as a float; beyond the float range it stops at the largest float (a plain
+// conversion would be undefined), which the touch input then bounds like any far point.
+float ToFloat(const nlohmann::json& number) {
+  return static_cast<float>(std::clamp(number.get<double>(), -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+}
+
 bool ReadPoint(const nlohmann::json& j, const char* key, glm::vec2& point) {
   if (!j.contains(key) || !j[key].is_array() || j[key].size() != 2 || !j[key][0].is_number() ||
       !j[key][1].is_number()) {
     return false;
   }
-  point = {j[key][0].get<float>(), j[key][1].get<float>()};
+  point = {ToFloat(j[key][0]), ToFloat(j[key][1])};
   return true;
 }
 
 bool ReadXY(const nlohmann::json& j, glm::vec2& point) {
   if (!j.contains("x") || !j.contains("y") || !j["x"].is_number() || !j["y"].is_number()) return false;
-  point = {j["x"].get<float>(), j["y"].get<float>()};
+  point = {ToFloat(j["x"]), ToFloat(j["y"])};
   return true;
 }
 
 float NumberOr(const nlohmann::json& j, const char* key, float fallback) {
-  return j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback;
+  return j.contains(key) && j[key].is_number() ? ToFloat(j[key]) : fallback;
+}
+
+// Why a span of simulated time is refused, empty when it is fine: a script may ask for at most
+// MAX_SPAN_SECONDS at once, so no line can run for ever or overflow a frame count.
+std::string SpanProblem(const std::string& what, double seconds) {
+  if (seconds >= 0 && seconds <= MAX_SPAN_SECONDS) return {};
+  return what + " must be from 0 to " + std::to_string(static_cast<int>(MAX_SPAN_SECONDS)) + " seconds";
+}
+
+// The gesture's "seconds", or its default when absent; why it is refused otherwise.
+std::string ReadDuration(const nlohmann::json& c, float fallback, double& seconds) {
+  seconds = fallback;
+  if (!c.contains("seconds")) return {};
+  if (!c["seconds"].is_number()) return "\"seconds\" must be a number";
+  seconds = c["seconds"].get<double>();
+  return SpanProblem("\"seconds\"", seconds);
 }
 
 // Runs one command; returns an error text, empty on success.
@@ -54,7 +78,12 @@ std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ost
   if (!c.is_object() || !c.contains("do") || !c["do"].is_string()) return "not a command object with \"do\"";
   if (c.contains("at")) {
     if (!c["at"].is_number()) return "\"at\" must be a number of seconds";
-    driver.Until(c["at"].get<double>());
+    const double at = c["at"].get<double>();
+    if (at - driver.engine().clock().exactTime > MAX_SPAN_SECONDS) {
+      return "\"at\" may be at most " + std::to_string(static_cast<int>(MAX_SPAN_SECONDS)) +
+             " seconds after the clock";
+    }
+    driver.Until(at);
   }
   const std::string op = c["do"].get<std::string>();
   int finger = c.contains("finger") && c["finger"].is_number_integer() ? c["finger"].get<int>() : 0;
@@ -69,9 +98,15 @@ std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ost
     driver.LoadScene(scene);
   } else if (op == "wait") {
     if (c.contains("frames") && c["frames"].is_number_integer()) {
-      driver.Frames(c["frames"].get<int>());
+      const double frames = c["frames"].get<double>();
+      if (std::string problem = SpanProblem("wait's \"frames\"", frames * driver.Step()); !problem.empty()) {
+        return problem;
+      }
+      driver.Frames(static_cast<int>(frames));
     } else if (c.contains("seconds") && c["seconds"].is_number()) {
-      driver.Seconds(c["seconds"].get<double>());
+      const double seconds = c["seconds"].get<double>();
+      if (std::string problem = SpanProblem("wait's \"seconds\"", seconds); !problem.empty()) return problem;
+      driver.Seconds(seconds);
     } else {
       return "wait needs \"seconds\" or \"frames\"";
     }
@@ -83,17 +118,23 @@ std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ost
     if (op == "tap") driver.Tap(p);
   } else if (op == "drag" || op == "swipe") {
     if (!ReadPoint(c, "from", from) || !ReadPoint(c, "to", to)) return op + " needs \"from\" and \"to\" as [x, y]";
-    driver.Drag(from, to, NumberOr(c, "seconds", op == "swipe" ? 0.15f : 0.4f));
+    double seconds = 0;
+    if (std::string problem = ReadDuration(c, op == "swipe" ? 0.15f : 0.4f, seconds); !problem.empty()) {
+      return op + "'s " + problem;
+    }
+    driver.Drag(from, to, seconds);
   } else if (op == "pinch") {
     if (!ReadPoint(c, "center", p)) return "pinch needs \"center\" as [x, y]";
-    driver.Pinch(p, NumberOr(c, "from", 200), NumberOr(c, "to", 400), NumberOr(c, "seconds", 0.5f));
+    double seconds = 0;
+    if (std::string problem = ReadDuration(c, 0.5f, seconds); !problem.empty()) return "pinch's " + problem;
+    driver.Pinch(p, NumberOr(c, "from", 200), NumberOr(c, "to", 400), seconds);
   } else if (op == "tapUI") {
     if (!c.contains("name") || !c["name"].is_string()) return "tapUI needs \"name\"";
     if (!driver.TapUI(c["name"].get<std::string>())) return "no active UI element named " + c["name"].dump();
   } else if (op == "back") {
     driver.Back();
   } else if (op == "state") {
-    out << StateJson(driver.engine()) << '\n';
+    out << StateJson(driver.engine(), hooks) << '\n';
   } else {
     return "unknown command \"" + op + "\"";
   }
@@ -102,7 +143,7 @@ std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ost
 
 }  // namespace
 
-std::string StateJson(engine::Engine& engine) {
+std::string StateJson(engine::Engine& engine, const ScriptHooks& hooks) {
   ordered_json state;
   state["time"] = engine.clock().exactTime;
   state["frame"] = engine.clock().frame;
@@ -113,6 +154,7 @@ std::string StateJson(engine::Engine& engine) {
   state["log"] = engine.log().Lines();
   nlohmann::json prefs = nlohmann::json::parse(engine.preferences().ToJsonText(), nullptr, false);
   state["prefs"] = prefs.is_discarded() ? ordered_json::object() : ordered_json(prefs);
+  if (hooks.state) hooks.state(engine, state);
   return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -132,7 +174,7 @@ int RunScript(HeadlessDriver& driver, std::istream& script, std::ostream& out, s
       ++failures;
     }
   }
-  out << StateJson(driver.engine()) << '\n';
+  out << StateJson(driver.engine(), hooks) << '\n';
   return failures;
 }
 

@@ -22,14 +22,21 @@ struct ScriptHooks {
   // Reads the fields of a "load" command beyond "scene" (the level to play) before the scene
   // loads. Returns why the line is refused, empty when it may load.
   std::function<std::string(const nlohmann::json& command)> load;
+  // Adds the game's own members to every state line (after the engine's).
+  std::function<void(engine::Engine& engine, nlohmann::ordered_json& state)> state;
 };
+
+// The most simulated time one line may ask for: a wait, a gesture's length, or how far "at"
+// lies ahead. A line beyond it is refused with its line number instead of running for ever.
+inline constexpr double MAX_SPAN_SECONDS = 3600;
 
 // Runs every command, printing a state line for each "state" command and one at the end.
 // Returns the number of lines that could not be run (each reported on `errors`).
 int RunScript(HeadlessDriver& driver, std::istream& script, std::ostream& out, std::ostream& errors,
               const ScriptHooks& hooks = {});
 
-// The engine's state as one line of JSON: clock, scene, objects, log, preferences.
-std::string StateJson(engine::Engine& engine);
+// The engine's state as one line of JSON: clock, scene, objects, log, preferences, then what
+// the hooks add.
+std::string StateJson(engine::Engine& engine, const ScriptHooks& hooks = {});
 
 }  // namespace platform
