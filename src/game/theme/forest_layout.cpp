@@ -88,6 +88,8 @@ void ForestLayout::Fit(engine::GameObject& decoration, glm::vec3 cell) const {
     scale = height > 0 ? std::min(1.0f, BOARD_TUFT_HEIGHT / height) : 1;
     spot = cell + turn * anchor;
     lift = BOARD_GROUND;
+    // A tuft this low casts no shadow worth a dark blot on the board.
+    if (auto* renderer = model->GetComponent<engine::MeshRenderer>()) renderer->castsShadow = false;
   } else {
     const glm::vec2 out{std::abs(cell.x) > BOARD_HALF ? std::copysign(1.0f, cell.x) : 0,
                         std::abs(cell.z) > BOARD_HALF ? std::copysign(1.0f, cell.z) : 0};
