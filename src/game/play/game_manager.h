@@ -186,8 +186,11 @@ class GameManager : public engine::Component {
   std::int32_t rotateWorldCount = 0;
   std::int32_t rotatePathCount = 0;
   std::int32_t pickUpPathCount = 0;
-  // The finger that picked up the selected piece, while it is down.
+  // The finger that picked up the selected piece, while it is down, and where and since when
+  // it has been held still.
   std::optional<int> draggingFinger;
+  glm::vec2 holdAnchor{0};
+  float holdSince = 0;
 
   touch::EventToken fingerDownToken = 0;
   touch::EventToken fingerUpdateToken = 0;
