@@ -83,6 +83,7 @@ class GameManager : public engine::Component {
   engine::Ref<engine::GameObject> tutorialSwipeImage;
   engine::Ref<engine::GameObject> tutorialDrag;        // carries an Animator
   engine::Ref<engine::GameObject> tutorialPath;        // the highlight where the first piece goes
+  engine::Ref<engine::GameObject> worldHint;           // the board-turn line, hidden while the tutorial talks
   // The level file of levelNum, read once by the scene's builder, which laid out the offered
   // pieces from it; the start-up builds the bases from it.
   LevelFile levelFile;

@@ -26,6 +26,8 @@ engine::Routine TutorialFlow::SetUp(GameManager& m) {
     co_return;
   }
   m.interactable = false;
+  // One instruction at a time: the cards say what to do while the tutorial runs.
+  SetActive(m.worldHint, false);
   m.onTutorialSwipe = true;
   m.onTutorialDrag = false;
   co_await engine::WaitForSeconds{STEP_DELAY};
@@ -46,6 +48,7 @@ void TutorialFlow::SwipeToDrag(GameManager& m) {
 void TutorialFlow::Finish(GameManager& m) {
   m.onTutorialDrag = false;
   FireTrigger(m.tutorialDrag, TRIGGER_SLIDE_OUT);
+  SetActive(m.worldHint, true);
   m.engine().preferences().SetInt(GameManager::KEY_TUTORIAL_DONE, 1);
   m.engine().preferences().Save();
 }

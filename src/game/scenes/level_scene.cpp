@@ -132,19 +132,20 @@ void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const Data::
 // --- Interface ---
 
 // A hint panel near the top that slides away on its Animator's "SlideOut". It lets touches
-// through, so a swipe may start on it.
-GameObject& HintPanel(Scene& s, GameObject& canvas, const char* name, const char* text) {
+// through, so a swipe may start on it. `textY` lifts the line above the centre when a picture
+// shares the panel.
+GameObject& HintPanel(Scene& s, GameObject& canvas, const char* name, const char* text, glm::vec2 size, float textY) {
   GameObject& o = s.CreateObject(name, &canvas);
-  engine::RectTransform& rect = ScenePart::Rect(o, {0.5f, 1}, {0, -Layout::TUTORIAL_TOP}, Layout::TUTORIAL_SIZE);
+  engine::RectTransform& rect = ScenePart::Rect(o, {0.5f, 1}, {0, -Layout::TUTORIAL_TOP}, size);
   rect.pivot = {0.5f, 1};
   auto& panel = o.AddComponent<engine::Image>();
-  panel.sprite = art::PanelSprite(Layout::TUTORIAL_SIZE);
+  panel.sprite = art::PanelSprite(size);
   panel.color = PANEL_COLOUR;
   panel.raycastTarget = false;
   o.AddComponent<engine::Animator>();
   o.AddComponent<SlideOutPanel>();
   const std::string textName = std::string("Text") + name;
-  ScenePart::Label(s, o, textName.c_str(), text, {0.5f, 0.5f}, {0, 30}, {Layout::TUTORIAL_SIZE.x - 60, 80}, Layout::TEXT_FONT);
+  ScenePart::Label(s, o, textName.c_str(), text, {0.5f, 0.5f}, {0, textY}, {size.x - 60, 80}, Layout::TEXT_FONT);
   o.SetActive(false);
   return o;
 }
@@ -157,6 +158,7 @@ struct Interface {
   GameObject* tutorialSwipe;
   GameObject* tutorialSwipeImage;
   GameObject* tutorialDrag;
+  GameObject* worldHint;
   engine::Text* caption;
   Fader* fader;
 };
@@ -202,11 +204,11 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, cons
              ScenePart::Call(manager, &GameManager::RotateWorldLeft));
   ScenePart::IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
              ScenePart::Call(manager, &GameManager::RotateWorldRight));
-  ScenePart::Label(s, worldMode, LevelScene::TEXT_WORLD_HINT, "Swipe to turn the board", bottom, {0, row}, Layout::HINT_SIZE,
-        Layout::HINT_FONT);
+  ui.worldHint = &ScenePart::Label(s, worldMode, LevelScene::TEXT_WORLD_HINT, "Swipe to turn the board", bottom, {0, row},
+                                   Layout::HINT_SIZE, Layout::HINT_FONT).gameObject();
   ui.worldMode = &worldMode;
 
-  ui.tutorialSwipe = &HintPanel(s, canvas, LevelScene::TUTORIAL_SWIPE, "Swipe to turn the board");
+  ui.tutorialSwipe = &HintPanel(s, canvas, LevelScene::TUTORIAL_SWIPE, "Swipe to turn the board", Layout::TUTORIAL_SIZE, 30);
   GameObject& swipeImage = s.CreateObject(LevelScene::TUTORIAL_SWIPE_IMAGE, ui.tutorialSwipe);
   ScenePart::Rect(swipeImage, {0.5f, 0.5f}, {0, -45}, {Layout::ICON_SIZE, Layout::ICON_SIZE * 0.75f});
   auto& arrow = swipeImage.AddComponent<engine::Image>();
@@ -215,7 +217,8 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, cons
   arrow.raycastTarget = false;
   swipeImage.SetActive(false);
   ui.tutorialSwipeImage = &swipeImage;
-  ui.tutorialDrag = &HintPanel(s, canvas, LevelScene::TUTORIAL_DRAG, "Drag the piece to the glowing cell");
+  ui.tutorialDrag = &HintPanel(s, canvas, LevelScene::TUTORIAL_DRAG, "Drag the piece to the glowing cell",
+                               Layout::TUTORIAL_TEXT_SIZE, 0);
 
   LevelThemeContent::BuildWhiteFlash(s, canvas, theme);
   GameObject& win = s.CreateObject(LevelScene::GUI_WIN, &canvas);
@@ -319,5 +322,6 @@ void LevelScene::Build(Scene& s) {
   manager.tutorialSwipeImage = ui.tutorialSwipeImage;
   manager.tutorialDrag = ui.tutorialDrag;
   manager.tutorialPath = &tutorialPath;
+  manager.worldHint = ui.worldHint;
   manager.levelFile = std::move(file);
 }

@@ -64,7 +64,8 @@ struct LevelSceneLayout {
   static constexpr float CAPTION_FONT = 72;
   static constexpr float TEXT_FONT = 40;
   static constexpr float TUTORIAL_TOP = 230;  // below the top edge
-  static constexpr glm::vec2 TUTORIAL_SIZE{900, 200};
+  static constexpr glm::vec2 TUTORIAL_SIZE{900, 200};       // a line and a picture
+  static constexpr glm::vec2 TUTORIAL_TEXT_SIZE{900, 120};  // a line alone
   static constexpr glm::vec2 WIN_PANEL_SIZE{760, 560};
   static constexpr float WIN_PANEL_Y = 420;  // its centre, above the bottom edge
   static constexpr float NEXT_SIZE = 280;  // the win panel's one control: large, easy to hit

@@ -223,6 +223,7 @@ TEST(GameManagerStartUp, WithoutTheTutorialFlagTheSwipeHintComesAfterOneSecondAn
     EXPECT_NEAR(image, 2, 2.0 / 60 + 1e-4) << stored;
     EXPECT_FLOAT_EQ(open, image);
     EXPECT_FALSE(m.tutorialDrag->ActiveSelf());
+    EXPECT_FALSE(m.worldHint->ActiveSelf()) << "the tutorial's card is the one instruction on screen";
   }
 }
 
@@ -236,6 +237,7 @@ TEST(GameManagerStartUp, WithTheFlagSetTheLevelIsInteractiveFromTheStart) {
   EXPECT_FALSE(m.tutorialSwipe->ActiveSelf());
   EXPECT_FALSE(m.tutorialSwipeImage->ActiveSelf());
   EXPECT_FALSE(m.tutorialPath->ActiveSelf());
+  EXPECT_TRUE(m.worldHint->ActiveInHierarchy());
 }
 
 TEST(GameManagerStartUp, OfferedPiecesPopInTurnAndHiddenOnesDelayNobody) {
@@ -483,10 +485,12 @@ TEST_F(HandlerTest, ALiftOverTheInterfaceLeavesARestingPieceAndAfterTheWinOrInWo
 TEST_F(HandlerTest, TheFirstLiftOfTheDragTutorialFinishesIt) {
   Access::OnTutorialDrag(M()) = true;
   M().tutorialDrag->SetActive(true);
+  M().worldHint->SetActive(false);
   touch::Finger f = OnPiece("Cross1");
   Access::HandleFingerDown(M(), f);
   Access::HandleFingerUp(M(), f);
   EXPECT_FALSE(Access::OnTutorialDrag(M()));
+  EXPECT_TRUE(M().worldHint->ActiveSelf()) << "the board-turn line comes back once the tutorial is done";
   EXPECT_TRUE(M().tutorialDrag->GetComponent<engine::Animator>()->IsTriggerSet("SlideOut"));
   EXPECT_EQ(h.engine().preferences().GetInt(GameManager::KEY_TUTORIAL_DONE), 1);
   EXPECT_NE(h.engine().preferences().ToJsonText().find("key_tutorial_done"), std::string::npos);
