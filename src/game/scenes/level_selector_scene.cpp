@@ -167,11 +167,8 @@ GameObject& BuildPage(Scene& s, const SharedArt& art, int page, LevelSelectorMan
   GameObject& pageCanvas = ScenePart::Canvas(s, "PageCanvas", ScenePart::CAPTION_ORDER, &root);
   const int first = LevelSelectorScene::FirstLevelOf(page);
   const int last = LevelSelectorScene::LastLevelOf(page);
-  const std::string range = first == last ? std::to_string(first) : std::to_string(first) + " - " + std::to_string(last);
   ScenePart::Label(s, pageCanvas, "TextRegion", region.name, {0.5f, 1}, {0, -EDGE - 60}, {640, 110}, CAPTION_FONT + 16);
-  // Pages wholly past the last playable level say so before a block is pressed.
-  const std::string note = first > LevelSelectorManager::LAST_PLAYABLE_LV ? "  -  coming soon" : "";
-  engine::Text& levels = ScenePart::Label(s, pageCanvas, "TextLevels", "Levels " + range + note, {0.5f, 1},
+  engine::Text& levels = ScenePart::Label(s, pageCanvas, "TextLevels", LevelSelectorScene::LevelsCaption(page), {0.5f, 1},
                                           {0, -EDGE - 150}, {760, 70}, 42);
   levels.color = art::Palette::BARK;
   BuildPageDots(s, pageCanvas, art, page);
@@ -186,6 +183,21 @@ GameObject& BuildPage(Scene& s, const SharedArt& art, int page, LevelSelectorMan
 }
 
 }  // namespace
+
+std::string LevelSelectorScene::LevelsCaption(int page) {
+  const auto range = [](int from, int to) {
+    return from == to ? "Level " + std::to_string(from) : "Levels " + std::to_string(from) + " - " + std::to_string(to);
+  };
+  const int first = FirstLevelOf(page);
+  const int last = LastLevelOf(page);
+  // Levels past the last playable one say so before a block is pressed.
+  const int lastOpen = LevelSelectorManager::LAST_PLAYABLE_LV;
+  if (first > lastOpen) return range(first, last) + "  -  coming soon";
+  if (last > lastOpen) {
+    return range(first, lastOpen) + "  -  " + std::to_string(lastOpen + 1) + " to " + std::to_string(last) + " coming soon";
+  }
+  return range(first, last);
+}
 
 void LevelSelectorScene::Register(engine::Engine& engine) { engine.RegisterScene(NAME, Build); }
 

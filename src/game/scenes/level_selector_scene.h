@@ -47,6 +47,9 @@ struct LevelSelectorScene {
     return last < Constant::MAX_POSSIBLE_LV ? last : Constant::MAX_POSSIBLE_LV;
   }
 
+  // The page's subtitle: its level range, and which of them are still to come.
+  static std::string LevelsCaption(int page);
+
   static void Register(engine::Engine& engine);
   static void Build(engine::Scene& scene);
 };

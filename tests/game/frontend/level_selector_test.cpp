@@ -67,6 +67,20 @@ TEST(LevelSelectorPages, PagesHoldTheLevelsByTensUpToTheHighestPossible) {
   EXPECT_EQ(expected - 1, Constant::MAX_POSSIBLE_LV);
 }
 
+TEST(LevelSelectorPages, SubtitlesNameTheRangeAndWhatIsStillToCome) {
+  const struct {
+    int page;
+    const char* caption;
+  } cases[] = {
+      {0, "Levels 1 - 9"},
+      {2, "Levels 20 - 29"},
+      {3, "Level 30  -  31 to 39 coming soon"},
+      {4, "Levels 40 - 49  -  coming soon"},
+      {5, "Levels 50 - 51  -  coming soon"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Scene::LevelsCaption(c.page), c.caption) << "page " << c.page;
+}
+
 TEST(LevelSelectorStart, FreshInstallOpensPageZeroWithLevelOneOpenAndTheRestLocked) {
   Selector s;
   EXPECT_EQ(s.Manager().CurrentPageIndex(), 0);
