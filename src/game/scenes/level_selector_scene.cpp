@@ -42,7 +42,7 @@ constexpr engine::Color DRY_TOP = art::HexColor(0xc9c49a);
 constexpr float SYMBOL_SIZE = 1.0f;
 constexpr float TREE_SCALE = 0.27f;
 constexpr float NUMBER_FONT = 84;
-constexpr float LOCK_SIZE = 96;
+constexpr float LOCK_SIZE = 68;  // fits the stone side, clear of the number above
 constexpr float CAPTION_FONT = 64;
 constexpr float NAV_SIZE = 170;
 constexpr float EDGE = 50;
@@ -127,7 +127,7 @@ LevelButton& BuildLevelButton(Scene& s, GameObject& page, GameObject& pageCanvas
   lockImage.raycastTarget = false;
   auto& lockAnchor = lock.AddComponent<WorldAnchor>();
   lockAnchor.target = &root;
-  lockAnchor.offset = {0, Block::HEIGHT * 0.45f, -Block::HALF};
+  lockAnchor.offset = {0, Block::HEIGHT * 0.35f, -Block::HALF};
   lock.SetActive(false);
   button.imageLock = &lockImage;
 
