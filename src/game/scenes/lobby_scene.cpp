@@ -123,7 +123,7 @@ void BuildWorld(Scene& s, GameObject& canvas) {
   GameObject& ground = s.CreateObject("Ground");
   FrontKit::Meadow(s, ground, MEADOW_RADIUS);
   BuildGrove(s, ground);
-  FrontKit::Prop(s, ground, "Rock1", art::RockMesh(2), FrontKit::CornerRoot({-4.3f, 0, -2.6f}, 0, 1.6f), 0, 1.6f);
+  FrontKit::Prop(s, ground, "Rock1", art::RockMesh(2), FrontKit::CornerRoot({-4.9f, 0, 0.9f}, 0, 1.6f), 0, 1.6f);
   FrontKit::Prop(s, ground, "Rock2", art::RockMesh(5), FrontKit::CornerRoot({4.4f, 0, -2.4f}, 270, 1.4f), 270, 1.4f);
   BuildRegions(s, ground, canvas);
 }
