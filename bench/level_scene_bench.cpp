@@ -82,7 +82,10 @@ void BM_LevelScenePlaythrough(benchmark::State& state) {
                     driver.ScreenPointOf(session.WorldCentreOf(p.cell)), DRAG_SECONDS);
         for (int turn = 0; turn < std::abs(p.quarterTurns); ++turn) {
           driver.TapUI(p.quarterTurns > 0 ? LevelScene::BUTTON_ROTATE_PATH_RIGHT : LevelScene::BUTTON_ROTATE_PATH_LEFT);
-          while (!session.manager().interactable) driver.Frames(1);
+          // A turn gives input back when it ends, unless its check won the level.
+          while (!session.manager().interactable && !LevelSession::HasDebugLine(LevelSession::WIN_LINE)) {
+            driver.Frames(1);
+          }
         }
       }
       driver.Seconds(AFTER_WIN_SECONDS);

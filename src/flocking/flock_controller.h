@@ -50,7 +50,7 @@ struct FlightSettings {
   float separationWeight = 1.6f;
   float alignmentWeight = 0.8f;
   float cohesionWeight = 0.5f;
-  float homeWeight = 1.2f;
+  float homeWeight = 2.5f;
   float wanderWeight = 0.6f;         // a slow personal drift, so the flock never settles
   float flapRate = 9.0f;             // wing beats per second, radians / 2 pi
   float flapAngle = 50.0f;           // degrees either side of level

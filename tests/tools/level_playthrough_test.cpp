@@ -6,7 +6,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/scene/game_object.h"
+#include "engine/ui/ui_components.h"
+#include "engine/view/render_components.h"
 #include "game/game_registry.h"
+#include "game/scenes/level_scene.h"
+#include "game/theme/theme_manager.h"
+#include "game/theme/tree.h"
 #include "support/level_play.h"
 #include "level_checker.h"
 #include "level_session.h"
@@ -17,6 +23,11 @@ using tools::LevelSession;
 
 constexpr double DRAG_SECONDS = 0.1;    // a quick flick of the finger; still no swipe
 constexpr double CHECK_SECONDS = 0.15;  // the win check runs 0.1 s after a drop
+// From the win: a second's lead-in, the flight, the finish and the celebration up to the panel
+// (about 6.7 s at 60 frames a second, where every 0.02-s step takes two frames).
+constexpr double CELEBRATION_LIMIT_SECONDS = 25;
+// From the panel until the last bird has come and the fog has gone.
+constexpr double CELEBRATION_TAIL_SECONDS = 6;
 
 class LevelPlaythrough : public ::testing::TestWithParam<int> {
  protected:
@@ -51,6 +62,27 @@ TEST_P(LevelPlaythrough, SolvedThroughPlayerInput) {
   EXPECT_TRUE(LevelPlay::Solved()) << "lv" << levelNum << ": " << LevelPlay::LastCheck().size()
                                     << " lines in the last check";
   EXPECT_EQ(session.manager().world->transform().EulerAngles().y, yaw) << "no drag turned the world";
+
+  // The whole celebration: the character flies the road, the forest wakes, the win panel comes
+  // once the side grasses are in, and everything settles with twenty birds and the fog gone.
+  engine::Engine& e = driver.engine();
+  const engine::GameObject& panel = *LevelPlay::Find(e, LevelScene::GUI_WIN);
+  const double solvedAt = e.clock().exactTime;
+  while (!panel.ActiveSelf() && e.clock().exactTime - solvedAt < CELEBRATION_LIMIT_SECONDS) driver.Frames(1);
+  ASSERT_TRUE(panel.ActiveSelf()) << "lv" << levelNum << ": no win panel";
+  const ThemeManager& theme = *session.manager().themeManager;
+  EXPECT_TRUE(theme.largeTree->ActiveSelf());
+  for (const auto& grass : theme.sideGrasses) {
+    if (const auto* mesh = grass->GetComponent<engine::MeshRenderer>()) {
+      EXPECT_GE(mesh->color.a, 1.0f);
+    }
+  }
+  driver.Seconds(CELEBRATION_TAIL_SECONDS);
+  EXPECT_EQ(theme.flock->BirdCount(), 20);
+  EXPECT_LE(theme.fogTop1->GetComponent<engine::Image>()->color.a, 0.0f);
+  for (const Tree* tree : theme.nodeEnvironment->GetComponentsInChildren<Tree>()) {
+    for (const auto& leaf : tree->leaves) EXPECT_EQ(leaf->transform().localScale, glm::vec3(1));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelPlaythrough, ::testing::Range(1, tools::LevelChecker::LEVEL_COUNT + 1),

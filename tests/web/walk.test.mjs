@@ -96,13 +96,21 @@ test("a phone plays the game: splash, lobby, selector, level 1 with its tutorial
   await gameSeconds(page, 2.5);
   await shoot(page, ARTIFACTS, "06-solved");
 
-  // The opening was reported to the service, with the installation's client id.
-  await until(page, [], () => reports.reports.length >= 1, "the opening's report");
+  // The opening and the won level were reported to the service, with the installation's client id
+  // and the level's moves: one board turn, one piece picked up.
+  await until(page, [], () => reports.reports.length >= 2, "the opening's and the level's reports");
   const clientId = (await preferences(page)).key_client_id;
   assert.match(clientId, /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/);
-  assert.deepEqual(reportBodies(), [
-    { app_id: "co.tidewren.mossgate", client_uuid: clientId, test_mode: false, data: { action: "app_open" } },
-  ]);
+  const [opening, won] = reportBodies();
+  assert.deepEqual(opening,
+    { app_id: "co.tidewren.mossgate", client_uuid: clientId, test_mode: false, data: { action: "app_open" } });
+  assert.ok(won.data.time_used > 0, `time used ${won.data.time_used}`);
+  assert.deepEqual({ ...won, data: { ...won.data, time_used: 0 } }, {
+    app_id: "co.tidewren.mossgate", client_uuid: clientId, test_mode: false,
+    data: { action: "level_complete", level: 1, time_used: 0, world_rotate_count: 1, path_rotate_count: 0,
+      path_pickup_count: 1 },
+  });
+  assert.equal(reportBodies().length, 2);
   assert.ok(game.lines.some((l) => l.includes('Request Success : {"ok":true}')), "the service's answer is logged");
 
   // A reload keeps what was saved: level 1 again has no tutorial, the client id stays.

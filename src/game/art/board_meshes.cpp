@@ -256,6 +256,19 @@ static engine::MeshPtr BuildOpenEndMarkerMesh() {
   return b.Build("OpenEndMarker");
 }
 
+static engine::MeshPtr BuildOpenSideArrowMesh() {
+  MeshBuilder b;
+  // A stout raised arrow, white on a dark base: its shape and its brightness read without colour.
+  const engine::Color dark = Palette::BARK_DARK;
+  const float y0 = 0.02f;
+  const float y1 = 0.16f;
+  FlatBar(b, {0, 0.05f}, {0, 0.45f}, 0.3f, y0, y1, dark, Palette::WHITE);
+  for (float side : {-1.0f, 1.0f}) {
+    FlatBar(b, {0, 0.72f}, {side * 0.36f, 0.36f}, 0.24f, y0, y1 + 0.01f, dark, Palette::WHITE);
+  }
+  return b.Build("OpenSideArrow");
+}
+
 static engine::MeshPtr BuildSelectorMesh() {
   MeshBuilder b;
   Frame(b, 1.6f, 0.14f, 0.03f, 0.14f, Palette::SELECTOR_GOLD, Palette::SELECTOR);
@@ -337,6 +350,7 @@ engine::MeshPtr RoadTileMesh(RoadEnds ends) {
 
 engine::MeshPtr OpenEndMarkerMesh() { return MadeOnce<BuildOpenEndMarkerMesh>(); }
 engine::MeshPtr SelectorMesh() { return MadeOnce<BuildSelectorMesh>(); }
+engine::MeshPtr OpenSideArrowMesh() { return MadeOnce<BuildOpenSideArrowMesh>(); }
 engine::MeshPtr InvalidMarkerMesh() { return MadeOnce<BuildInvalidMarkerMesh>(); }
 engine::MeshPtr WorldMarkerMesh() { return MadeOnce<BuildWorldMarkerMesh>(); }
 engine::MeshPtr BoardGroundMesh() { return MadeOnce<BuildBoardGroundMesh>(); }

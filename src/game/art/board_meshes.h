@@ -41,6 +41,9 @@ engine::MeshPtr RoadTileMesh(RoadEnds ends);
 // them, pointing along +z, the line just inside the local origin: place it at an open end's
 // edge point (on a road tile's surface), turned so +z points out of the tile.
 engine::MeshPtr OpenEndMarkerMesh();
+// A raised white arrow on a dark base pointing along +z from its local origin, 0.75 long:
+// place it at a tile's open edge, turned so +z points out of the tile.
+engine::MeshPtr OpenSideArrowMesh();
 // A bright raised frame just outside a tile's edge, with gold corners.
 engine::MeshPtr SelectorMesh();
 // A red frame and a cross along the tile's axes over a tile: the piece overlaps another.

@@ -135,6 +135,8 @@ void Path::RotateLeft() { Rotate(-90); }
 void Path::RotateRight() { Rotate(90); }
 
 void Path::ShowSelector() { SetActiveIf(selector, true); }
+void Path::ShowOpenSides() { SetActiveIf(openSidesView, true); }
+void Path::HideOpenSides() { SetActiveIf(openSidesView, false); }
 void Path::HideSelector() { SetActiveIf(selector, false); }
 
 void Path::AddInvalidCollision(engine::Collider& collider) {

@@ -43,6 +43,8 @@ class Path : public engine::Component {
   // home's height while the piece bobs, so that a floating piece is easy to pick up and its
   // area stays put on screen.
   engine::Ref<engine::GameObject> floatingTouch;
+  // May be empty: arrows out of every open side, shown while a player holds the piece still.
+  engine::Ref<engine::GameObject> openSidesView;
 
   void StartPopping();
   // True once the pop-in has started: before, the piece is invisible and cannot be picked up.
@@ -58,6 +60,8 @@ class Path : public engine::Component {
   void RotateRight();
   void ShowSelector();
   void HideSelector();
+  void ShowOpenSides();
+  void HideOpenSides();
   void AddInvalidCollision(engine::Collider& collider);
   void RemoveInvalidCollision(engine::Collider& collider);
   void RefreshInvalidView();

@@ -31,6 +31,7 @@ struct PieceLook {
                                 .west = (openSides & West) != 0})) {}
   engine::MeshPtr tile;
   engine::MeshPtr selector = art::SelectorMesh();
+  engine::MeshPtr openSide = art::OpenSideArrowMesh();
   engine::MeshPtr invalid = art::InvalidMarkerMesh();
   engine::MeshPtr openEnd = art::OpenEndMarkerMesh();
   engine::SpritePtr glow = art::RingSprite();
@@ -111,6 +112,7 @@ GameObject& BuildPiece(Scene& s, const std::string& name, unsigned openSides, co
   invalid.SetActive(false);
 
   GameObject& connectors = Child(s, root, "Connectors");
+  GameObject& openSidesView = Child(s, root, "Open Sides");
   GameObject& waypoints = Child(s, root, "Waypoints");
   Waypoint& centre = AddWaypoint(s, waypoints, "Waypoint Center", {0, 0, 0});
   // Sides in turning order N, E, S, W: the i-th faces out at yaw 90 * i.
@@ -120,6 +122,9 @@ GameObject& BuildPiece(Scene& s, const std::string& name, unsigned openSides, co
     std::string label(1, "NESW"[i]);
     glm::vec3 joint = PieceKit::SideDirection(side) * PieceKit::JOINT_DISTANCE;
     AddConnector(s, connectors, root, "Connector " + label, joint, 90.0f * static_cast<float>(i), look.openEnd);
+    GameObject& arrow = Child(s, openSidesView, "Open Side " + label, joint, 90.0f * static_cast<float>(i));
+    arrow.transform().localScale = glm::vec3(PieceKit::OPEN_SIDE_ARROW_SCALE);
+    AddMesh(arrow, look.openSide);
     Link(centre, AddWaypoint(s, waypoints, "Waypoint " + label, joint));
   }
 
@@ -137,6 +142,8 @@ GameObject& BuildPiece(Scene& s, const std::string& name, unsigned openSides, co
   auto& path = root.AddComponent<Path>();
   path.floatingTouch = &floatingTouch;
   path.openSides = openSides;
+  path.openSidesView = &openSidesView;
+  openSidesView.SetActive(false);
   path.model = &model;
   path.selector = &selector;
   path.invalidView = &invalid;

@@ -66,6 +66,8 @@ struct PieceKit {
   static constexpr float BASE_MODEL_YAW = 90;  // the art's ornaments go to the back, off the road
   static constexpr float FLASH_LIFT = 0.05f;   // just above the tile, never hidden in it
   static constexpr float HILIGHT_SIZE = 0.8f;  // the "Center" glow, before its scale of 2
+  // The held piece's open-side arrows reach this far into the neighbouring cell's half.
+  static constexpr float OPEN_SIDE_ARROW_SCALE = 1.7f;
 
   static engine::Template Straight();
   static engine::Template Corner();

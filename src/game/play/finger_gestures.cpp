@@ -1,5 +1,7 @@
 #include "game/play/finger_gestures.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
@@ -29,8 +31,11 @@ void FingerGestures::Down(GameManager& m, touch::Finger& finger) {
     m.SwitchToWorldMode();
     return;
   }
+  if (Path* previous = m.selectedPath.Get()) previous->HideOpenSides();
   if (piece->floating) piece->Place(m.nodeWorldPaths.Get(), {0, 0, 0});
   m.draggingFinger = finger.index;
+  m.holdAnchor = finger.screenPosition;
+  m.holdSince = m.engine().clock().time;
   m.pickUpPathCount += 1;
   m.SwitchToPathMode(*piece);
   piece->PlayRectEffectShrinkIn();
@@ -38,6 +43,7 @@ void FingerGestures::Down(GameManager& m, touch::Finger& finger) {
 }
 
 void FingerGestures::Update(GameManager& m, touch::Finger& finger) {
+  if (m.draggingFinger == finger.index) HoldStill(m, finger);
   if (m.isWinning || finger.isOverGui) return;
   if (m.guiWorldMode->ActiveSelf() || !m.guiPathMode->ActiveSelf()) return;
   const engine::Ray ray = finger.GetRay(m.engine());
@@ -47,7 +53,10 @@ void FingerGestures::Update(GameManager& m, touch::Finger& finger) {
 }
 
 void FingerGestures::Up(GameManager& m, touch::Finger& finger) {
-  if (m.draggingFinger == finger.index) m.draggingFinger.reset();
+  if (m.draggingFinger == finger.index) {
+    m.draggingFinger.reset();
+    if (Path* held = m.selectedPath.Get()) held->HideOpenSides();
+  }
   if (m.isWinning) return;
   if (!m.guiPathMode->ActiveSelf()) return;
   // A lift over the interface is a control's press and leaves a resting piece alone; but a
@@ -61,6 +70,19 @@ void FingerGestures::Up(GameManager& m, touch::Finger& finger) {
   }
   if (SoundManager* sound = Sound()) sound->PlaySoundPlacePath();
   m.StartRoutine(m.CheckIfWinDelayed());
+}
+
+void FingerGestures::HoldStill(GameManager& m, const touch::Finger& finger) {
+  Path* held = m.selectedPath.Get();
+  if (!held) return;
+  const float now = m.engine().clock().time;
+  if (glm::distance(finger.screenPosition, m.holdAnchor) > HOLD_SLACK_PIXELS) {
+    m.holdAnchor = finger.screenPosition;
+    m.holdSince = now;
+    held->HideOpenSides();
+  } else if (now - m.holdSince >= HOLD_SECONDS) {
+    held->ShowOpenSides();
+  }
 }
 
 void FingerGestures::Swipe(GameManager& m, glm::vec2 delta) {

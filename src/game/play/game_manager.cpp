@@ -13,6 +13,7 @@
 #include "game/play/pinch_zoom.h"
 #include "game/play/tutorial_flow.h"
 #include "game/play/turn_sequences.h"
+#include "game/play/win_flow.h"
 #include "input/touch_input.h"
 
 namespace {
@@ -177,4 +178,18 @@ std::vector<Connector*> GameManager::GetConnectors(engine::GameObject& go) const
   return ConnectorWalk::ConnectorsOf(go);
 }
 
-void GameManager::OnLevelSolved() {}
+// --- Win flow and the ways out: see WinFlow ---
+
+void GameManager::OnLevelSolved() { WinFlow::Succeed(*this); }
+void GameManager::PlayWinningAnimation() { WinFlow::PlayWinningAnimation(*this); }
+void GameManager::ShowGuiWin() {
+  if (engine::GameObject* panel = guiWin.Get()) panel->SetActive(true);
+}
+engine::Routine GameManager::WinningAnimationSequence() { return WinFlow::WinningAnimationSequence(*this); }
+
+void GameManager::NextLevel() {
+  if (WinFlow::RaiseProgress(*this)) StartRoutine(NextLevelSequence());
+}
+void GameManager::ButtonPausePressed() { StartRoutine(LobbySequence()); }
+engine::Routine GameManager::NextLevelSequence() { return WinFlow::Leave(*this, WinFlow::SCENE_LEVEL_SELECTOR); }
+engine::Routine GameManager::LobbySequence() { return WinFlow::Leave(*this, WinFlow::SCENE_LOBBY); }

@@ -13,7 +13,7 @@
 //
 // The controller holds the level's state and names its operations; the work behind them
 // lives in one unit per job: LevelLoading, TutorialFlow, FingerGestures, PinchZoom,
-// TurnSequences, and the board's ConnectorWalk for the win check.
+// TurnSequences, WinFlow, and the board's ConnectorWalk for the win check.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -107,6 +107,10 @@ class GameManager : public engine::Component {
   void RotateWorldRight();
   void RotatePathLeft();
   void RotatePathRight();
+  // The win panel's control: progress raised once, then the level selector.
+  void NextLevel();
+  // The pause control: back to the lobby; every press starts one more way out.
+  void ButtonPausePressed();
   // The restart control: covers the screen and plays the same level again from its very
   // start (pieces home, the board at the level's yaw, counters and timer from zero). Nothing
   // once the level is won or being left.
@@ -128,6 +132,7 @@ class GameManager : public engine::Component {
   friend struct FingerGestures;
   friend struct PinchZoom;
   friend struct TurnSequences;
+  friend struct WinFlow;
 
   static constexpr float FADE_OUT_SPEED = 0.2f;
   static constexpr float POP_START_DELAY = 0.5f;
@@ -162,6 +167,12 @@ class GameManager : public engine::Component {
   std::vector<Connector*> GetConnectors(engine::GameObject& go) const;
   // The one place where a solved level goes on: the check has labelled the end base.
   void OnLevelSolved();
+  void PlayWinningAnimation();
+  // The celebration's callback.
+  void ShowGuiWin();
+  engine::Routine WinningAnimationSequence();
+  engine::Routine NextLevelSequence();
+  engine::Routine LobbySequence();
 
   bool onTutorialSwipe = false;
   bool onTutorialDrag = false;
@@ -175,8 +186,11 @@ class GameManager : public engine::Component {
   std::int32_t rotateWorldCount = 0;
   std::int32_t rotatePathCount = 0;
   std::int32_t pickUpPathCount = 0;
-  // The finger that picked up the selected piece, while it is down.
+  // The finger that picked up the selected piece, while it is down, and where and since when
+  // it has been held still.
   std::optional<int> draggingFinger;
+  glm::vec2 holdAnchor{0};
+  float holdSince = 0;
 
   touch::EventToken fingerDownToken = 0;
   touch::EventToken fingerUpdateToken = 0;

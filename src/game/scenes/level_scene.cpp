@@ -180,7 +180,7 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, cons
                       Layout::CAPTION_FONT);
   const float pauseInset = Layout::EDGE_MARGIN + Layout::PAUSE_SIZE / 2;
   ScenePart::IconButton(s, master, LevelScene::BUTTON_PAUSE, art::Icon::Pause, {1, 1}, {-pauseInset, -pauseInset},
-             Layout::PAUSE_SIZE, {});
+             Layout::PAUSE_SIZE, ScenePart::Call(manager, &GameManager::ButtonPausePressed));
   ScenePart::IconButton(s, master, LevelScene::BUTTON_RESTART, art::Icon::Restart, {1, 1},
                         {-(pauseInset + Layout::TOP_BUTTON_SPACING), -pauseInset}, Layout::PAUSE_SIZE,
                         ScenePart::Call(manager, &GameManager::RestartLevel));
@@ -219,12 +219,14 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, cons
 
   LevelThemeContent::BuildWhiteFlash(s, canvas, theme);
   GameObject& win = s.CreateObject(LevelScene::GUI_WIN, &canvas);
-  ScenePart::Rect(win, {0.5f, 0.5f}, {0, 0}, Layout::WIN_PANEL_SIZE);
+  // Low on the screen, so the forest coming alive above it stays in view.
+  ScenePart::Rect(win, {0.5f, 0}, {0, Layout::WIN_PANEL_Y}, Layout::WIN_PANEL_SIZE);
   auto& winPanel = win.AddComponent<engine::Image>();
   winPanel.sprite = art::PanelSprite(Layout::WIN_PANEL_SIZE);
   winPanel.color = PANEL_COLOUR;
   ScenePart::Label(s, win, "TextWin", "The forest wakes!", {0.5f, 0.5f}, {0, 130}, {680, 110}, Layout::CAPTION_FONT);
-  ScenePart::IconButton(s, win, LevelScene::BUTTON_NEXT_LEVEL, art::Icon::Next, {0.5f, 0.5f}, {0, -110}, size, {});
+  ScenePart::IconButton(s, win, LevelScene::BUTTON_NEXT_LEVEL, art::Icon::Next, {0.5f, 0.5f}, {0, -90},
+                        Layout::NEXT_SIZE, ScenePart::Call(manager, &GameManager::NextLevel));
   win.SetActive(false);
   ui.win = &win;
 

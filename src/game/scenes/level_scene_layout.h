@@ -66,5 +66,7 @@ struct LevelSceneLayout {
   static constexpr float TUTORIAL_TOP = 230;  // below the top edge
   static constexpr glm::vec2 TUTORIAL_SIZE{900, 200};
   static constexpr glm::vec2 WIN_PANEL_SIZE{760, 560};
+  static constexpr float WIN_PANEL_Y = 420;  // its centre, above the bottom edge
+  static constexpr float NEXT_SIZE = 280;  // the win panel's one control: large, easy to hit
   static constexpr float DEBUG_FONT = 22;
 };

@@ -30,7 +30,7 @@ constexpr float SIDE_GRASS_EDGE = ForestLayout::BOARD_HALF + 0.05f;
 constexpr float SIDE_GRASS_HEIGHT = ForestLayout::BOARD_GROUND;
 
 // Birds circle high over the board and a little behind it.
-constexpr flocking::HomeArea BIRD_HOME{{2, 8, 2}, 8, 1.5f};
+constexpr flocking::HomeArea BIRD_HOME{{3, 8, 3}, 5, 1.2f};
 constexpr float BIRD_SCALE = 2.2f;
 
 // Crystals spin and stones bob at the view's left and right edges, beside the ring.
@@ -39,7 +39,9 @@ struct Hovering {
   bool crystal;
 };
 constexpr Hovering HOVERING[] = {
-    {{-4.5f, 4.2f, 12}, true}, {{12, 3.6f, -4.5f}, true}, {{-12.5f, 2.8f, 1.5f}, false}, {{2, 3.2f, -12.5f}, false}};
+    {{-3, 4.5f, 11}, true}, {{11, 4, -3}, true}, {{-11.5f, 2.6f, 3}, false}, {{3, 3, -11.5f}, false}};
+constexpr float CRYSTAL_SCALE = 2.2f;
+constexpr float STONE_SCALE = 1.6f;
 
 // Fog: two bands a pair, each as wide as its pair's leap, so the leading band's far edge
 // meets the trailing band's near edge. Canvas units of the 1080 x 1920 reference.
@@ -112,10 +114,12 @@ void LevelThemeContent::BuildWorld(Scene& s, GameObject& board, GameObject& worl
     GameObject& o = ScenePart::Child(s, board, h.crystal ? "Crystal" : "FloatingStone", h.at);
     if (h.crystal) {
       o.transform().localRotation = engine::FromEuler({-90, 0, 0});  // long axis up: it spins in place
-      AddMesh(o, crystal);
+      o.transform().localScale = glm::vec3(CRYSTAL_SCALE);
+      AddMesh(o, crystal, true);
       o.AddComponent<Rotator>();
     } else {
-      AddMesh(o, art::RockMesh(static_cast<std::uint32_t>(21 + stone++)));
+      o.transform().localScale = glm::vec3(STONE_SCALE);
+      AddMesh(o, art::RockMesh(static_cast<std::uint32_t>(21 + stone++)), true);
       o.AddComponent<Floater>();
     }
   }

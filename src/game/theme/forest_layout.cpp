@@ -88,16 +88,26 @@ void ForestLayout::Fit(engine::GameObject& decoration, glm::vec3 cell) const {
     scale = height > 0 ? std::min(1.0f, BOARD_TUFT_HEIGHT / height) : 1;
     spot = cell + turn * anchor;
     lift = BOARD_GROUND;
+    // A tuft this low casts no shadow worth a dark blot on the board.
+    if (auto* renderer = model->GetComponent<engine::MeshRenderer>()) renderer->castsShadow = false;
   } else {
     const glm::vec2 out{std::abs(cell.x) > BOARD_HALF ? std::copysign(1.0f, cell.x) : 0,
                         std::abs(cell.z) > BOARD_HALF ? std::copysign(1.0f, cell.z) : 0};
     const glm::vec2 outward = glm::normalize(out);
     const glm::vec2 along{-outward.y, outward.x};
+    // The turn picks the side along the ring, unless the other side leaves more room (away
+    // from a pad, say).
     const glm::vec3 corner = turn * anchor;
     const float side = glm::dot(glm::vec2(corner.x, corner.z), along) >= 0 ? 1.0f : -1.0f;
-    const glm::vec2 at = centre + outward * (OnPad(centre) ? OUTWARD_PAST_PAD : OUTWARD) + along * (side * ALONG);
+    const glm::vec2 base = centre + outward * (OnPad(centre) ? OUTWARD_PAST_PAD : OUTWARD);
+    glm::vec2 at = base + along * (side * ALONG);
+    float allowed = HeightAllowed(at);
+    const glm::vec2 other = base - along * (side * ALONG);
+    if (allowed < height && HeightAllowed(other) > allowed) {
+      at = other;
+      allowed = HeightAllowed(other);
+    }
     spot = {at.x, 0, at.y};
-    const float allowed = HeightAllowed(at);
     scale = height > allowed && height > 0 ? std::max(MIN_SCALE, allowed / height) : 1;
   }
 

@@ -48,8 +48,8 @@ class ForestLayout {
   static constexpr float OUTWARD_PAST_PAD = 2.6f;
   static constexpr float ALONG = 0.7f;         // along the ring, to the side the turn picked
   static constexpr float CROWN = 0.7f;         // a tree's reach round its trunk
-  static constexpr float MIN_SCALE = 0.35f;
-  static constexpr float PAD_MARGIN = 0.2f;
+  static constexpr float MIN_SCALE = 0.25f;
+  static constexpr float PAD_MARGIN = 0.4f;
 
   bool OnPad(glm::vec2 cell) const;
   std::vector<Square> keepClear;

@@ -659,7 +659,8 @@ TEST(GameManagerTurns, APieceTurnsNineStepsOfTenDegreesAndIsCheckedAtOnce) {
   EXPECT_FALSE(m.interactable);
   int steps = 0;
   float last = Yaw(Piece(h, "Corner2"));
-  while (!m.interactable) {
+  // The turn ends by giving input back, unless its check wins the level, which locks it again.
+  while (!m.interactable && !LevelPlay::Solved()) {
     EXPECT_TRUE(LevelPlay::LastCheck().empty());
     h.Frames(1);
     const float now = Yaw(Piece(h, "Corner2"));

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/game_registry.h"
 #include "game/board/path.h"
+#include "game/board/piece_kit.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_test_access.h"
 #include "support/level_play.h"
@@ -137,6 +138,38 @@ TEST_F(PlayFeel, ADragThatEndsOverAControlStillDropsThePiece) {
   game.Seconds(0.3);
   EXPECT_TRUE(AtRest("Cross1"));
   EXPECT_EQ(Access::RotatePathCount(manager()), 0) << "the lift is no press of the control";
+}
+
+TEST_F(PlayFeel, APieceHeldStillShowsAnArrowOutOfEachOpenSideUntilItMovesOrIsLetGo) {
+  LevelPlay::Start(game, 8);
+  const char* name = "Corner1";
+  const glm::vec2 cell = AtCell({1.5f, 0, 1.5f});
+  game.Down(At(name), FIRST);
+  game.Frames(1);
+  game.Move(cell, FIRST);
+  game.Frames(1);
+  Path& piece = PathOf(name);
+  const engine::GameObject& arrows = *piece.openSidesView;
+  game.Seconds(0.2);
+  EXPECT_FALSE(arrows.ActiveSelf()) << "not yet: the finger has only just stopped";
+  game.Seconds(0.3);
+  ASSERT_TRUE(arrows.ActiveSelf());
+  // One arrow per open side, each pointing out of the piece through that side.
+  ASSERT_EQ(arrows.Children().size(), 2u);
+  for (const engine::GameObject* arrow : arrows.Children()) {
+    const glm::vec3 out = arrow->transform().Position() - piece.transform().Position();
+    const glm::vec3 pointing = arrow->transform().Rotation() * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(glm::length(glm::vec2(out.x, out.z)), PieceKit::JOINT_DISTANCE, 1e-3f);
+    EXPECT_GT(glm::dot(glm::normalize(glm::vec2(out.x, out.z)), glm::vec2(pointing.x, pointing.z)), 0.99f);
+  }
+  game.Move(cell + glm::vec2(60, 0), FIRST);
+  game.Frames(1);
+  EXPECT_FALSE(arrows.ActiveSelf()) << "moving hides them";
+  game.Seconds(0.5);
+  EXPECT_TRUE(arrows.ActiveSelf());
+  game.Up(cell + glm::vec2(60, 0), FIRST);
+  game.Frames(1);
+  EXPECT_FALSE(arrows.ActiveSelf()) << "letting go hides them";
 }
 
 // What a player sees of a level at rest, bobbing heights aside.

@@ -1,0 +1,87 @@
+#include "game/play/win_flow.h"
+
+#include "engine/core/clock.h"
+#include "engine/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/services/preferences.h"
+#include "engine/view/camera.h"
+#include "game/activity/sdk_manager.h"
+#include "game/audio/sound_manager.h"
+#include "game/board/character.h"
+#include "game/board/path.h"
+#include "game/effects/fader.h"
+#include "game/effects/shaking_camera.h"
+#include "game/frontend/constant.h"
+#include "game/frontend/level_selector_manager.h"
+#include "game/play/game_camera.h"
+#include "game/play/game_manager.h"
+#include "game/theme/theme_manager.h"
+
+namespace {
+
+void Hide(const engine::Ref<engine::GameObject>& object) {
+  if (engine::GameObject* o = object.Get()) o->SetActive(false);
+}
+
+}  // namespace
+
+void WinFlow::Succeed(GameManager& m) {
+  const float timeUsed = m.engine().clock().time - m.startTime;
+  if (Tidewren::SdkManager* sdk = Tidewren::SdkManager::Instance().Get()) {
+    sdk->SubmitLevelCompleteActivity(GameManager::levelNum, timeUsed, m.rotateWorldCount, m.rotatePathCount,
+                                     m.pickUpPathCount);
+  }
+  Hide(m.guiMaster);
+  if (engine::GameObject* highlight = m.tutorialPath.Get(); highlight && highlight->ActiveSelf()) highlight->SetActive(false);
+  m.PlayWinningAnimation();
+}
+
+void WinFlow::PlayWinningAnimation(GameManager& m) {
+  Hide(m.guiWorldMode);
+  Hide(m.guiPathMode);
+  Hide(m.nodeFloatingPaths);
+  if (Path* selected = m.selectedPath.Get()) selected->HideSelector();
+  m.selectedPath = nullptr;
+  m.character->StopStaring();
+  m.gameCamera->controlEnabled = false;
+  m.interactable = false;
+  m.isWinning = true;
+  m.StartRoutine(m.WinningAnimationSequence());
+}
+
+engine::Routine WinFlow::WinningAnimationSequence(GameManager& m) {
+  engine::Camera* camera = engine::Camera::Main(m.gameObject().scene());
+  if (ShakingCamera* shaker = camera ? camera->GetComponent<ShakingCamera>() : nullptr) {
+    shaker->shakeDuration = SHAKE_DURATION;
+  }
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySoundImpact();
+  co_await engine::WaitForSeconds{CELEBRATION_DELAY};
+  const engine::Ref<GameManager> self = &m;
+  m.themeManager->PlayWinningAnimation(*m.startPoint, *m.endPoint, [self] {
+    if (GameManager* manager = self.Get()) manager->ShowGuiWin();
+  });
+  co_await engine::WaitForFrame{};
+}
+
+bool WinFlow::RaiseProgress(GameManager& m) {
+  if (m.isGoingToNextLevel) return false;
+  m.isGoingToNextLevel = true;
+  const int level = GameManager::levelNum;
+  LevelSelectorManager::showRatePanel = level % 2 == 0;
+  engine::Preferences& preferences = m.engine().preferences();
+  const int unlocked = preferences.GetInt(Constant::KEY_MAX_UNLOCKED_LV, 1);
+  if (unlocked < level + 1 && level + 1 <= Constant::MAX_POSSIBLE_LV) {
+    preferences.SetInt(Constant::KEY_MAX_UNLOCKED_LV, level + 1);
+    preferences.Save();
+  }
+  return true;
+}
+
+engine::Routine WinFlow::Leave(GameManager& m, const char* scene) {
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySoundMagic1();
+  Hide(m.guiMaster);
+  m.fader->SetTransparent();
+  co_await engine::WaitFor{m.fader->StartFadeIn(LEAVE_FADE_SPEED)};
+  m.engine().LoadScene(scene);
+}
