@@ -105,9 +105,6 @@ class Routines {
   Routines(const Routines&) = delete;
   ~Routines();
 
-  RoutineHandle Start(Component& owner, Routine routine);
-  void Stop(RoutineHandle handle);
-  void StopAllOf(const Component& owner);
   bool IsRunning(RoutineHandle handle) const;
   std::size_t Count() const { return entries_.size(); }
 
@@ -121,6 +118,15 @@ class Routines {
   std::uint64_t Frame() const { return frame_; }
 
  private:
+  // Routines are started and stopped through their component (Component::StartRoutine,
+  // StopRoutine), which refuses owners that could never end them; the scene ends them all
+  // when their object goes inactive or dies.
+  friend class Component;
+  friend class Scene;
+  RoutineHandle Start(Component& owner, Routine routine);
+  void Stop(RoutineHandle handle);
+  void StopAllOf(const Component& owner);
+
   struct Entry {
     const Component* owner;
     Routine::Handle handle;
