@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_fields.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

@@ -12,10 +12,11 @@
 #include <string>
 #include <variant>
 
-#include "engine/core/log.h"
 #include "engine/services/preference_storage.h"
 
 namespace engine {
+
+class Log;
 
 class Preferences {
  public:

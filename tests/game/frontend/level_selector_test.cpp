@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/ui/rect_transform.h"
 #include "engine/view/camera.h"
 #include "support/front_harness.h"
 #include "game/frontend/level_button.h"
@@ -184,14 +185,27 @@ TEST(LevelSelectorLevels, ALockedLevelPopsButStartsNothing) {
   EXPECT_EQ(GameManager::levelNum, 1);
 }
 
-TEST(LevelSelectorLevels, LevelsAboveThirtyShowComingSoonAndItsCloseButtonPressesNothingBehind) {
+TEST(LevelSelectorLevels, LevelsAboveThirtyShowComingSoonAndThePanelTakesThePressesOnIt) {
   Selector s(Prefs(51));
   s.h.game.TapUI(Scene::BUTTON_PREVIOUS);
   s.h.game.TapUI(Scene::BUTTON_PREVIOUS);  // page 3: levels 30 to 39
   s.Press(31);
   EXPECT_TRUE(s.h.IsShown(Scene::PANEL_COMING_SOON));
   EXPECT_EQ(GameManager::levelNum, 1);
-  // Every block under the panel's close button would start its level if the press reached it.
+
+  // A block that lies under the panel does not hear a press on the panel.
+  const engine::Rect panel =
+      s.h.scene().Find(Scene::PANEL_COMING_SOON)->GetComponent<engine::RectTransform>()->ScreenRect();
+  int covered = 0;
+  for (int level = 32; level <= 39; ++level) {
+    const glm::vec2 at = s.h.game.ScreenPointOf(s.Button(level).transform().Position() + glm::vec3(0, 0.6f, 0));
+    if (!panel.Contains(at)) continue;
+    ++covered;
+    s.h.game.Tap(at);
+    EXPECT_EQ(s.Button(level).gameObject().FindChild("Block")->transform().localScale.x, 1) << level << " popped";
+  }
+  EXPECT_GT(covered, 0) << "the panel covers some of the page";
+
   s.h.game.TapUI(Scene::BUTTON_CLOSE_COMING_SOON);
   EXPECT_FALSE(s.h.IsShown(Scene::PANEL_COMING_SOON));
   s.Press(30);
