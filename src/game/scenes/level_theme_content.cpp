@@ -33,13 +33,14 @@ constexpr float SIDE_GRASS_HEIGHT = ForestLayout::BOARD_GROUND;
 constexpr flocking::HomeArea BIRD_HOME{{3, 8, 3}, 5, 1.2f};
 constexpr float BIRD_SCALE = 2.2f;
 
-// Crystals spin and stones bob at the view's left and right edges, beside the ring.
+// Crystals spin and stones bob in the air beyond the board's far side: farther from the camera
+// than every cell and pad, they can never hide one.
 struct Hovering {
   glm::vec3 at;
   bool crystal;
 };
 constexpr Hovering HOVERING[] = {
-    {{-3, 4.5f, 11}, true}, {{11, 4, -3}, true}, {{-11.5f, 2.6f, 3}, false}, {{3, 3, -11.5f}, false}};
+    {{-1, 5.5f, 13}, true}, {{13, 5.5f, -1}, true}, {{13, 3.5f, 6}, false}, {{6, 3.5f, 13}, false}};
 constexpr float CRYSTAL_SCALE = 2.2f;
 constexpr float STONE_SCALE = 1.6f;
 
@@ -115,11 +116,11 @@ void LevelThemeContent::BuildWorld(Scene& s, GameObject& board, GameObject& worl
     if (h.crystal) {
       o.transform().localRotation = engine::FromEuler({-90, 0, 0});  // long axis up: it spins in place
       o.transform().localScale = glm::vec3(CRYSTAL_SCALE);
-      AddMesh(o, crystal, true);
+      AddMesh(o, crystal);
       o.AddComponent<Rotator>();
     } else {
       o.transform().localScale = glm::vec3(STONE_SCALE);
-      AddMesh(o, art::RockMesh(static_cast<std::uint32_t>(21 + stone++)), true);
+      AddMesh(o, art::RockMesh(static_cast<std::uint32_t>(21 + stone++)));  // no ground below to shade
       o.AddComponent<Floater>();
     }
   }

@@ -43,6 +43,7 @@ constexpr float ROW_PITCH = 180;
 constexpr float MENU_WIDTH = 860;
 constexpr float MENU_TOP_ROOM = 250;     // the panel's title above the first row
 constexpr float MENU_BOTTOM_ROOM = 110;  // below the last row
+constexpr float MENU_RAISE = 120;        // above the centre, clear of the region stones
 
 constexpr engine::Color OPEN_TOP = art::Palette::GRASS_LIGHT;
 constexpr engine::Color LOCKED_TOP = art::HexColor(0xc9c49a);
@@ -129,7 +130,7 @@ void BuildWorld(Scene& s, GameObject& canvas) {
 
 GameObject& BuildMenu(Scene& s, GameObject& canvas, const engine::Ref<LobbyManager>& lobby) {
   const float height = MENU_TOP_ROOM + ROW_PITCH * static_cast<float>(LobbyScene::MENU_ROW_COUNT) + MENU_BOTTOM_ROOM;
-  GameObject& menu = ScenePart::Panel(s, canvas, LobbyScene::MENU, {0.5f, 0.5f}, {0, 0}, {MENU_WIDTH, height});
+  GameObject& menu = ScenePart::Panel(s, canvas, LobbyScene::MENU, {0.5f, 0.5f}, {0, MENU_RAISE}, {MENU_WIDTH, height});
   ScenePart::Label(s, menu, "TextMenu", "Menu", {0.5f, 1}, {0, -130}, {500, 110}, 72);
   ScenePart::IconButton(s, menu, LobbyScene::BUTTON_MENU_CLOSE, art::Icon::Close, {1, 1}, {-90, -90}, 130,
                         ScenePart::Call(lobby, &LobbyManager::MenuCloseButtonClicked));
