@@ -50,7 +50,7 @@ function reportBodies() {
   });
 }
 
-test("a phone plays the game: splash, lobby, selector, level 1 with its tutorial, a reload, a pinch", async () => {
+test("a phone plays the game: splash, lobby, selector, level 1 with its tutorial, the win, level 2 open, a reload, a pinch", async () => {
   const game = await openGame(browser, site.url, { "activity.url": reports.url });
   const { page, cdp } = game;
   await page.goto(site.url);
@@ -63,9 +63,15 @@ test("a phone plays the game: splash, lobby, selector, level 1 with its tutorial
   await gameSeconds(page, 1.5);
   await shoot(page, ARTIFACTS, "02-lobby");
 
-  // A tap outside the lobby's controls opens the level selector.
+  // A tap outside the lobby's controls opens the level selector; its touch end lets sound play.
+  assert.equal(await page.evaluate(() => window.mossgate.mossgateAudio.context), null, "no sound before a gesture");
   await tap(cdp, [195, 560]);
   await until(page, [], sceneIs("LevelSelector"), "the level selector");
+  // The mixer's blocks are queued ahead of the play position from then on.
+  await page.waitForFunction(() => {
+    const audio = window.mossgate.mossgateAudio;
+    return audio.context?.state === "running" && audio.next > audio.context.currentTime;
+  });
   await gameSeconds(page, 1.5);
   await shoot(page, ARTIFACTS, "03-selector");
 
@@ -94,7 +100,7 @@ test("a phone plays the game: splash, lobby, selector, level 1 with its tutorial
   const placed = (await probe(page, ["Cross1"])).objects.Cross1.at;
   assert.ok(Math.hypot(placed[0] - cell[0], placed[1] - cell[1]) < 20, `piece at ${placed}, cell at ${cell}`);
   await gameSeconds(page, 2.5);
-  await shoot(page, ARTIFACTS, "06-solved");
+  await shoot(page, ARTIFACTS, "06-celebration");
 
   // The opening and the won level were reported to the service, with the installation's client id
   // and the level's moves: one board turn, one piece picked up.
@@ -113,20 +119,34 @@ test("a phone plays the game: splash, lobby, selector, level 1 with its tutorial
   assert.equal(reportBodies().length, 2);
   assert.ok(game.lines.some((l) => l.includes('Request Success : {"ok":true}')), "the service's answer is logged");
 
-  // A reload keeps what was saved: level 1 again has no tutorial, the client id stays.
+  // The win panel comes after the celebration; its control leads to the selector, level 2 open.
+  const winPanel = await until(page, ["ButtonNextLevel"], (s) => s.objects.ButtonNextLevel?.at, "the win panel");
+  await gameSeconds(page, 1);
+  await shoot(page, ARTIFACTS, "07-win-panel");
+  await tap(cdp, winPanel.objects.ButtonNextLevel.at);
+  await until(page, ["Level2"], (s) => s.scene === "LevelSelector" && s.objects.Level2?.at, "the selector again");
+  assert.equal((await preferences(page)).max_unlocked_lv, 2);
+  await gameSeconds(page, 1.5);
+  await shoot(page, ARTIFACTS, "08-selector-level-2-open");
+
+  // A reload keeps the progress: level 2 is still open and plays without the tutorial, and the
+  // new opening's report carries the same client id.
   await page.reload();
   await waitForFirstFrame(page);
   await until(page, [], sceneIs("Lobby"), "the lobby after the reload");
   await gameSeconds(page, 1);
   await tap(cdp, [195, 560]);
-  const again = await until(page, ["Level1"], (s) => s.scene === "LevelSelector" && s.objects.Level1?.at, "the selector");
+  const again = await until(page, ["Level2"], (s) => s.scene === "LevelSelector" && s.objects.Level2?.at, "the selector");
+  assert.equal((await preferences(page)).max_unlocked_lv, 2);
   await gameSeconds(page, 1);
-  await tap(cdp, again.objects.Level1.at);
-  const replay = await until(page, ["TextLevel", "Cross1", "TutorialSwipe"],
-    (s) => s.scene === "Level" && s.objects.Cross1?.at, "level 1 again");
-  assert.equal(replay.objects.TutorialSwipe, null, "the tutorial stays done");
-  await until(page, [], () => reports.reports.length >= 2, "the second opening's report");
-  assert.equal(reportBodies()[1].client_uuid, clientId, "one client id per installation");
+  await tap(cdp, again.objects.Level2.at);
+  const level2 = await until(page, ["TextLevel", "TutorialSwipe"], (s) => s.scene === "Level" && s.objects.TextLevel,
+    "level 2");
+  assert.equal(level2.objects.TextLevel.text, "LV. 2");
+  assert.equal(level2.objects.TutorialSwipe, null, "the tutorial stays done");
+  await until(page, [], () => reports.reports.length >= 3, "the second opening's report");
+  assert.deepEqual(reportBodies()[2].data, { action: "app_open" });
+  assert.equal(reportBodies()[2].client_uuid, clientId, "one client id per installation");
   await gameSeconds(page, 2);
 
   // Two fingers spreading over the board zoom in.
@@ -134,7 +154,7 @@ test("a phone plays the game: splash, lobby, selector, level 1 with its tutorial
   await touchPaths(cdp, [line([175, 420], [105, 420], 12), line([215, 420], [285, 420], 12)]);
   await until(page, [], (s) => s.cameraSize < size - 0.1, "the pinch to zoom in");
   await gameSeconds(page, 0.5);
-  await shoot(page, ARTIFACTS, "07-pinched");
+  await shoot(page, ARTIFACTS, "09-pinched");
 
   assert.deepEqual(game.errors, [], "console errors");
   await game.context.close();

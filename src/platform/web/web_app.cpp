@@ -64,6 +64,31 @@ namespace {
 constexpr float TOUCH_CSS_DPI = 160;
 constexpr float DESKTOP_CSS_DPI = 96;
 
+// The canvas's CSS size, and the backing store that matches it at the device's pixel ratio.
+struct CanvasSize {
+  double cssWidth = 0;
+  double cssHeight = 0;
+  double ratio = 1;
+  int width = 0;
+  int height = 0;
+};
+
+CanvasSize MeasureCanvas(const std::string& canvas) {
+  CanvasSize size;
+  emscripten_get_element_css_size(canvas.c_str(), &size.cssWidth, &size.cssHeight);
+  size.ratio = emscripten_get_device_pixel_ratio();
+  size.width = static_cast<int>(std::lround(size.cssWidth * size.ratio));
+  size.height = static_cast<int>(std::lround(size.cssHeight * size.ratio));
+  return size;
+}
+
+// Setting a canvas's size, even to the one it has, throws its drawing buffer away.
+void SizeCanvas(const std::string& canvas, int width, int height) {
+  int nowWidth = 0, nowHeight = 0;
+  emscripten_get_canvas_element_size(canvas.c_str(), &nowWidth, &nowHeight);
+  if (nowWidth != width || nowHeight != height) emscripten_set_canvas_element_size(canvas.c_str(), width, height);
+}
+
 class WebApp {
  public:
   WebApp(const WebOptions& options, engine::EngineOptions engineOptions, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
@@ -113,23 +138,19 @@ class WebApp {
 
   // The backing store follows the CSS size at the device's pixel ratio; cheap when unchanged.
   void SyncCanvasSize() {
-    double cssWidth = 0, cssHeight = 0;
-    emscripten_get_element_css_size(canvas_.c_str(), &cssWidth, &cssHeight);
-    const double ratio = emscripten_get_device_pixel_ratio();
-    const int width = static_cast<int>(std::lround(cssWidth * ratio));
-    const int height = static_cast<int>(std::lround(cssHeight * ratio));
-    if (width == width_ && height == height_ && ratio == ratio_) return;
-    width_ = width;
-    height_ = height;
-    ratio_ = ratio;
-    emscripten_set_canvas_element_size(canvas_.c_str(), width, height);
-    const PortraitFrame frame = frame_ = PortraitFrame::Fit(width, height);
+    const CanvasSize size = MeasureCanvas(canvas_);
+    if (size.width == width_ && size.height == height_ && size.ratio == ratio_) return;
+    width_ = size.width;
+    height_ = size.height;
+    ratio_ = size.ratio;
+    SizeCanvas(canvas_, width_, height_);
+    const PortraitFrame frame = frame_ = PortraitFrame::Fit(width_, height_);
     engine::Screen& screen = engine_->screen();
     screen.width = frame.width;
     screen.height = frame.height;
-    screen.dpi = static_cast<float>(ratio) * (mg_coarse_pointer() ? TOUCH_CSS_DPI : DESKTOP_CSS_DPI);
+    screen.dpi = static_cast<float>(ratio_) * (mg_coarse_pointer() ? TOUCH_CSS_DPI : DESKTOP_CSS_DPI);
     renderer_.SetViewportOrigin(frame.x, frame.y);
-    input_->SetFrame(frame, cssWidth, cssHeight);
+    input_->SetFrame(frame, size.cssWidth, size.cssHeight);
   }
 
   static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
@@ -168,7 +189,10 @@ class WebApp {
 
 std::unique_ptr<WebApp> app;
 
+// Sized first, so the drawing buffer is made once, at the size it keeps.
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreateContext(const std::string& canvas) {
+  const CanvasSize size = MeasureCanvas(canvas);
+  SizeCanvas(canvas, size.width, size.height);
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;

@@ -9,26 +9,29 @@
 
 namespace {
 
+// The context is made inside the first touch end, click or key: browsers let only a gesture
+// start sound, and a context made earlier would sit suspended (and be warned about).
 EM_JS(int, mg_audio_open, (int sampleRate), {
   const Context = window.AudioContext || window.webkitAudioContext;
   if (!Context) return 0;
-  const audio = { context: new Context(), rate: sampleRate, next: 0, paused: false, unlocked: false };
+  const audio = { context: null, rate: sampleRate, next: 0, paused: false };
   Module.mossgateAudio = audio;
+  const gestures = ["touchend", "click", "keydown"];
   const unlock = () => {
-    audio.unlocked = true;
+    if (!audio.context) audio.context = new Context();
     if (!audio.paused) audio.context.resume();
     if (audio.context.state === "running") {
-      for (const name of ["touchend", "click", "keydown"]) document.removeEventListener(name, unlock, true);
+      for (const name of gestures) document.removeEventListener(name, unlock, true);
     }
   };
-  for (const name of ["touchend", "click", "keydown"]) document.addEventListener(name, unlock, true);
+  for (const name of gestures) document.addEventListener(name, unlock, true);
   return 1;
 });
 
 // Frames to mix now so that LEAD seconds stay queued; -1 while the context is not playing.
 EM_JS(int, mg_audio_frames_wanted, (double lead), {
   const audio = Module.mossgateAudio;
-  if (audio.context.state !== "running") return -1;
+  if (!audio.context || audio.context.state !== "running") return -1;
   const now = audio.context.currentTime;
   if (audio.next < now) audio.next = now;  // a gap (a stalled frame): start again from now
   return Math.max(0, Math.ceil((now + lead - audio.next) * audio.rate));
@@ -54,8 +57,9 @@ EM_JS(void, mg_audio_queue, (const float* interleaved, int frames), {
 EM_JS(void, mg_audio_pause, (int paused), {
   const audio = Module.mossgateAudio;
   audio.paused = paused !== 0;
+  if (!audio.context) return;
   if (audio.paused) audio.context.suspend();
-  else if (audio.unlocked) audio.context.resume();
+  else audio.context.resume();
 });
 
 }  // namespace

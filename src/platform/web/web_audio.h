@@ -7,9 +7,9 @@
 //   each frame: audio.Pump(engine.audio(), engine.clock().deltaTime);
 //   tab hidden: audio.SetPaused(true); back: audio.SetPaused(false);
 //
-// Browsers start a context suspended; it resumes on the first touch end, click or key, which is
-// when they allow it. Until then the mixer still runs and its blocks are dropped, so music and
-// sounds stay in step with the game.
+// Browsers let only a gesture start sound: the context is made on the first touch end, click or
+// key. Until then the mixer still runs and its blocks are dropped, so music and sounds stay in
+// step with the game.
 #pragma once
 #include <vector>
 
