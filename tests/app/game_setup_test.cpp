@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 #include <string>
 
 #include "game/game_registry.h"
 #include "game/play/game_manager.h"
+#include "game/scenes/level_scene.h"
+#include "platform/headless/script_runner.h"
 #include "support/fresh_game_statics.h"
+#include "support/level_play.h"
 
 namespace {
 
@@ -46,6 +51,24 @@ TEST(GameScriptHooks, LoadPicksTheLevelAndRefusesOneThatCannotBePlayed) {
       EXPECT_EQ(game.engine().ActiveSceneName(), "Level");
     }
   }
+}
+
+TEST(GameScriptHooks, StateLinesCarryTheDebugTextAndWhetherTheLevelIsSolved) {
+  test_support::FreshGameStatics statics;
+  platform::HeadlessOptions options;
+  options.setup = RegisterGameScenes;
+  platform::HeadlessDriver game(std::move(options));
+  LevelPlay::Start(game, 1);
+  const auto state = [&] { return nlohmann::json::parse(platform::StateJson(game.engine(), GameScriptHooks())); };
+  EXPECT_EQ(state()["solved"], false);
+
+  LevelPlay::DragPiece(game, "Cross1", LevelPlay::BoardCell(game.engine(), LevelScene::TUTORIAL_CELL));
+  game.Seconds(0.15);
+  const nlohmann::json solved = state();
+  EXPECT_EQ(solved["solved"], true);
+  const std::string debug = solved["debug"].get<std::string>();
+  EXPECT_NE(debug.find("Enter CheckIfWin Method"), std::string::npos) << debug;
+  EXPECT_TRUE(debug.ends_with("Current Object == EndPoint. Done.")) << debug;
 }
 
 }  // namespace
