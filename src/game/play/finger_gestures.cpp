@@ -7,7 +7,7 @@
 #include "engine/scene/scene.h"
 #include "game/audio/sound_manager.h"
 #include "game/board/path.h"
-#include "game/play/game_manager.h"
+#include "game/play/play_state.h"
 #include "game/play/tutorial_flow.h"
 #include "input/finger.h"
 
@@ -18,7 +18,7 @@ SoundManager* Sound() { return SoundManager::Instance.Get(); }
 
 }  // namespace
 
-void FingerGestures::Down(GameManager& m, touch::Finger& finger) {
+void FingerGestures::Down(PlayState& m, touch::Finger& finger) {
   if (m.onTutorialSwipe || m.isWinning || finger.isOverGui || !m.interactable || m.pinching) return;
   // A second finger while a piece is dragged neither selects nor deselects: the drag's own
   // lift still drops the piece on a cell or sends it home.
@@ -42,7 +42,7 @@ void FingerGestures::Down(GameManager& m, touch::Finger& finger) {
   if (SoundManager* sound = Sound()) sound->PlaySoundPickUpPath();
 }
 
-void FingerGestures::Update(GameManager& m, touch::Finger& finger) {
+void FingerGestures::Update(PlayState& m, touch::Finger& finger) {
   if (m.draggingFinger == finger.index) HoldStill(m, finger);
   if (m.isWinning || finger.isOverGui) return;
   if (m.guiWorldMode->ActiveSelf() || !m.guiPathMode->ActiveSelf()) return;
@@ -52,27 +52,27 @@ void FingerGestures::Update(GameManager& m, touch::Finger& finger) {
   if (Path* selected = m.selectedPath.Get()) selected->Move(ray.GetPoint(enter));
 }
 
-void FingerGestures::Up(GameManager& m, touch::Finger& finger) {
+bool FingerGestures::Up(PlayState& m, touch::Finger& finger) {
   if (m.draggingFinger == finger.index) {
     m.draggingFinger.reset();
     if (Path* held = m.selectedPath.Get()) held->HideOpenSides();
   }
-  if (m.isWinning) return;
-  if (!m.guiPathMode->ActiveSelf()) return;
+  if (m.isWinning) return false;
+  if (!m.guiPathMode->ActiveSelf()) return false;
   // A lift over the interface is a control's press and leaves a resting piece alone; but a
   // drag that ends over a control still drops the piece like any other lift.
   Path* held = m.selectedPath.Get();
-  if (finger.isOverGui && (!held || held->RestsOnCell())) return;
+  if (finger.isOverGui && (!held || held->RestsOnCell())) return false;
   if (m.onTutorialDrag) TutorialFlow::Finish(m);
   if (Path* selected = m.selectedPath.Get()) {
     selected->SnapPosition();
     selected->PlayRectEffectFloatUp();
   }
   if (SoundManager* sound = Sound()) sound->PlaySoundPlacePath();
-  m.StartRoutine(m.CheckIfWinDelayed());
+  return true;
 }
 
-void FingerGestures::HoldStill(GameManager& m, const touch::Finger& finger) {
+void FingerGestures::HoldStill(PlayState& m, const touch::Finger& finger) {
   Path* held = m.selectedPath.Get();
   if (!held) return;
   const float now = m.engine().clock().time;
@@ -82,14 +82,5 @@ void FingerGestures::HoldStill(GameManager& m, const touch::Finger& finger) {
     held->HideOpenSides();
   } else if (now - m.holdSince >= HOLD_SECONDS) {
     held->ShowOpenSides();
-  }
-}
-
-void FingerGestures::Swipe(GameManager& m, glm::vec2 delta) {
-  if (!m.interactable) return;
-  if (delta.x > 0) {
-    m.RotateWorldLeft();
-  } else {
-    m.RotateWorldRight();
   }
 }

@@ -1,17 +1,14 @@
 // Finger events of a level scene made into gestures: a press on a piece selects it (placing
 // it on the board first if it floated), moving the finger drags it over the ground plane,
-// lifting drops it on the grid and schedules a win check, a press elsewhere returns to world
-// mode, a finished swipe turns the world.
+// lifting drops it on the grid, a press elsewhere returns to world mode.
 //
-//   FingerGestures::Down(manager, finger);    // GameManager::HandleFingerDown
-//   FingerGestures::Swipe(manager, {300, 0}); // turns the world left
+//   FingerGestures::Down(manager, finger);             // GameManager::HandleFingerDown
+//   const bool dropped = FingerGestures::Up(manager, finger);   // a win check is then due
 //
 // Each tests the controller's guards first, in a fixed order. A finger that holds its piece
 // still for HOLD_SECONDS shows the piece's open sides as arrows until it moves or lifts.
 #pragma once
-#include <glm/vec2.hpp>
-
-class GameManager;
+class PlayState;
 namespace touch {
 class Finger;
 }  // namespace touch
@@ -20,11 +17,12 @@ struct FingerGestures {
   static constexpr float HOLD_SECONDS = 0.35f;
   static constexpr float HOLD_SLACK_PIXELS = 12;  // a resting finger's wobble
 
-  static void Down(GameManager& manager, touch::Finger& finger);
-  static void Update(GameManager& manager, touch::Finger& finger);
-  static void Up(GameManager& manager, touch::Finger& finger);
-  static void Swipe(GameManager& manager, glm::vec2 delta);
+  static void Down(PlayState& manager, touch::Finger& finger);
+  static void Update(PlayState& manager, touch::Finger& finger);
+  // True when the lift was a drop (also one with no piece left selected): the caller then
+  // schedules a win check.
+  static bool Up(PlayState& manager, touch::Finger& finger);
 
  private:
-  static void HoldStill(GameManager& manager, const touch::Finger& finger);
+  static void HoldStill(PlayState& manager, const touch::Finger& finger);
 };

@@ -16,15 +16,7 @@
 #include "game/play/win_flow.h"
 #include "input/touch_input.h"
 
-namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-}  // namespace
-
-// --- Start-up and modes ---
+// --- Start-up, pieces and restart (the mode switches are PlayState's) ---
 
 void GameManager::OnEnable() {
   touch::TouchInput* input = touch::TouchInput::Find(engine());
@@ -53,25 +45,6 @@ void GameManager::Start() {
   fader->StartFadeOut(FADE_OUT_SPEED);
   PopPaths();
   StartRoutine(SetUpTutorialsIfNeeded());
-}
-
-void GameManager::SwitchToWorldMode() {
-  if (Path* selected = selectedPath.Get()) selected->HideSelector();
-  selectedPath = nullptr;
-  character->StopStaring();
-  gameCamera->controlEnabled = true;
-  SetActive(guiPathMode, false);
-  SetActive(guiWorldMode, true);
-}
-
-void GameManager::SwitchToPathMode(Path& path) {
-  if (Path* selected = selectedPath.Get()) selected->HideSelector();
-  selectedPath = &path;
-  path.ShowSelector();
-  character->StaringAt(&path.gameObject());
-  gameCamera->controlEnabled = false;
-  SetActive(guiPathMode, true);
-  SetActive(guiWorldMode, false);
 }
 
 void GameManager::PopPaths() {
@@ -135,8 +108,18 @@ engine::Routine GameManager::SetUpTutorialsIfNeeded() { return TutorialFlow::Set
 
 void GameManager::HandleFingerDown(touch::Finger& finger) { FingerGestures::Down(*this, finger); }
 void GameManager::HandleFingerUpdate(touch::Finger& finger) { FingerGestures::Update(*this, finger); }
-void GameManager::HandleFingerUp(touch::Finger& finger) { FingerGestures::Up(*this, finger); }
-void GameManager::HandleFingerSwipe(glm::vec2 delta) { FingerGestures::Swipe(*this, delta); }
+void GameManager::HandleFingerUp(touch::Finger& finger) {
+  if (FingerGestures::Up(*this, finger)) StartRoutine(CheckIfWinDelayed());
+}
+
+void GameManager::HandleFingerSwipe(glm::vec2 delta) {
+  if (!interactable) return;
+  if (delta.x > 0) {
+    RotateWorldLeft();
+  } else {
+    RotateWorldRight();
+  }
+}
 
 void GameManager::LateUpdate() { PinchStep(); }
 void GameManager::PinchStep() { PinchZoom::Step(*this); }
@@ -157,8 +140,13 @@ void GameManager::RotatePathRight() { StartRoutine(RotatePathRightSequnce()); }
 engine::Routine GameManager::RoateWorldLeftSequnce() { return TurnSequences::World(*this, -1); }
 engine::Routine GameManager::RoateWorldRightSequnce() { return TurnSequences::World(*this, 1); }
 engine::Routine GameManager::BlinkSymbols() { return TurnSequences::Blink(*this); }
-engine::Routine GameManager::RotatePathLeftSequnce() { return TurnSequences::Piece(*this, -TurnSequences::PATH_STEP_ANGLE); }
-engine::Routine GameManager::RotatePathRightSequnce() { return TurnSequences::Piece(*this, TurnSequences::PATH_STEP_ANGLE); }
+// The turn's routine is this component's, so it never outlives `this`.
+engine::Routine GameManager::RotatePathLeftSequnce() {
+  return TurnSequences::Piece(*this, -TurnSequences::PATH_STEP_ANGLE, [this] { CheckIfWin(); });
+}
+engine::Routine GameManager::RotatePathRightSequnce() {
+  return TurnSequences::Piece(*this, TurnSequences::PATH_STEP_ANGLE, [this] { CheckIfWin(); });
+}
 
 // --- Win check ---
 
@@ -180,12 +168,27 @@ std::vector<Connector*> GameManager::GetConnectors(engine::GameObject& go) const
 
 // --- Win flow and the ways out: see WinFlow ---
 
-void GameManager::OnLevelSolved() { WinFlow::Succeed(*this); }
-void GameManager::PlayWinningAnimation() { WinFlow::PlayWinningAnimation(*this); }
+void GameManager::OnLevelSolved() {
+  WinFlow::Succeed(*this);
+  PlayWinningAnimation();
+}
+
+void GameManager::PlayWinningAnimation() {
+  WinFlow::PlayWinningAnimation(*this);
+  StartRoutine(WinningAnimationSequence());
+}
+
 void GameManager::ShowGuiWin() {
   if (engine::GameObject* panel = guiWin.Get()) panel->SetActive(true);
 }
-engine::Routine GameManager::WinningAnimationSequence() { return WinFlow::WinningAnimationSequence(*this); }
+
+// The theme keeps the callback: once this controller is gone it finds nothing to show.
+engine::Routine GameManager::WinningAnimationSequence() {
+  const engine::Ref<GameManager> self = this;
+  return WinFlow::WinningAnimationSequence(*this, [self] {
+    if (GameManager* manager = self.Get()) manager->ShowGuiWin();
+  });
+}
 
 void GameManager::NextLevel() {
   if (WinFlow::RaiseProgress(*this)) StartRoutine(NextLevelSequence());

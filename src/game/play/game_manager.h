@@ -11,95 +11,45 @@
 // each turn clears it for its duration, so turns never overlap. Timed routines start at once
 // and run to their first wait inside the call that starts them.
 //
-// The controller holds the level's state and names its operations; the work behind them
-// lives in one unit per job: LevelLoading, TutorialFlow, FingerGestures, PinchZoom,
-// TurnSequences, WinFlow, and the board's ConnectorWalk for the win check.
+// The controller names the level's operations; the work behind them lives in one unit per
+// job: LevelLoading, TutorialFlow, FingerGestures, PinchZoom, TurnSequences, WinFlow, and the
+// board's ConnectorWalk for the win check. The fields those units share, and the mode
+// switches, are declared in PlayState, which the controller is; the units see only that and
+// never call the controller: it starts whatever follows their steps.
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/geometry.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "engine/scene/component.h"
 #include "engine/scene/object_template.h"
-#include "game/level/level_file.h"
+#include "game/level/base.h"
+#include "game/play/play_state.h"
 #include "input/event_list.h"
 
 namespace engine {
 class GameObject;
-class SpriteRenderer;
-class Text;
 }  // namespace engine
 namespace touch {
 class Finger;
 }  // namespace touch
-class Character;
 class Connector;
-class Fader;
-class GameCamera;
-class Path;
-class ThemeManager;
 
-class GameManager : public engine::Component {
+class GameManager : public PlayState {
  public:
-  // Seconds between two steps of the world turn and the symbol blink.
-  static constexpr float ANIM_DELAY = 0.01f;
-  // Seconds one world quarter-turn lasts, and each half of the symbol blink.
-  static constexpr float WORLD_ROT_TIME = 0.3f;
-  // Preferences key of the tutorial flag: 1 once the player has finished the tutorial.
-  static constexpr const char* KEY_TUTORIAL_DONE = "key_tutorial_done";
-  // The level the level scene plays; written before the scene loads, kept across loads.
-  static inline std::int32_t levelNum = 1;
-
   std::string_view TypeName() const override { return "GameManager"; }
 
-  // Touches on pieces and turns are accepted only while set.
-  bool interactable = false;
-
-  // Set in the scene.
-  engine::Ref<GameCamera> gameCamera;
-  engine::Ref<ThemeManager> themeManager;
-  engine::Ref<engine::GameObject> guiPathMode;   // shown while a piece is selected
-  engine::Ref<engine::GameObject> guiWorldMode;  // shown while none is
-  engine::Ref<engine::GameObject> guiWin;        // the win panel
-  engine::Ref<engine::GameObject> guiMaster;     // the whole in-play interface
-  engine::Ref<engine::Text> textLevel;           // the level caption
-  engine::Ref<Fader> fader;
-  engine::Ref<Character> character;
-  engine::Ref<engine::GameObject> world;              // turns; holds the placed pieces and bases
-  engine::Ref<engine::GameObject> nodeFloatingPaths;  // one piece per direct child
-  engine::Ref<engine::GameObject> nodeWorldPaths;
-  engine::Ref<engine::GameObject> nodeWorldBases;
-  engine::Template templateBase1;
-  engine::Template templateBase2;
-  engine::Template templateBase3;
-  std::vector<engine::Ref<engine::SpriteRenderer>> symbols;  // glimmer on every world turn
-  engine::Ref<engine::GameObject> tutorialSwipe;       // carries an Animator
-  engine::Ref<engine::GameObject> tutorialSwipeImage;
-  engine::Ref<engine::GameObject> tutorialDrag;        // carries an Animator
-  engine::Ref<engine::GameObject> tutorialPath;        // the highlight where the first piece goes
-  // The level file of levelNum, read once by the scene's builder, which laid out the offered
-  // pieces from it; the start-up builds the bases from it.
-  LevelFile levelFile;
-
-  // Nothing in world mode.
-  engine::Ref<Path> selectedPath;
-  // Filled by the level loading.
-  engine::Ref<engine::GameObject> startPoint;
-  engine::Ref<engine::GameObject> endPoint;
+  // Set in the scene: the win panel.
+  engine::Ref<engine::GameObject> guiWin;
 
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
   void LateUpdate() override;
 
-  void SwitchToWorldMode();
-  void SwitchToPathMode(Path& path);
   void PopPaths();
   void RemoveSelectedPath();
   void HandleFingerSwipe(glm::vec2 delta);
@@ -127,12 +77,6 @@ class GameManager : public engine::Component {
 
  private:
   friend struct GameManagerTestAccess;
-  friend struct LevelLoading;
-  friend struct TutorialFlow;
-  friend struct FingerGestures;
-  friend struct PinchZoom;
-  friend struct TurnSequences;
-  friend struct WinFlow;
 
   static constexpr float FADE_OUT_SPEED = 0.2f;
   static constexpr float POP_START_DELAY = 0.5f;
@@ -174,23 +118,7 @@ class GameManager : public engine::Component {
   engine::Routine NextLevelSequence();
   engine::Routine LobbySequence();
 
-  bool onTutorialSwipe = false;
-  bool onTutorialDrag = false;
-  engine::Plane plane;
-  bool pinching = false;
-  float lastPinchingDistance = 0;
-  bool isWinning = false;
-  bool isGoingToNextLevel = false;
   bool isRestarting = false;
-  float startTime = 0;
-  std::int32_t rotateWorldCount = 0;
-  std::int32_t rotatePathCount = 0;
-  std::int32_t pickUpPathCount = 0;
-  // The finger that picked up the selected piece, while it is down, and where and since when
-  // it has been held still.
-  std::optional<int> draggingFinger;
-  glm::vec2 holdAnchor{0};
-  float holdSince = 0;
 
   touch::EventToken fingerDownToken = 0;
   touch::EventToken fingerUpdateToken = 0;

@@ -12,7 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_components.h"
 #include "game/board/character.h"
-#include "game/play/game_manager.h"
+#include "game/play/play_state.h"
 #include "game/theme/theme_manager.h"
 
 namespace {
@@ -24,7 +24,7 @@ std::string LowerCase(std::string text) {
 
 }  // namespace
 
-bool LevelLoading::Build(GameManager& m) {
+bool LevelLoading::Build(PlayState& m) {
   const LevelFile& file = m.levelFile;
   std::string problem = file.problem;
   const Data::Level& level = file.level;
@@ -64,7 +64,7 @@ bool LevelLoading::Build(GameManager& m) {
   return true;
 }
 
-engine::GameObject* LevelLoading::CreateBase(GameManager& m, const Data::Base& baseData) {
+engine::GameObject* LevelLoading::CreateBase(PlayState& m, const Data::Base& baseData) {
   const engine::Template* base = TemplateByName(m, baseData.name);
   if (!base) return nullptr;
   const glm::vec3 position(static_cast<float>(BASE_SPACING * baseData.x), 0,
@@ -73,7 +73,7 @@ engine::GameObject* LevelLoading::CreateBase(GameManager& m, const Data::Base& b
                                              engine::Yaw(static_cast<float>(baseData.rot)));
 }
 
-const engine::Template* LevelLoading::TemplateByName(const GameManager& m, const std::string& name) {
+const engine::Template* LevelLoading::TemplateByName(const PlayState& m, const std::string& name) {
   const std::string key = LowerCase(name);
   if (key == "base-1") return &m.templateBase1;
   if (key == "base-2") return &m.templateBase2;

@@ -12,7 +12,7 @@
 #include "engine/scene/object_template.h"
 #include "game/level/base.h"
 
-class GameManager;
+class PlayState;
 
 struct LevelLoading {
   // Where a level file that cannot be played sends the player.
@@ -22,9 +22,9 @@ struct LevelLoading {
   // from where BASE_SPACING times them would overflow. A file outside it cannot be played.
   static constexpr int MAX_BASE_CELL = 100;
 
-  static bool Build(GameManager& manager);
+  static bool Build(PlayState& manager);
   // A copy of the base's template under the node of bases, at (3x, 0, 3y) with the base's yaw.
-  static engine::GameObject* CreateBase(GameManager& manager, const Data::Base& baseData);
+  static engine::GameObject* CreateBase(PlayState& manager, const Data::Base& baseData);
   // The template of "base-1", "base-2" or "base-3" in any letter case; nothing for others.
-  static const engine::Template* TemplateByName(const GameManager& manager, const std::string& name);
+  static const engine::Template* TemplateByName(const PlayState& manager, const std::string& name);
 };

@@ -4,10 +4,10 @@
 
 #include "engine/engine.h"
 #include "game/play/game_camera.h"
-#include "game/play/game_manager.h"
+#include "game/play/play_state.h"
 #include "input/touch_input.h"
 
-void PinchZoom::Step(GameManager& m) {
+void PinchZoom::Step(PlayState& m) {
   touch::TouchInput* input = touch::TouchInput::Find(m.engine());
   if (!input) return;
   const std::vector<touch::Finger*> fingers = input->GetFingers(true, true);

@@ -8,8 +8,8 @@
 // else: not the mode, not the win, not the input lock.
 #pragma once
 
-class GameManager;
+class PlayState;
 
 struct PinchZoom {
-  static void Step(GameManager& manager);
+  static void Step(PlayState& manager);
 };

@@ -4,7 +4,7 @@
 #include "engine/scene/animator.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/preferences.h"
-#include "game/play/game_manager.h"
+#include "game/play/play_state.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ void FireTrigger(const engine::Ref<engine::GameObject>& object, const char* trig
 
 }  // namespace
 
-engine::Routine TutorialFlow::SetUp(GameManager& m) {
-  if (m.engine().preferences().GetInt(GameManager::KEY_TUTORIAL_DONE, 0) == 1) {
+engine::Routine TutorialFlow::SetUp(PlayState& m) {
+  if (m.engine().preferences().GetInt(PlayState::KEY_TUTORIAL_DONE, 0) == 1) {
     m.onTutorialSwipe = false;
     m.onTutorialDrag = false;
     co_return;
@@ -35,7 +35,7 @@ engine::Routine TutorialFlow::SetUp(GameManager& m) {
   m.interactable = true;
 }
 
-void TutorialFlow::SwipeToDrag(GameManager& m) {
+void TutorialFlow::SwipeToDrag(PlayState& m) {
   m.onTutorialSwipe = false;
   m.onTutorialDrag = true;
   SetActive(m.tutorialPath, true);
@@ -43,9 +43,9 @@ void TutorialFlow::SwipeToDrag(GameManager& m) {
   SetActive(m.tutorialDrag, true);
 }
 
-void TutorialFlow::Finish(GameManager& m) {
+void TutorialFlow::Finish(PlayState& m) {
   m.onTutorialDrag = false;
   FireTrigger(m.tutorialDrag, TRIGGER_SLIDE_OUT);
-  m.engine().preferences().SetInt(GameManager::KEY_TUTORIAL_DONE, 1);
+  m.engine().preferences().SetInt(PlayState::KEY_TUTORIAL_DONE, 1);
   m.engine().preferences().Save();
 }

@@ -1,5 +1,7 @@
 #include "game/play/win_flow.h"
 
+#include <utility>
+
 #include "engine/core/clock.h"
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
@@ -15,7 +17,7 @@
 #include "game/frontend/constant.h"
 #include "game/frontend/level_selector_manager.h"
 #include "game/play/game_camera.h"
-#include "game/play/game_manager.h"
+#include "game/play/play_state.h"
 #include "game/theme/theme_manager.h"
 
 namespace {
@@ -26,18 +28,17 @@ void Hide(const engine::Ref<engine::GameObject>& object) {
 
 }  // namespace
 
-void WinFlow::Succeed(GameManager& m) {
+void WinFlow::Succeed(PlayState& m) {
   const float timeUsed = m.engine().clock().time - m.startTime;
   if (Tidewren::SdkManager* sdk = Tidewren::SdkManager::Instance().Get()) {
-    sdk->SubmitLevelCompleteActivity(GameManager::levelNum, timeUsed, m.rotateWorldCount, m.rotatePathCount,
+    sdk->SubmitLevelCompleteActivity(PlayState::levelNum, timeUsed, m.rotateWorldCount, m.rotatePathCount,
                                      m.pickUpPathCount);
   }
   Hide(m.guiMaster);
   if (engine::GameObject* highlight = m.tutorialPath.Get(); highlight && highlight->ActiveSelf()) highlight->SetActive(false);
-  m.PlayWinningAnimation();
 }
 
-void WinFlow::PlayWinningAnimation(GameManager& m) {
+void WinFlow::PlayWinningAnimation(PlayState& m) {
   Hide(m.guiWorldMode);
   Hide(m.guiPathMode);
   Hide(m.nodeFloatingPaths);
@@ -47,27 +48,23 @@ void WinFlow::PlayWinningAnimation(GameManager& m) {
   m.gameCamera->controlEnabled = false;
   m.interactable = false;
   m.isWinning = true;
-  m.StartRoutine(m.WinningAnimationSequence());
 }
 
-engine::Routine WinFlow::WinningAnimationSequence(GameManager& m) {
+engine::Routine WinFlow::WinningAnimationSequence(PlayState& m, std::function<void()> showWin) {
   engine::Camera* camera = engine::Camera::Main(m.gameObject().scene());
   if (ShakingCamera* shaker = camera ? camera->GetComponent<ShakingCamera>() : nullptr) {
     shaker->shakeDuration = SHAKE_DURATION;
   }
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySoundImpact();
   co_await engine::WaitForSeconds{CELEBRATION_DELAY};
-  const engine::Ref<GameManager> self = &m;
-  m.themeManager->PlayWinningAnimation(*m.startPoint, *m.endPoint, [self] {
-    if (GameManager* manager = self.Get()) manager->ShowGuiWin();
-  });
+  m.themeManager->PlayWinningAnimation(*m.startPoint, *m.endPoint, std::move(showWin));
   co_await engine::WaitForFrame{};
 }
 
-bool WinFlow::RaiseProgress(GameManager& m) {
+bool WinFlow::RaiseProgress(PlayState& m) {
   if (m.isGoingToNextLevel) return false;
   m.isGoingToNextLevel = true;
-  const int level = GameManager::levelNum;
+  const int level = PlayState::levelNum;
   LevelSelectorManager::showRatePanel = level % 2 == 0;
   engine::Preferences& preferences = m.engine().preferences();
   const int unlocked = preferences.GetInt(Constant::KEY_MAX_UNLOCKED_LV, 1);
@@ -78,7 +75,7 @@ bool WinFlow::RaiseProgress(GameManager& m) {
   return true;
 }
 
-engine::Routine WinFlow::Leave(GameManager& m, const char* scene) {
+engine::Routine WinFlow::Leave(PlayState& m, const char* scene) {
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySoundMagic1();
   Hide(m.guiMaster);
   m.fader->SetTransparent();

@@ -5,13 +5,18 @@
 // pause control leaves for the lobby.
 //
 //   WinFlow::Succeed(manager);                        // the win check labelled the end base
+//   WinFlow::PlayWinningAnimation(manager);           // then
+//   manager.StartRoutine(WinFlow::WinningAnimationSequence(manager, showWinPanel));
 //   manager.StartRoutine(WinFlow::Leave(manager, "Lobby"));
 //
-// Nothing here clears isWinning or gives input back: the scene ends with the level won.
+// Each call is one step; GameManager makes them in this order. Nothing here clears isWinning
+// or gives input back: the scene ends with the level won.
 #pragma once
+#include <functional>
+
 #include "engine/core/routine.h"
 
-class GameManager;
+class PlayState;
 
 struct WinFlow {
   static constexpr const char* SCENE_LEVEL_SELECTOR = "LevelSelector";
@@ -20,13 +25,14 @@ struct WinFlow {
   static constexpr float CELEBRATION_DELAY = 1;
   static constexpr float LEAVE_FADE_SPEED = 1;
 
-  // Report, hide the interface and the tutorial highlight, then PlayWinningAnimation.
-  static void Succeed(GameManager& manager);
-  // Hide the controls and the floating pieces, lock input, start the celebration's lead-in.
-  static void PlayWinningAnimation(GameManager& manager);
-  static engine::Routine WinningAnimationSequence(GameManager& manager);
+  // Report, hide the interface and the tutorial highlight.
+  static void Succeed(PlayState& manager);
+  // Hide the controls and the floating pieces, lock input.
+  static void PlayWinningAnimation(PlayState& manager);
+  // The celebration's lead-in, then the celebration, which calls `showWin` near its end.
+  static engine::Routine WinningAnimationSequence(PlayState& manager, std::function<void()> showWin);
   // The progress rule and the rate-prompt flag; false when the player already moves on.
-  static bool RaiseProgress(GameManager& manager);
+  static bool RaiseProgress(PlayState& manager);
   // Magic sound, interface off, fade to opaque, then the scene.
-  static engine::Routine Leave(GameManager& manager, const char* scene);
+  static engine::Routine Leave(PlayState& manager, const char* scene);
 };
