@@ -17,6 +17,7 @@
 #include "engine/view/camera.h"
 #include "game/game_registry.h"
 #include "game/play/game_manager.h"
+#include "game/play/level_loading.h"
 #include "game/scenes/level_scene.h"
 #include "input/touch_input.h"
 
@@ -31,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto touch = std::make_unique<touch::TouchInput>(*e);
   e->AddInputStage(*touch);
   RegisterGameScenes(*e);
+  // Where a bad file sends the player: reached is all that counts here, not that scene's build.
+  e->RegisterScene(LevelLoading::SCENE_ON_BAD_LEVEL, [](engine::Scene&) {});
   GameManager::levelNum = 1;
   e->LoadScene(LevelScene::NAME);
   for (int frame = 0; frame < 3; ++frame) e->Tick();

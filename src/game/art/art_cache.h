@@ -4,6 +4,7 @@
 //   static ArtCache<engine::SpritePtr> cache;
 //   return cache.Get(static_cast<int>(icon), [icon] { return PaintIcon(icon); });
 //   engine::MeshPtr SelectorMesh() { return MadeOnce<BuildSelectorMesh>(); }   // no key
+//   engine::MeshPtr RockMesh(std::uint32_t seed) { return MadeOncePer<BuildRockMesh>(seed); }
 #pragma once
 #include <cstdint>
 #include <unordered_map>
@@ -30,6 +31,13 @@ template <auto Make>
 auto MadeOnce() {
   static const auto made = Make();
   return made;
+}
+
+// What Make(key) returns, made on the first call with that key only.
+template <auto Make, class Key>
+auto MadeOncePer(Key key) {
+  static ArtCache<decltype(Make(key))> cache;
+  return cache.Get(static_cast<std::int64_t>(key), [key] { return Make(key); });
 }
 
 }  // namespace art

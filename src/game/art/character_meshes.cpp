@@ -5,12 +5,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/vec2.hpp>
 
+#include "game/art/art_cache.h"
 #include "game/art/mesh_builder.h"
 #include "game/art/palette.h"
 
 namespace art {
 
-engine::MeshPtr CharacterBodyMesh() {
+static engine::MeshPtr BuildCharacterBodyMesh() {
   MeshBuilder b;
   b.PushTransform(glm::scale(glm::mat4(1), glm::vec3(CharacterArt::SCALE)));
   // A round, slightly pear-shaped body floating a little above the ground.
@@ -50,7 +51,7 @@ engine::MeshPtr CharacterBodyMesh() {
   return b.Build("CharacterBody");
 }
 
-engine::MeshPtr CharacterWingMesh() {
+static engine::MeshPtr BuildCharacterWingMesh() {
   MeshBuilder b;
   b.PushTransform(glm::scale(glm::mat4(1), glm::vec3(CharacterArt::SCALE)));
   // Two lobes like a dragonfly's, swept a little backwards.
@@ -65,5 +66,9 @@ engine::MeshPtr CharacterWingMesh() {
   b.Limb({0.02f, -0.02f, 0}, {0.2f, -0.14f, -0.05f}, 0.008f, 0.003f, 3, Palette::MAGIC);
   return b.Build("CharacterWing");
 }
+
+// Built once per process (per seed) and shared: every scene build asks for these.
+engine::MeshPtr CharacterBodyMesh() { return MadeOnce<BuildCharacterBodyMesh>(); }
+engine::MeshPtr CharacterWingMesh() { return MadeOnce<BuildCharacterWingMesh>(); }
 
 }  // namespace art

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "game/art/art_cache.h"
 #include "game/art/mesh_builder.h"
 #include "game/art/palette.h"
 #include "game/art/prng.h"
@@ -19,7 +20,7 @@ constexpr float GRASS_TOP = HEIGHT + 0.1f;
 
 }  // namespace
 
-engine::MeshPtr LevelBlockSideMesh() {
+static engine::MeshPtr BuildLevelBlockSideMesh() {
   MeshBuilder b;
   Prng rng(77);
   const engine::Color mortar = Palette::Shade(Palette::WHITE, 0.72f);
@@ -56,7 +57,7 @@ engine::MeshPtr LevelBlockSideMesh() {
   return b.Build("LevelBlockSide");
 }
 
-engine::MeshPtr LevelBlockSideGrassMesh() {
+static engine::MeshPtr BuildLevelBlockSideGrassMesh() {
   MeshBuilder b;
   Prng rng(78);
   const float z = HALF + 0.07f;
@@ -75,7 +76,7 @@ engine::MeshPtr LevelBlockSideGrassMesh() {
   return b.Build("LevelBlockSideGrass");
 }
 
-engine::MeshPtr LevelBlockTopGrassMesh() {
+static engine::MeshPtr BuildLevelBlockTopGrassMesh() {
   MeshBuilder b;
   Prng rng(79);
   const float h = HALF + 0.08f;
@@ -99,5 +100,10 @@ engine::MeshPtr LevelBlockTopGrassMesh() {
   }
   return b.Build("LevelBlockTopGrass");
 }
+
+// Built once per process (per seed) and shared: every scene build asks for these.
+engine::MeshPtr LevelBlockSideMesh() { return MadeOnce<BuildLevelBlockSideMesh>(); }
+engine::MeshPtr LevelBlockSideGrassMesh() { return MadeOnce<BuildLevelBlockSideGrassMesh>(); }
+engine::MeshPtr LevelBlockTopGrassMesh() { return MadeOnce<BuildLevelBlockTopGrassMesh>(); }
 
 }  // namespace art

@@ -7,6 +7,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "game/art/art_cache.h"
 #include "game/art/mesh_builder.h"
 #include "game/art/palette.h"
 #include "game/art/prng.h"
@@ -149,7 +150,7 @@ void Flower(MeshBuilder& b, Prng& rng, glm::vec3 at, float radius) {
 
 }  // namespace
 
-engine::MeshPtr DeadTreeMesh(std::uint32_t seed) {
+static engine::MeshPtr BuildDeadTreeMesh(std::uint32_t seed) {
   Skeleton s = DeadTreeSkeleton(seed);
   MeshBuilder b;
   Prng rng(seed * 31u + 7u);
@@ -163,7 +164,7 @@ engine::MeshPtr DeadTreeMesh(std::uint32_t seed) {
 
 std::vector<glm::vec3> DeadTreeLeafSpots(std::uint32_t seed) { return DeadTreeSkeleton(seed).tips; }
 
-engine::MeshPtr LeafClusterMesh(std::uint32_t seed) {
+static engine::MeshPtr BuildLeafClusterMesh(std::uint32_t seed) {
   MeshBuilder b;
   Prng rng(seed * 2654435761u + 3u);
   int lumps = rng.Int(3, 5);
@@ -181,7 +182,7 @@ engine::MeshPtr LeafClusterMesh(std::uint32_t seed) {
   return b.Build("LeafCluster");
 }
 
-engine::MeshPtr LivingTreeMesh(std::uint32_t seed) {
+static engine::MeshPtr BuildLivingTreeMesh(std::uint32_t seed) {
   LivingTreePlan plan = PlanLivingTree(seed);
   MeshBuilder b;
   Prng rng(seed * 613u + 11u);
@@ -226,7 +227,7 @@ std::vector<glm::vec3> LivingTreeLeafSpots(std::uint32_t seed) {
   return spots;
 }
 
-engine::MeshPtr LargeTreeMesh() {
+static engine::MeshPtr BuildLargeTreeMesh() {
   MeshBuilder b;
   Prng rng(4242);
   const glm::vec3 bend(0.05f, 1.4f, 0);
@@ -258,7 +259,7 @@ engine::MeshPtr LargeTreeMesh() {
   return b.Build("LargeTree");
 }
 
-engine::MeshPtr RockMesh(std::uint32_t seed) {
+static engine::MeshPtr BuildRockMesh(std::uint32_t seed) {
   MeshBuilder b;
   Prng rng(seed * 40503u + 9u);
   const BlobStyle mossy{Palette::STONE, Palette::MOSS, 0.72f, 0.07f};
@@ -271,7 +272,7 @@ engine::MeshPtr RockMesh(std::uint32_t seed) {
   return b.Build("Rock");
 }
 
-engine::MeshPtr GrassRingMesh() {
+static engine::MeshPtr BuildGrassRingMesh() {
   MeshBuilder b;
   Prng rng(53);
   const float radius = 9.0f / NatureArt::GRASS_RING_FINAL_SCALE;
@@ -299,7 +300,7 @@ engine::MeshPtr GrassRingMesh() {
   return b.Build("GrassRing");
 }
 
-engine::MeshPtr SideGrassMesh(std::uint32_t seed) {
+static engine::MeshPtr BuildSideGrassMesh(std::uint32_t seed) {
   MeshBuilder b;
   Prng rng(seed * 7u + 1000u);
   for (float x = -6.0f; x < 6.0f; x += rng.Range(0.35f, 0.6f)) {
@@ -314,7 +315,7 @@ engine::MeshPtr SideGrassMesh(std::uint32_t seed) {
   return b.Build("SideGrass");
 }
 
-engine::MeshPtr CrystalMesh() {
+static engine::MeshPtr BuildCrystalMesh() {
   MeshBuilder b;
   // Built standing on y, then laid along +z.
   b.PushTransform(glm::rotate(glm::mat4(1), glm::half_pi<float>(), glm::vec3(1, 0, 0)));
@@ -324,7 +325,7 @@ engine::MeshPtr CrystalMesh() {
   return b.Build("Crystal");
 }
 
-engine::MeshPtr BirdBodyMesh() {
+static engine::MeshPtr BuildBirdBodyMesh() {
   MeshBuilder b;
   Prng rng(7);
   b.Blob({0, 0, 0}, {0.065f, 0.055f, 0.13f}, 0.05f, 0, rng, {Palette::BIRD_BELLY, Palette::BIRD, 0.1f, 0.04f});
@@ -335,12 +336,24 @@ engine::MeshPtr BirdBodyMesh() {
   return b.Build("Bird");
 }
 
-engine::MeshPtr BirdWingMesh() {
+static engine::MeshPtr BuildBirdWingMesh() {
   MeshBuilder b;
   const glm::vec3 wing[] = {{0, 0, 0.05f}, {0.16f, 0.05f, 0.02f}, {0.27f, 0.08f, -0.06f}, {0.12f, 0.03f, -0.08f},
                             {0, 0, -0.05f}};
   b.Plate(wing, 0.006f, Palette::Shade(Palette::BIRD, 1.1f));
   return b.Build("Bird Wing");
 }
+
+// Built once per process (per seed) and shared: every scene build asks for these.
+engine::MeshPtr DeadTreeMesh(std::uint32_t seed) { return MadeOncePer<BuildDeadTreeMesh>(seed); }
+engine::MeshPtr LeafClusterMesh(std::uint32_t seed) { return MadeOncePer<BuildLeafClusterMesh>(seed); }
+engine::MeshPtr LivingTreeMesh(std::uint32_t seed) { return MadeOncePer<BuildLivingTreeMesh>(seed); }
+engine::MeshPtr LargeTreeMesh() { return MadeOnce<BuildLargeTreeMesh>(); }
+engine::MeshPtr RockMesh(std::uint32_t seed) { return MadeOncePer<BuildRockMesh>(seed); }
+engine::MeshPtr GrassRingMesh() { return MadeOnce<BuildGrassRingMesh>(); }
+engine::MeshPtr SideGrassMesh(std::uint32_t seed) { return MadeOncePer<BuildSideGrassMesh>(seed); }
+engine::MeshPtr CrystalMesh() { return MadeOnce<BuildCrystalMesh>(); }
+engine::MeshPtr BirdBodyMesh() { return MadeOnce<BuildBirdBodyMesh>(); }
+engine::MeshPtr BirdWingMesh() { return MadeOnce<BuildBirdWingMesh>(); }
 
 }  // namespace art
