@@ -177,6 +177,9 @@ void LobbyScene::Build(Scene& s) {
   GameObject& canvas = ScenePart::Canvas(s, "Canvas", ScenePart::CONTROL_ORDER);
   GameObject& title = s.CreateObject(TITLE, &canvas);
   lobby.title = &ScenePart::Rect(title, {0.5f, 1}, {0, LobbyManager::TITLE_Y_NARROW}, TITLE_SIZE);
+  // Hung from its top edge: at 9:16 and narrower the title runs as wide as the corner buttons'
+  // reach, so it must start below them.
+  lobby.title->pivot = {0.5f, 1};
   lobby.textTitle = &ScenePart::Label(s, title, TEXT_TITLE, "Mossgate", {0.5f, 0.5f}, {0, 0}, TITLE_SIZE, TITLE_FONT);
   GameObject& line = s.CreateObject(LINE, &title);
   lobby.line = &ScenePart::Rect(line, {0.5f, 0}, {0, -10}, LINE_SIZE);

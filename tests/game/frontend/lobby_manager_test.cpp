@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -55,6 +56,24 @@ TEST(LobbyTitle, SitsByTheScreensAspectBetweenItsTwoLimits) {
     EXPECT_NEAR(lobby.Manager().title->anchoredPosition.y, c.titleY, 1e-3f);
   }
   EXPECT_NEAR((0.5625f - 0.46f) / 0.29f * 198 - 347, -277.0f, 0.05f);
+}
+
+// At 9:16 and narrower the title runs nearly as wide as the screen, so it must start below the
+// corner buttons; on wider screens it may stand between them.
+TEST(LobbyTitle, KeepsClearOfTheCornerButtons) {
+  const glm::ivec2 sizes[] = {{540, 960}, {1080, 1920}, {1080, 2340}, {600, 1000}, {768, 1024}, {1536, 2048}};
+  for (const glm::ivec2 size : sizes) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    Lobby lobby(FrontOptions().ProbeSound().ScreenSize(size.x, size.y));
+    const engine::Rect title = lobby.h.scene().Find(Scene::TEXT_TITLE)->GetComponent<engine::RectTransform>()->ScreenRect();
+    for (const char* name : {Scene::BUTTON_MENU, Scene::BUTTON_RATE}) {
+      SCOPED_TRACE(name);
+      const engine::Rect button = lobby.h.scene().Find(name)->GetComponent<engine::RectTransform>()->ScreenRect();
+      const float apartX = std::max(button.min.x - title.max.x, title.min.x - button.max.x);
+      const float apartY = std::max(button.min.y - title.max.y, title.min.y - button.max.y);
+      EXPECT_GE(std::max(apartX, apartY), 0.1f * button.Size().y);
+    }
+  }
 }
 
 TEST(LobbyTitle, FadesInOverItsGrowingLineAfterASecond) {
