@@ -199,6 +199,28 @@ TEST(LobbyPanels, RateShowsEvenWhenAlreadyRatedAndConfirmOpensTheStore) {
   EXPECT_TRUE(lobby.h.IsShown(Scene::RATE_PANEL));
 }
 
+// Every part inside the card, none over another, and no wide empty band before the button.
+TEST(LobbyPanels, TheRatePanelHoldsItsPartsCloseTogether) {
+  Lobby lobby;
+  lobby.h.game.TapUI(Scene::BUTTON_RATE);
+  engine::GameObject* panel = lobby.h.scene().Find(Scene::RATE_PANEL);
+  ASSERT_NE(panel, nullptr);
+  const auto rectOf = [&](const std::string& child) {
+    return panel->FindChild(child)->GetComponent<engine::RectTransform>()->ScreenRect();
+  };
+  const engine::Rect card = panel->GetComponent<engine::RectTransform>()->ScreenRect();
+  const engine::Rect title = rectOf("TextTitle");
+  const engine::Rect body = rectOf("TextBody");
+  const engine::Rect rate = rectOf(Scene::BUTTON_CONFIRM_RATE);
+  for (const engine::Rect& part : {title, body, rate, rectOf(Scene::BUTTON_CLOSE_RATE)}) {
+    EXPECT_TRUE(card.Contains(part.min) && card.Contains(part.max));
+  }
+  EXPECT_LE(body.max.y, title.min.y);
+  EXPECT_GT(body.min.y, rate.max.y);
+  EXPECT_LT(body.min.y - rate.max.y, rate.Size().y / 2);
+  EXPECT_LT(rate.min.y - card.min.y, rate.Size().y) << "the card ends soon after its button";
+}
+
 TEST(LobbyPanels, PrivacyOpensTheConfiguredPage) {
   Lobby lobby(FrontOptions().ProbeSound().Set("privacy.url", "https://example.org/privacy_policy"));
   lobby.h.game.TapUI(Scene::BUTTON_MENU);
