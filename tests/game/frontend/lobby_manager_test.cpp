@@ -221,11 +221,32 @@ TEST(LobbyPanels, TheRatePanelHoldsItsPartsCloseTogether) {
   EXPECT_LT(rate.min.y - card.min.y, rate.Size().y) << "the card ends soon after its button";
 }
 
-TEST(LobbyPanels, PrivacyOpensTheConfiguredPage) {
-  Lobby lobby(FrontOptions().ProbeSound().Set("privacy.url", "https://example.org/privacy_policy"));
-  lobby.h.game.TapUI(Scene::BUTTON_MENU);
-  lobby.h.game.TapUI(Scene::BUTTON_PRIVACY);
-  EXPECT_EQ(lobby.h.game.urls().Opened(), (std::vector<std::string>{"https://example.org/privacy_policy"}));
+// The page is opened, or refused, with one line in the log that names it as a reader may see it.
+TEST(LobbyPanels, PrivacyOpensTheConfiguredPageAndSaysSoInOneLine) {
+  struct Case {
+    const char* setting;  // nullptr: the built-in address
+    bool opened;
+    const char* line;
+  };
+  const Case cases[] = {
+      {nullptr, true, "Opened https://mossgate.invalid/privacy_policy"},
+      {"https://example.org/privacy_policy", true, "Opened https://example.org/privacy_policy"},
+      {"https://staff:hunter2@example.org/privacy_policy?key=k3y", true,
+       "Opened https://***@example.org/privacy_policy?key=***"},
+      {"not a url", false, "Could not open not a url: refused to open: not a URL, or it holds control characters"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    FrontOptions options = FrontOptions().ProbeSound();
+    if (c.setting) options.Set("privacy.url", c.setting);
+    Lobby lobby(std::move(options));
+    lobby.h.game.TapUI(Scene::BUTTON_MENU);
+    lobby.h.engine().log().ClearLines();
+    lobby.h.game.TapUI(Scene::BUTTON_PRIVACY);
+    const std::string address = c.setting ? c.setting : "https://mossgate.invalid/privacy_policy";
+    EXPECT_EQ(lobby.h.game.urls().Opened(), c.opened ? std::vector<std::string>{address} : std::vector<std::string>{});
+    EXPECT_EQ(lobby.h.engine().log().Lines(), std::vector<std::string>{c.line});
+  }
 }
 
 TEST(LobbySound, TurningOffIsSilentTurningOnClicksAndTheCaptionFollows) {
