@@ -1,6 +1,7 @@
 #include "game/play/game_manager.h"
 
 #include "engine/engine.h"
+#include "engine/scene/set_active.h"
 #include "game/audio/sound_manager.h"
 #include "game/board/character.h"
 #include "game/board/connector_walk.h"
@@ -179,7 +180,7 @@ void GameManager::PlayWinningAnimation() {
 }
 
 void GameManager::ShowGuiWin() {
-  if (engine::GameObject* panel = guiWin.Get()) panel->SetActive(true);
+  engine::SetActive(guiWin, true);
 }
 
 // The theme keeps the callback: once this controller is gone it finds nothing to show.

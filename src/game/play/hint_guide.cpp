@@ -7,6 +7,7 @@
 #include "engine/core/orientation.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/set_active.h"
 #include "engine/view/render_components.h"
 #include "game/audio/sound_manager.h"
 #include "game/board/path.h"
@@ -116,5 +117,5 @@ void HintGuide::HintButtonPressed() {
 void HintGuide::HideHint() {
   if (Path* piece = hinted.Get()) piece->HideHilight();
   hinted = nullptr;
-  if (engine::GameObject* g = ghost.Get()) g->SetActive(false);
+  engine::SetActive(ghost, false);
 }
