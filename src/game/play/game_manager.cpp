@@ -179,6 +179,10 @@ void GameManager::PlayWinningAnimation() {
   StartRoutine(WinningAnimationSequence());
 }
 
+void GameManager::SkipToWinPanel() {
+  if (isWinning) ShowGuiWin();
+}
+
 void GameManager::ShowGuiWin() {
   engine::SetActive(guiWin, true);
 }

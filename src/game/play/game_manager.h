@@ -65,6 +65,9 @@ class GameManager : public PlayState {
   // start (pieces home, the board at the level's yaw, counters and timer from zero). Nothing
   // once the level is won or being left.
   void RestartLevel();
+  // The system's back once the level is won: the win panel shows now, the celebration going
+  // on behind it (its own call to show the panel then changes nothing). Nothing before the win.
+  void SkipToWinPanel();
 
   // Accepted presses and turns so far: any change means the player made a move.
   std::int32_t MoveCount() const { return pickUpPathCount + rotatePathCount + rotateWorldCount; }
