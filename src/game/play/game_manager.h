@@ -73,6 +73,8 @@ class GameManager : public PlayState {
   std::int32_t MoveCount() const { return pickUpPathCount + rotatePathCount + rotateWorldCount; }
   // The win check found the road from the start to the end base: the level is solved.
   bool IsWinning() const { return isWinning; }
+  // The first-play tutorial is on its swipe or its drag step.
+  bool OnTutorial() const { return onTutorialSwipe || onTutorialDrag; }
   // Input is open to ordinary play: no lock, no tutorial step, not won, not being left.
   bool AcceptsPlay() const {
     return interactable && !isWinning && !isGoingToNextLevel && !isRestarting && !onTutorialSwipe && !onTutorialDrag;

@@ -23,6 +23,7 @@
 #include "game/board/world.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/effects/fader.h"
+#include "game/frontend/button_tint.h"
 #include "game/effects/shaking_camera.h"
 #include "game/effects/tutorial_path.h"
 #include "game/level/level_file.h"
@@ -186,8 +187,11 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, cons
   ScenePart::IconButton(s, master, LevelScene::BUTTON_RESTART, art::Icon::Restart, {1, 1},
                         {-(pauseInset + Layout::TOP_BUTTON_SPACING), -pauseInset}, Layout::PAUSE_SIZE,
                         ScenePart::Call(manager, &GameManager::RestartLevel));
-  ScenePart::IconButton(s, master, LevelScene::BUTTON_HINT, art::Icon::Hint, {0, 1}, {pauseInset, -pauseInset},
-                        Layout::PAUSE_SIZE, ScenePart::Call(hints, &HintGuide::HintButtonPressed));
+  GameObject& hint = ScenePart::IconButton(s, master, LevelScene::BUTTON_HINT, art::Icon::Hint, {0, 1},
+                                          {pauseInset, -pauseInset}, Layout::PAUSE_SIZE,
+                                          ScenePart::Call(hints, &HintGuide::HintButtonPressed));
+  hint.AddComponent<ButtonTint>();
+  hints->button = hint.GetComponent<engine::Button>();
 
   GameObject& pathMode = ScenePart::FullScreen(s, master, LevelScene::GUI_PATH_MODE);
   ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
