@@ -215,11 +215,11 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, cons
   hints->button = hint.GetComponent<engine::Button>();
 
   GameObject& pathMode = ScenePart::FullScreen(s, master, LevelScene::GUI_PATH_MODE);
-  ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
+  ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnPieceLeft, bottom, {-spacing, row}, size,
              ScenePart::Call(manager, &GameManager::RotatePathLeft));
   ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_REMOVE_PATH, art::Icon::SendBack, bottom, {0, row}, size,
              ScenePart::Call(manager, &GameManager::RemoveSelectedPath));
-  ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
+  ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_RIGHT, art::Icon::TurnPieceRight, bottom, {spacing, row}, size,
              ScenePart::Call(manager, &GameManager::RotatePathRight));
   pathMode.SetActive(false);
   ui.pathMode = &pathMode;
