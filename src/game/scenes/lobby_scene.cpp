@@ -10,6 +10,7 @@
 #include "game/art/palette.h"
 #include "game/art/ui_sprites.h"
 #include "game/effects/fader.h"
+#include "game/frontend/camera_width_fit.h"
 #include "game/frontend/region_button.h"
 #include "game/frontend/world_anchor.h"
 #include "game/scenes/level_selector_scene.h"
@@ -26,6 +27,8 @@ using Block = art::LevelBlockArt;
 constexpr float MEADOW_RADIUS = 6.9f;
 constexpr float CAMERA_PITCH = 38;
 constexpr float CAMERA_SIZE = 10.5f;
+// What a 9:16 screen shows to each side: all four stones with their names. Taller screens keep it.
+constexpr float VIEW_HALF_WIDTH = CAMERA_SIZE * 9 / 16;
 constexpr glm::vec3 CAMERA_TARGET{0, 3.6f, 0.5f};
 constexpr float REGION_SPACING = 2.7f;
 constexpr float REGION_Z = -4.9f;
@@ -166,7 +169,10 @@ GameObject& BuildMenu(Scene& s, GameObject& canvas, const engine::Ref<LobbyManag
 void LobbyScene::Register(engine::Engine& engine) { engine.RegisterScene(NAME, Build); }
 
 void LobbyScene::Build(Scene& s) {
-  FrontKit::MainCamera(s, CAMERA_TARGET, CAMERA_PITCH, CAMERA_SIZE, art::Palette::BACKGROUND);
+  engine::Camera& camera = FrontKit::MainCamera(s, CAMERA_TARGET, CAMERA_PITCH, CAMERA_SIZE, art::Palette::BACKGROUND);
+  auto& fit = camera.gameObject().AddComponent<CameraWidthFit>();
+  fit.baseSize = CAMERA_SIZE;
+  fit.halfWidth = VIEW_HALF_WIDTH;
   auto& lobby = s.CreateObject(MANAGER).AddComponent<LobbyManager>();
   const engine::Ref<LobbyManager> ref = &lobby;
 
