@@ -7,32 +7,38 @@
 #include "engine/scene/scene.h"
 
 namespace engine {
-namespace {
-
-// Live colliders in creation order (the scene keeps components in that order).
-template <class Fn>
-void ForEachCollider(const Scene& scene, Fn&& fn) {
-  for (Component* component : scene.AllComponents()) {
+void Physics::Enlist(const Scene& scene) const {
+  std::erase_if(colliders_, [](const Ref<Collider>& c) { return c.IsMissing(); });
+  for (Component* component : scene.CreatedAfter(enlistedUpTo_)) {
     if (component->IsDestroyed()) continue;
-    if (auto* collider = dynamic_cast<Collider*>(component)) fn(*collider);
+    if (auto* collider = dynamic_cast<Collider*>(component)) {
+      collider->serial_ = ++lastSerial_;
+      colliders_.emplace_back(collider);
+    }
   }
+  enlistedUpTo_ = scene.CreationMark();
 }
 
-}  // namespace
-
 void Physics::Gather(const Scene& scene) {
+  Enlist(scene);
   entries_.clear();
   bounds_.clear();
   triggers_.clear();
-  ForEachCollider(scene, [this](Collider& c) {
-    // Serials are handed out in scan order, which is creation order, and every existing
-    // collider is scanned each step: so a later-created collider always has a larger one.
-    if (c.serial_ == 0) c.serial_ = ++lastSerial_;
-    if (!c.IsActiveAndEnabled()) return;
+  for (const Ref<Collider>& enlisted : colliders_) {
+    Collider& c = *enlisted;
+    if (!c.IsActiveAndEnabled()) continue;
     if (c.isTrigger) triggers_.push_back(entries_.size());
-    entries_.push_back({&c, c.serial_, c.AttachedBody(), c.isTrigger, c.WorldVolume()});
+    entries_.push_back({&c, c.serial_, c.isTrigger, false, nullptr, c.WorldVolume()});
     bounds_.push_back(entries_.back().volume.BoundingSphere());
-  });
+  }
+}
+
+GameObject* Physics::BodyOf(Entry& entry) {
+  if (!entry.bodyKnown) {
+    entry.body = entry.collider->AttachedBody();
+    entry.bodyKnown = true;
+  }
+  return entry.body;
 }
 
 void Physics::Step(FrameKey, Scene& scene) {
@@ -46,11 +52,11 @@ void Physics::Step(FrameKey, Scene& scene) {
     for (std::size_t j = 0; j < count; ++j) {
       // Most pairs are far apart: reject them before anything else.
       if (j == t || !detail::Volume::BoundsMeet(trigger, bounds_[j])) continue;
-      const Entry& a = entries_[std::min(t, j)];
-      const Entry& b = entries_[std::max(t, j)];
+      Entry& a = entries_[std::min(t, j)];
+      Entry& b = entries_[std::max(t, j)];
       if (entries_[j].isTrigger && j < t) continue;
-      if (a.body && a.body == b.body) continue;
       if (!a.volume.Overlaps(b.volume)) continue;
+      if (BodyOf(a) && BodyOf(a) == BodyOf(b)) continue;
       current.push_back({{a.serial, b.serial}, a.collider, b.collider});
     }
   }
@@ -156,16 +162,18 @@ bool Physics::Raycast(const Scene& scene, const Ray& ray, RaycastHit& hit, float
   float length = glm::length(ray.direction);
   if (!(length > 0)) return false;
   Ray unit{ray.origin, ray.direction / length};
+  Enlist(scene);
   bool found = false;
-  ForEachCollider(scene, [&](Collider& c) {
-    if (!c.IsActiveAndEnabled()) return;
+  for (const Ref<Collider>& enlisted : colliders_) {
+    Collider& c = *enlisted;
+    if (!c.IsActiveAndEnabled()) continue;
     float distance;
-    if (!c.WorldVolume().Raycast(unit, distance)) return;
-    if (found ? distance >= hit.distance : distance > maxDistance) return;
+    if (!c.WorldVolume().Raycast(unit, distance)) continue;
+    if (found ? distance >= hit.distance : distance > maxDistance) continue;
     found = true;
     GameObject* body = c.AttachedBody();
     hit = {&c, body ? body : &c.gameObject(), unit.GetPoint(distance), distance};
-  });
+  }
   return found;
 }
 

@@ -196,6 +196,12 @@ void Scene::KeepAcrossLoads(GameObject& root) {
   root.survivesLoads_ = true;
 }
 
+std::span<Component* const> Scene::CreatedAfter(std::uint64_t mark) const {
+  auto first = std::upper_bound(components_.begin(), components_.end(), mark,
+                                [](std::uint64_t m, const Component* c) { return m < c->serial_; });
+  return {first, components_.end()};
+}
+
 GameObject* Scene::Find(std::string_view name) const {
   for (GameObject* root : roots_) {
     GameObject* found = nullptr;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,10 @@ class Scene {
 
   // Every live component in creation order (the order of each frame step).
   const std::vector<Component*>& AllComponents() const { return components_; }
+  // A mark of how far creation has got, and the components created after a mark (in creation
+  // order, destroyed ones included until freed): an index kept elsewhere looks only at those.
+  std::uint64_t CreationMark() const { return lastSerial_; }
+  std::span<Component* const> CreatedAfter(std::uint64_t mark) const;
 
   // --- The frame driver (see Engine::Tick). ---
   void BuildWith(FrameKey, const std::function<void(Scene&)>& builder);
