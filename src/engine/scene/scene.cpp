@@ -60,6 +60,7 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
     EraseValue(roots_, &object);
   }
   object.parent_ = parent;
+  object.transform_.ParentChanged();
   // Made inside a dying tree (by a teardown hook): it goes with the tree and never wakes.
   if (parent && parent->IsBeingDestroyed()) MarkDoomed(object);
   if (parent) {
@@ -185,6 +186,7 @@ void Scene::DestroyTree(GameObject& object) {
   if (object.parent_) {
     EraseValue(object.parent_->children_, &object);
     object.parent_ = nullptr;
+    object.transform_.ParentChanged();
   } else {
     EraseValue(roots_, &object);
   }
