@@ -10,8 +10,13 @@
 namespace engine {
 
 GameObject* Collider::AttachedBody() const {
-  Body* body = gameObject().GetComponentInParent<Body>();
-  return body ? &body->gameObject() : nullptr;
+  const std::uint64_t version = gameObject().scene().HierarchyVersion();
+  if (bodyVersion_ != version) {
+    Body* body = gameObject().GetComponentInParent<Body>();
+    body_ = body ? &body->gameObject() : nullptr;
+    bodyVersion_ = version;
+  }
+  return body_;
 }
 
 void Collider::OnDisable() { gameObject().scene().services().Get<Physics>().EndOverlapsOf(*this); }

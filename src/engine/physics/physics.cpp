@@ -24,11 +24,12 @@ void Physics::Gather(const Scene& scene) {
   entries_.clear();
   bounds_.clear();
   triggers_.clear();
+  solids_.clear();
   for (const Ref<Collider>& enlisted : colliders_) {
     Collider& c = *enlisted;
     if (!c.IsActiveAndEnabled()) continue;
-    if (c.isTrigger) triggers_.push_back(entries_.size());
-    entries_.push_back({&c, c.serial_, c.isTrigger, false, nullptr, c.WorldVolume()});
+    (c.isTrigger ? triggers_ : solids_).push_back(entries_.size());
+    entries_.push_back({&c, c.serial_, false, nullptr, c.WorldVolume()});
     bounds_.push_back(entries_.back().volume.BoundingSphere());
   }
 }
@@ -45,36 +46,42 @@ void Physics::Step(FrameKey, Scene& scene) {
   Gather(scene);
   // Every pair has a trigger in it: pair each trigger with every solid, and with every
   // trigger after it so trigger pairs come up once. Entries are by serial.
-  std::vector<Contact> current;
-  const std::size_t count = entries_.size();
-  for (std::size_t t : triggers_) {
+  found_.clear();
+  for (std::size_t n = 0; n < triggers_.size(); ++n) {
+    const std::size_t t = triggers_[n];
     const glm::vec4 trigger = bounds_[t];
-    for (std::size_t j = 0; j < count; ++j) {
+    auto consider = [&](std::size_t j) {
       // Most pairs are far apart: reject them before anything else.
-      if (j == t || !detail::Volume::BoundsMeet(trigger, bounds_[j])) continue;
-      Entry& a = entries_[std::min(t, j)];
-      Entry& b = entries_[std::max(t, j)];
-      if (entries_[j].isTrigger && j < t) continue;
-      if (!a.volume.Overlaps(b.volume)) continue;
-      if (BodyOf(a) && BodyOf(a) == BodyOf(b)) continue;
-      current.push_back({{a.serial, b.serial}, a.collider, b.collider});
-    }
+      if (!detail::Volume::BoundsMeet(trigger, bounds_[j])) return;
+      const std::size_t low = std::min(t, j);
+      const std::size_t high = std::max(t, j);
+      Entry& a = entries_[low];
+      Entry& b = entries_[high];
+      if (!a.volume.Overlaps(b.volume)) return;
+      if (BodyOf(a) && BodyOf(a) == BodyOf(b)) return;
+      found_.push_back({{a.serial, b.serial}, low, high});
+    };
+    for (std::size_t solid : solids_) consider(solid);
+    for (std::size_t m = n + 1; m < triggers_.size(); ++m) consider(triggers_[m]);
   }
-  std::sort(current.begin(), current.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+  std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
 
+  // Pairs that went on keep their contact (and who has been told); the rest begin or end.
+  std::vector<Contact>& current = replaced_;
+  current.clear();
   std::size_t previous = 0;
-  for (Contact& c : current) {
-    while (previous < contacts_.size() && contacts_[previous].key < c.key) Owe(contacts_[previous++]);
-    if (previous < contacts_.size() && contacts_[previous].key == c.key) {
-      c.toldLow = contacts_[previous].toldLow;
-      c.toldHigh = contacts_[previous].toldHigh;
-      ++previous;
+  for (const Found& f : found_) {
+    while (previous < contacts_.size() && contacts_[previous].key < f.key) Owe(contacts_[previous++]);
+    if (previous < contacts_.size() && contacts_[previous].key == f.key) {
+      current.push_back(std::move(contacts_[previous++]));
     } else {
-      begun_.push_back(c.key);
+      current.push_back({f.key, entries_[f.low].collider, entries_[f.high].collider});
+      begun_.push_back(f.key);
     }
   }
   while (previous < contacts_.size()) Owe(contacts_[previous++]);
   contacts_.swap(current);
+  replaced_.clear();
 }
 
 void Physics::Dispatch(FrameKey) {

@@ -97,7 +97,6 @@ class Physics {
   struct Entry {
     Collider* collider;
     std::uint64_t serial;
-    bool isTrigger;
     bool bodyKnown;  // most entries meet nothing, so their Body is looked up on demand
     GameObject* body;
     detail::Volume volume;
@@ -127,10 +126,20 @@ class Physics {
   std::map<Key, Contact> owedEnds_;  // ended, with sides still to be told
   std::vector<Key> begun_;           // begun in this step, still to be told
   // This step's participating colliders by serial, their bounding spheres, and which
-  // of them are triggers.
+  // of them are triggers and which solid.
   std::vector<Entry> entries_;
   std::vector<glm::vec4> bounds_;
   std::vector<std::size_t> triggers_;
+  std::vector<std::size_t> solids_;
+  // This step's overlapping pairs as entry indices, before they become contacts; and the
+  // last step's contacts once replaced. Kept between steps for their memory only.
+  struct Found {
+    Key key;
+    std::size_t low;
+    std::size_t high;
+  };
+  std::vector<Found> found_;
+  std::vector<Contact> replaced_;
 };
 
 }  // namespace engine

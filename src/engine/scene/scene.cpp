@@ -48,6 +48,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 void Scene::Register(Component& component) {
   component.instanceId_ = NextInstanceId();
   component.serial_ = ++lastSerial_;
+  ++hierarchyVersion_;
   components_.push_back(&component);
   // Added at run time to a live object: wakes at once. During building, waking waits.
   if (deferWake_ == 0 && component.object_->ActiveInHierarchy()) Wake(component);
@@ -61,6 +62,7 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
   }
   object.parent_ = parent;
   object.transform_.ParentChanged();
+  ++hierarchyVersion_;
   // Made inside a dying tree (by a teardown hook): it goes with the tree and never wakes.
   if (parent && parent->IsBeingDestroyed()) MarkDoomed(object);
   if (parent) {
@@ -191,6 +193,7 @@ void Scene::DestroyTree(GameObject& object) {
     EraseValue(roots_, &object);
   }
   anyDestroyed_ = true;
+  ++hierarchyVersion_;
 }
 
 void Scene::KeepAcrossLoads(GameObject& root) {

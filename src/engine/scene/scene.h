@@ -79,6 +79,9 @@ class Scene {
   // order, destroyed ones included until freed): an index kept elsewhere looks only at those.
   std::uint64_t CreationMark() const { return lastSerial_; }
   std::span<Component* const> CreatedAfter(std::uint64_t mark) const;
+  // Grows whenever a component is added, an object gets another parent or a tree is destroyed:
+  // what was derived from who sits above whom, with which components, holds while it stays.
+  std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
 
   // --- The frame driver (see Engine::Tick). ---
   void BuildWith(FrameKey, const std::function<void(Scene&)>& builder);
@@ -126,6 +129,7 @@ class Scene {
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
   std::uint64_t lastSerial_ = 0;
+  std::uint64_t hierarchyVersion_ = 1;
   std::vector<DelayedDestroy> delayedDestroys_;
   int deferWake_ = 0;
   bool loadingScene_ = false;
