@@ -48,7 +48,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 void Scene::Register(Component& component) {
   component.instanceId_ = NextInstanceId();
   component.serial_ = ++lastSerial_;
-  ++hierarchyVersion_;
+  HierarchyChanged();
   components_.push_back(&component);
   // Added at run time to a live object: wakes at once. During building, waking waits.
   if (deferWake_ == 0 && component.object_->ActiveInHierarchy()) Wake(component);
@@ -62,7 +62,7 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
   }
   object.parent_ = parent;
   object.transform_.ParentChanged();
-  ++hierarchyVersion_;
+  HierarchyChanged();
   // Made inside a dying tree (by a teardown hook): it goes with the tree and never wakes.
   if (parent && parent->IsBeingDestroyed()) MarkDoomed(object);
   if (parent) {
@@ -170,6 +170,7 @@ void Scene::DestroyTree(GameObject& object) {
       if (c.awoken_ && !c.destroyed_) c.OnDestroy();
       c.destroyed_ = true;
       c.alive_.reset();
+      HierarchyChanged();  // the next hook must not find it in a kept look-up
     }
   });
   ForEachInTree(object, [this](GameObject& o) {
@@ -182,6 +183,7 @@ void Scene::DestroyTree(GameObject& object) {
       services_.routines.StopAllOf(*c);
       c->destroyed_ = true;
       c->alive_.reset();
+      HierarchyChanged();
     }
   });
   // Detach now so hierarchy walks no longer see it; the memory goes in FreeDestroyed.
@@ -193,7 +195,7 @@ void Scene::DestroyTree(GameObject& object) {
     EraseValue(roots_, &object);
   }
   anyDestroyed_ = true;
-  ++hierarchyVersion_;
+  HierarchyChanged();
 }
 
 void Scene::KeepAcrossLoads(GameObject& root) {

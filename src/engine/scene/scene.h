@@ -79,8 +79,9 @@ class Scene {
   // order, destroyed ones included until freed): an index kept elsewhere looks only at those.
   std::uint64_t CreationMark() const { return lastSerial_; }
   std::span<Component* const> CreatedAfter(std::uint64_t mark) const;
-  // Grows whenever a component is added, an object gets another parent or a tree is destroyed:
-  // what was derived from who sits above whom, with which components, holds while it stays.
+  // Grows whenever a component is added, an object is activated or deactivated or gets another
+  // parent, or a tree is destroyed: what was derived from who sits above whom, active or not
+  // and with which components, holds while it stays.
   std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
 
   // --- The frame driver (see Engine::Tick). ---
@@ -99,6 +100,7 @@ class Scene {
   friend class Component;
 
   void Register(Component& component);
+  void HierarchyChanged() { ++hierarchyVersion_; }
   void WakeTree(GameObject& root);
   void Wake(Component& component);
   void Disable(Component& component);

@@ -48,37 +48,29 @@ void Transform::Refresh() const {
   ++version_;
   // The same products, in the same order, as walking the chain up each time would give.
   if (parent) {
-    world_ = parent->world_ * LocalMatrix();
-    worldPosition_ = glm::vec3(parent->world_ * glm::vec4(localPosition, 1));
-    worldRotation_ = parent->worldRotation_ * localRotation;
-    worldScale_ = parent->worldScale_ * localScale;
+    const WorldPlacement& up = parent->world_;
+    world_ = {up.localToWorld * LocalMatrix(), glm::vec3(up.localToWorld * glm::vec4(localPosition, 1)),
+              up.rotation * localRotation, up.lossyScale * localScale};
   } else {
-    world_ = LocalMatrix();
-    worldPosition_ = localPosition;
-    worldRotation_ = localRotation;
-    worldScale_ = localScale;
+    world_ = {LocalMatrix(), localPosition, localRotation, localScale};
   }
 }
 
-glm::mat4 Transform::LocalToWorld() const {
+const Transform::WorldPlacement& Transform::World() const {
   Refresh();
   return world_;
 }
 
-glm::vec3 Transform::Position() const {
-  Refresh();
-  return worldPosition_;
-}
+glm::mat4 Transform::LocalToWorld() const { return World().localToWorld; }
+
+glm::vec3 Transform::Position() const { return World().position; }
 
 void Transform::SetPosition(glm::vec3 world) {
   const Transform* parent = ParentOf(*this);
   localPosition = parent ? parent->InverseTransformPoint(world) : world;
 }
 
-glm::quat Transform::Rotation() const {
-  Refresh();
-  return worldRotation_;
-}
+glm::quat Transform::Rotation() const { return World().rotation; }
 
 void Transform::SetRotation(glm::quat world) {
   const Transform* parent = ParentOf(*this);
@@ -90,10 +82,7 @@ void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(FromEuler(degree
 glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(localRotation); }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation = FromEuler(degrees); }
 
-glm::vec3 Transform::LossyScale() const {
-  Refresh();
-  return worldScale_;
-}
+glm::vec3 Transform::LossyScale() const { return World().lossyScale; }
 
 void Transform::Rotate(glm::vec3 degrees) { localRotation = glm::normalize(localRotation * FromEuler(degrees)); }
 
@@ -101,12 +90,14 @@ glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
 
-glm::vec3 Transform::TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1)); }
+glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
+  return glm::vec3(World().localToWorld * glm::vec4(local, 1));
+}
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
   Refresh();
   if (!inverseKnown_) {
-    inverseWorld_ = glm::inverse(world_);
+    inverseWorld_ = glm::inverse(world_.localToWorld);
     inverseKnown_ = true;
   }
   return glm::vec3(inverseWorld_ * glm::vec4(world, 1));

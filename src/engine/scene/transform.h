@@ -47,6 +47,16 @@ class Transform {
   glm::vec3 TransformPoint(glm::vec3 local) const;
   glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 
+  // Every world value at once, for callers that need several: one look up the chain. Valid
+  // until the next change of this transform or an ancestor.
+  struct WorldPlacement {
+    glm::mat4 localToWorld{1};
+    glm::vec3 position{0};
+    glm::quat rotation{1, 0, 0, 0};
+    glm::vec3 lossyScale{1};
+  };
+  const WorldPlacement& World() const;
+
   GameObject& gameObject() const { return owner_; }
 
  private:
@@ -61,11 +71,8 @@ class Transform {
   // The world values, and what they were derived from: the local fields as they were and
   // the parent's version then. `version_` grows with every recompute, which is how the
   // children see that theirs are out of date.
-  mutable glm::mat4 world_{1};
+  mutable WorldPlacement world_;
   mutable glm::mat4 inverseWorld_{1};
-  mutable glm::quat worldRotation_{1, 0, 0, 0};
-  mutable glm::vec3 worldPosition_{0};
-  mutable glm::vec3 worldScale_{1};
   mutable glm::vec3 seenPosition_{0};
   mutable glm::quat seenRotation_{1, 0, 0, 0};
   mutable glm::vec3 seenScale_{1};
