@@ -4,13 +4,29 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <memory>
 
 #include "platform/shared/openable_url.h"
 
 namespace {
 
-EM_JS(void, mg_open_tab, (const char* url), {
-  window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+// Null when the tab opened, else a malloc'd reason. Without "noopener" in the features, so a
+// blocked tab can be told apart (with it window.open always returns null).
+EM_JS(char*, mg_open_tab, (const char* url), {
+  let why = "";
+  try {
+    const tab = window.open(UTF8ToString(url), "_blank");
+    if (tab) tab.opener = null;
+    else why = "the browser blocked the new tab";
+  } catch (error) {
+    why = "the browser refused it (" + error.message + ")";
+  }
+  if (!why) return 0;
+  const size = lengthBytesUTF8(why) + 1;
+  const copy = _malloc(size);
+  stringToUTF8(why, copy, size);
+  return copy;
 });
 
 // Addresses that would run code in a page of our origin rather than show something.
@@ -25,13 +41,10 @@ bool RunsScript(const std::string& url) {
 
 namespace platform {
 
-void TabUrlOpener::Open(const std::string& url) {
-  if (!IsOpenableUrl(url) || RunsScript(url)) {
-    lastError = "refused to open: not an address a tab may show";
-    return;
-  }
-  lastError.clear();
-  mg_open_tab(url.c_str());
+std::string TabUrlOpener::Open(const std::string& url) {
+  if (!IsOpenableUrl(url) || RunsScript(url)) return "refused to open: not an address a tab may show";
+  std::unique_ptr<char, decltype(&std::free)> why(mg_open_tab(url.c_str()), &std::free);
+  return why ? why.get() : "";
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
-// The browser's open-URL service: a new tab with no opener, so the page opened cannot reach
-// back into the game. Only scheme:... addresses without control characters are opened, and
-// none that would run script (javascript:, data:, blob:).
+// The browser's open-URL service: a new tab that cannot reach back into the game (its opener
+// is cut before its address loads; the page sends no referrer). Only scheme:... addresses
+// without control characters are opened, and none that would run script (javascript:, data:,
+// blob:). Open says why when it or the browser refused (a blocked pop-up, an address the
+// browser cannot parse); the engine logs that line.
 #pragma once
 #include <string>
 
@@ -10,12 +12,7 @@ namespace platform {
 
 class TabUrlOpener final : public engine::UrlOpener {
  public:
-  void Open(const std::string& url) override;
-  // Why the last Open showed nothing; empty when it opened a tab.
-  const std::string& LastError() const { return lastError; }
-
- private:
-  std::string lastError;
+  std::string Open(const std::string& url) override;
 };
 
 }  // namespace platform
