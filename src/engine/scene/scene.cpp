@@ -206,7 +206,8 @@ void Scene::KeepAcrossLoads(GameObject& root) {
 std::span<Component* const> Scene::CreatedAfter(std::uint64_t mark) const {
   auto first = std::upper_bound(components_.begin(), components_.end(), mark,
                                 [](std::uint64_t m, const Component* c) { return m < c->serial_; });
-  return {first, components_.end()};
+  const auto skipped = static_cast<std::size_t>(first - components_.begin());
+  return {components_.data() + skipped, components_.size() - skipped};
 }
 
 GameObject* Scene::Find(std::string_view name) const {
