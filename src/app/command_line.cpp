@@ -60,7 +60,7 @@ const char* const USAGE =
     "\nUsage:\n"
     "  mossgate [--scene NAME] [--level N] [--size WxH]      the game in a window; the mouse is a finger\n"
     "  mossgate --headless [--script FILE] [--scene NAME]    no window: JSON state lines on stdout\n"
-    "  mossgate --screenshot FILE --scene NAME [--seconds T] [--size WxH] [--script FILE]\n"
+    "  mossgate --screenshot FILE [--scene NAME] [--seconds T] [--size WxH] [--script FILE]\n"
     "                                                        one frame drawn offscreen into a PNG\n"
     "  Settings (--config, --set) and --preferences go with any of them.\n";
 
@@ -106,7 +106,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
   auto* screenshotOption = value(app.add_option("--screenshot", line.screenshotFile,
                                                 "Write a PNG of the frame at --seconds (default 2), then quit"),
                                  "FILE");
-  auto* sceneOption = value(app.add_option("--scene", line.scene, "The first scene (default: Splash; Level with --level)"), "NAME");
+  value(app.add_option("--scene", line.scene, "The first scene (default: Splash; Level with --level)"), "NAME");
   value(app.add_option("--level", line.level, "The level the level scene plays, 1 to 30; starts there"), "N")
       ->check(CLI::Range(1, CommandLine::LAST_LEVEL));
   value(app.add_option("--size", size,
@@ -115,8 +115,10 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
         "WxH")
       ->check(SIZE_CHECK);
   auto* secondsOption = value(app.add_option("--seconds", line.seconds,
-                                             "Simulated seconds, 0 to 3600: until the screenshot, or how long\n"
-                                             "a headless run without a script lasts (default 1)"),
+                                             "Game clock, 0 to 3600, at the screenshot (default 2) or at the\n"
+                                             "end of a headless run without a script (default 1). It counts\n"
+                                             "from the start, SCRIPT TIME INCLUDED: a script running past T\n"
+                                             "is shot at its end"),
                               "T")
                             ->check(SECONDS_CHECK);
   auto* scriptOption =
@@ -141,7 +143,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
     app.parse(argc, argv);
     const bool screenshot = screenshotOption->count() > 0;
     if (headless && screenshot) throw CLI::ValidationError("--headless and --screenshot exclude each other");
-    if (screenshot && sceneOption->count() == 0) throw CLI::ValidationError("--screenshot needs --scene NAME");
+    if (headless && secondsOption->count() > 0 && scriptOption->count() > 0) {
+      throw CLI::ValidationError("--seconds with --script needs --screenshot: a headless script ends with its last line");
+    }
     if (!headless && !screenshot) {
       for (const CLI::Option* option : {secondsOption, scriptOption}) {
         if (option->count() > 0) {

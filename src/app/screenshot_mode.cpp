@@ -39,7 +39,16 @@ int RunScreenshotMode(const CommandLine& line) {
   std::string error = Prepare(driver, line);
   if (error.empty()) {
     // The frame shot is the one at which the clock reaches the requested time.
-    driver.Until(line.seconds.value_or(CommandLine::SCREENSHOT_SECONDS) - engine::FixedStepClock::DEFAULT_STEP);
+    const double at = line.seconds.value_or(CommandLine::SCREENSHOT_SECONDS);
+    const double step = engine::FixedStepClock::DEFAULT_STEP;
+    const double firstShotAt = driver.engine().clock().exactTime + step;
+    if (line.seconds && !line.script.empty() && firstShotAt > at + step / 2) {
+      // The clock never runs backwards: whoever asked for an earlier moment is told what they got.
+      std::cerr << Product::IDENTITY.command << ": --seconds " << at
+                << " lies before the script's end (the game clock counts script time too): the shot is of the frame at "
+                << firstShotAt << " s\n";
+    }
+    driver.Until(at - step);
     platform::Screenshot shot = platform::CaptureFrame(driver.engine());
     error = shot.error;
     if (shot.status == platform::Screenshot::Status::Ok) platform::WritePng(line.screenshotFile, shot, error);

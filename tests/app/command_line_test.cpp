@@ -34,6 +34,7 @@ TEST(CommandLine, HelpDocumentsEveryOptionWithAnExampleAndExitsCleanly) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   EXPECT_NE(help.out.find("Examples:\n  mossgate "), std::string::npos);
+  EXPECT_NE(help.out.find("SCRIPT TIME INCLUDED"), std::string::npos) << "what --seconds counts";
   EXPECT_EQ(Parse({"-h"}).out, help.out);
 
   const Parsed version = Parse({"--version"});
@@ -70,12 +71,21 @@ TEST(CommandLine, ScreenshotAndHeadlessLinesFillTheirFields) {
   EXPECT_EQ(s.script, "s.jsonl");
   EXPECT_EQ(s.level, 30);
 
-  const Parsed headless = Parse({"--headless", "--script=replay.jsonl", "--preferences", "/tmp/p", "--seconds", "0"});
+  // Like the other modes, a screenshot starts from the game's first scene when none is named.
+  const Parsed bare = Parse({"--screenshot", "a.png"});
+  ASSERT_TRUE(bare.result.run) << bare.errors;
+  EXPECT_EQ(bare.result.run->mode, CommandLine::Mode::Screenshot);
+  EXPECT_TRUE(bare.result.run->scene.empty());
+  EXPECT_FALSE(bare.result.run->seconds);
+
+  const Parsed headless = Parse({"--headless", "--script=replay.jsonl", "--preferences", "/tmp/p"});
   ASSERT_TRUE(headless.result.run) << headless.errors;
   EXPECT_EQ(headless.result.run->mode, CommandLine::Mode::Headless);
   EXPECT_EQ(headless.result.run->script, "replay.jsonl");
   EXPECT_EQ(headless.result.run->preferencesFolder, "/tmp/p");
-  EXPECT_DOUBLE_EQ(*headless.result.run->seconds, 0);
+  const Parsed timed = Parse({"--headless", "--seconds", "0"});
+  ASSERT_TRUE(timed.result.run) << timed.errors;
+  EXPECT_DOUBLE_EQ(*timed.result.run->seconds, 0);
 }
 
 TEST(CommandLine, SettingsSplitAtTheFirstEqualsSignAndKeepTheirOrder) {
@@ -97,7 +107,6 @@ TEST(CommandLine, BadLinesAreRefusedWithExitStatusTwoAndAReason) {
   } cases[] = {
       {{"--bogus"}, "--bogus"},
       {{"stray"}, "stray"},
-      {{"--screenshot", "a.png"}, "--scene"},
       {{"--screenshot"}, "--screenshot"},
       {{"--headless", "--screenshot", "a.png", "--scene", "Level"}, "exclude each other"},
       {{"--size", "1080"}, "WIDTHxHEIGHT"},
@@ -112,6 +121,7 @@ TEST(CommandLine, BadLinesAreRefusedWithExitStatusTwoAndAReason) {
       {{"--headless", "--seconds", "3600.5"}, "seconds from 0 to 3600"},
       {{"--seconds", "1"}, "--seconds needs --headless or --screenshot"},
       {{"--script", "s.jsonl"}, "--script needs --headless or --screenshot"},
+      {{"--headless", "--script", "s.jsonl", "--seconds", "3"}, "--seconds with --script needs --screenshot"},
       {{"--level", "0"}, "--level"},
       {{"--level", "31"}, "--level"},
       {{"--level", "7x"}, "--level"},

@@ -28,8 +28,9 @@ class Executable : public ::testing::Test {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::string Read(const char* name) const {
-    std::ifstream in(temp.Path() / name);
+  std::string Read(const char* name) const { return ReadFile(temp.Path() / name); }
+  static std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   test_support::TempFolder temp;
@@ -99,7 +100,33 @@ TEST_F(ScreenshotBinary, AnUnknownSceneFailsWithoutWritingAFile) {
   std::string file = (temp.Path() / "none.png").string();
   EXPECT_EQ(Run("--screenshot " + file + " --scene NoSuchScene --size 64x64"), 1);
   EXPECT_FALSE(std::filesystem::exists(file));
-  EXPECT_EQ(Run("--screenshot " + file), 2) << "no scene given";
+}
+
+TEST_F(ScreenshotBinary, WithoutASceneTheShotIsOfTheGamesFirstScene) {
+  const std::string bare = (temp.Path() / "bare.png").string();
+  const std::string splash = (temp.Path() / "splash.png").string();
+  ASSERT_EQ(Run("--screenshot " + bare + " --size 90x160"), 0) << Read("err");
+  ASSERT_EQ(Run("--screenshot " + splash + " --scene Splash --size 90x160"), 0) << Read("err");
+  const std::string picture = ReadFile(bare);
+  EXPECT_GT(picture.size(), 100u);
+  EXPECT_EQ(picture, ReadFile(splash));
+}
+
+// --seconds is the game clock, so a script that runs past it leaves nothing earlier to shoot:
+// the shot is of the script's end, and the run says so.
+TEST_F(ScreenshotBinary, ASecondsBeforeTheScriptsEndIsShotAtTheEndWithANote) {
+  const std::filesystem::path script = temp.Path() / "wait.jsonl";
+  std::ofstream(script) << "{\"do\":\"wait\",\"seconds\":1}\n";
+  const std::string file = (temp.Path() / "late.png").string();
+  const std::string common = " --scene Sandbox --size 64x64 --script " + script.string();
+  ASSERT_EQ(Run("--screenshot " + file + common + " --seconds 0.5"), 0) << Read("err");
+  EXPECT_NE(Read("err").find("--seconds 0.5 lies before the script's end"), std::string::npos) << Read("err");
+  EXPECT_TRUE(std::filesystem::exists(file));
+  for (const char* seconds : {"1.2", ""}) {
+    SCOPED_TRACE(seconds);
+    ASSERT_EQ(Run("--screenshot " + file + common + (*seconds ? std::string(" --seconds ") + seconds : "")), 0);
+    EXPECT_EQ(Read("err").find("script's end"), std::string::npos) << Read("err");
+  }
 }
 
 }  // namespace

@@ -223,3 +223,96 @@ test("a browser without WebGL 2 gets a plain message", async () => {
   assert.equal(await page.evaluate(() => window.mossgate), undefined, "the module is never started");
   await game.context.close();
 });
+
+// Taps the named control of the interface once it shows.
+async function tapControl(page, cdp, name) {
+  const state = await until(page, [name], (s) => s.objects[name]?.at, name);
+  await tap(cdp, state.objects[name].at);
+}
+
+test("the browser's back is the game's back and never leaves the page: a panel closes, a level returns to the lobby", async () => {
+  const game = await openGame(browser, site.url, {});
+  const { page, cdp } = game;
+  await page.goto(site.url);
+  await waitForFirstFrame(page);
+  await page.evaluate(() => (window.samePage = true));
+  await until(page, ["ButtonMenu"], (s) => s.scene === "Lobby" && s.objects.ButtonMenu?.at, "the lobby");
+  await gameSeconds(page, 1);
+
+  await tapControl(page, cdp, "ButtonMenu");
+  await until(page, ["Menu"], (s) => s.objects.Menu, "the menu");
+  await page.goBack();
+  await until(page, ["Menu", "ButtonMenu"], (s) => s.objects.Menu === null && s.objects.ButtonMenu, "back to close the menu");
+
+  await tap(cdp, [195, 560]);
+  await tapControl(page, cdp, "Level1");
+  await until(page, ["TextLevel"], (s) => s.scene === "Level" && s.objects.TextLevel, "level 1");
+  await gameSeconds(page, 1);
+  await page.goBack();
+  await until(page, [], sceneIs("Lobby"), "back from the level to the lobby");
+
+  // Every back is caught, not only the first; Escape on a keyboard is the same back.
+  await gameSeconds(page, 1);
+  await tapControl(page, cdp, "ButtonMenu");
+  await until(page, ["Menu"], (s) => s.objects.Menu, "the menu again");
+  await page.keyboard.press("Escape");
+  await until(page, ["Menu"], (s) => s.objects.Menu === null, "Escape to close the menu");
+  await page.goBack();
+  await gameSeconds(page, 0.5);
+  assert.equal((await probe(page)).scene, "Lobby");
+  assert.equal(await page.evaluate(() => window.samePage), true, "the page was never left or reloaded");
+  assert.equal(page.url(), site.url);
+  assert.deepEqual(game.errors, [], "console errors");
+  await game.context.close();
+});
+
+test("an address the game cannot open is logged in one line; an opened tab has no way back to the game", async () => {
+  const settings = { "privacy.url": "javascript:alert(1)" };
+  const game = await openGame(browser, site.url, settings);
+  const { page, cdp } = game;
+  const failures = () => game.lines.filter((l) => l.includes("Could not open"));
+  const openPrivacyPage = async () => {
+    await until(page, ["ButtonMenu"], (s) => s.scene === "Lobby" && s.objects.ButtonMenu?.at, "the lobby");
+    await gameSeconds(page, 1);
+    await tapControl(page, cdp, "ButtonMenu");
+    await gameSeconds(page, 0.5);
+    await tapControl(page, cdp, "ButtonPrivacy");
+  };
+  await page.goto(site.url);
+  await waitForFirstFrame(page);
+  await openPrivacyPage();
+  await until(page, [], () => failures().length === 1, "the refusal's line");
+  assert.match(failures()[0], /^\[warning\] Could not open javascript:alert\(1\): refused to open/);
+
+  // A page the browser blocks, then one it fails to open, then one it opens.
+  const privacy = (settings["privacy.url"] = `${site.url}privacy_policy`);
+  await page.reload();
+  await waitForFirstFrame(page);
+  const stubs = [
+    ["block", "the browser blocked the new tab"],
+    ["throw", "the browser refused it (no tabs here)"],
+  ];
+  for (const [index, [stub, why]] of stubs.entries()) {
+    await page.evaluate((kind) => {
+      window.realOpen ??= window.open;
+      window.open = kind === "block" ? () => null : () => {
+        throw new Error("no tabs here");
+      };
+    }, stub);
+    const before = failures().length;
+    if (index === 0) await openPrivacyPage();
+    else await tapControl(page, cdp, "ButtonPrivacy");
+    await until(page, [], () => failures().length > before, why);
+    assert.deepEqual(failures().slice(before), [`[warning] Could not open ${privacy}: ${why}`]);
+  }
+  await page.evaluate(() => (window.open = window.realOpen));
+  const before = failures().length;
+  const [tab] = await Promise.all([game.context.waitForEvent("page"), tapControl(page, cdp, "ButtonPrivacy")]);
+  await tab.waitForLoadState();
+  assert.equal(tab.url(), privacy);
+  assert.equal(await tab.evaluate(() => window.opener), null, "the new tab cannot reach the game");
+  await gameSeconds(page, 0.5);
+  assert.equal(failures().length, before, "an opened tab is no failure");
+  assert.deepEqual(game.errors, [], "console errors");
+  await game.context.close();
+});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -44,32 +45,101 @@ float MeshHeight(const engine::GameObject& model) {
   return top;
 }
 
+// The ground the model and its leaves (hidden ones at full size) cover, seen from above, in
+// the model's own frame.
+ForestLayout::Area ModelArea(const engine::GameObject& model) {
+  ForestLayout::Area area{glm::vec2(INF), glm::vec2(-INF)};
+  const auto cover = [&area](const engine::GameObject& o, const glm::mat4& toModel) {
+    const auto* renderer = o.GetComponent<engine::MeshRenderer>();
+    if (!renderer || !renderer->mesh) return;
+    for (const engine::MeshVertex& v : renderer->mesh->vertices) {
+      const glm::vec3 p = glm::vec3(toModel * glm::vec4(v.position, 1));
+      area.low = glm::min(area.low, glm::vec2(p.x, p.z));
+      area.high = glm::max(area.high, glm::vec2(p.x, p.z));
+    }
+  };
+  cover(model, glm::mat4(1));
+  for (const engine::GameObject* leaf : model.Children()) cover(*leaf, leaf->transform().LocalMatrix());
+  return area;
+}
+
 }  // namespace
 
 ForestLayout ForestLayout::ForScene(const engine::Scene& scene) {
   std::vector<Square> squares{{{0, 0}, BOARD_HALF}};
   for (const BasePath* base : scene.FindAll<BasePath>()) {
     const glm::vec3 pad = base->transform().TransformPoint(PieceKit::BASE_PAD_CENTRE);
-    squares.push_back({{pad.x, pad.z}, PieceKit::CELL / 2 + PAD_MARGIN});
+    squares.push_back({{pad.x, pad.z}, PieceKit::CELL / 2});
   }
   return ForestLayout(std::move(squares));
 }
 
-bool ForestLayout::OnPad(glm::vec2 cell) const {
-  for (std::size_t i = 1; i < keepClear.size(); ++i) {
+bool ForestLayout::Clear(const Area& area) const {
+  for (std::size_t i = 0; i < keepClear.size(); ++i) {
     const Square& s = keepClear[i];
-    if (std::abs(cell.x - s.centre.x) < s.half && std::abs(cell.y - s.centre.y) < s.half) return true;
+    const float reach = s.half + (i == 0 ? 0 : PAD_CLEARANCE);
+    if (area.low.x < s.centre.x + reach && area.high.x > s.centre.x - reach && area.low.y < s.centre.y + reach &&
+        area.high.y > s.centre.y - reach) {
+      return false;
+    }
   }
-  return false;
+  return true;
 }
 
 float ForestLayout::HeightAllowed(glm::vec2 spot) const {
   float nearest = INF;
   const float d = std::sqrt(0.5f);
   for (const glm::vec2 view : {glm::vec2(d, d), glm::vec2(d, -d), glm::vec2(-d, d), glm::vec2(-d, -d)}) {
-    for (const Square& s : keepClear) nearest = std::min(nearest, DistanceInto(spot, view, s));
+    for (std::size_t i = 0; i < keepClear.size(); ++i) {
+      Square s = keepClear[i];
+      if (i > 0) s.half += PAD_VIEW_MARGIN;
+      nearest = std::min(nearest, DistanceInto(spot, view, s));
+    }
   }
   return std::max(0.0f, nearest - CROWN) * std::tan(glm::radians(VIEW_PITCH));
+}
+
+ForestLayout::Area ForestLayout::TurnedArea(const Area& own, glm::quat turn, glm::vec3 anchor) {
+  Area area{glm::vec2(INF), glm::vec2(-INF)};
+  for (const glm::vec2 c : {own.low, own.high, glm::vec2(own.low.x, own.high.y), glm::vec2(own.high.x, own.low.y)}) {
+    const glm::vec3 p = turn * (glm::vec3(c.x, 0, c.y) - anchor);
+    area.low = glm::min(area.low, glm::vec2(p.x, p.z));
+    area.high = glm::max(area.high, glm::vec2(p.x, p.z));
+  }
+  return area;
+}
+
+// The turn picks the side along the ring. From the ring's middle outwards, the first spot whose
+// ground keeps clear of the board and of every pad wins; at one distance the spot that lets the
+// model keep its height is preferred, else the one with the most room.
+ForestLayout::Placed ForestLayout::OnRing(glm::vec2 centre, glm::quat turn, const Area& around, float height) const {
+  const glm::vec2 out{std::abs(centre.x) > BOARD_HALF ? std::copysign(1.0f, centre.x) : 0,
+                      std::abs(centre.y) > BOARD_HALF ? std::copysign(1.0f, centre.y) : 0};
+  const glm::vec2 outward = glm::normalize(out);
+  const glm::vec2 along{-outward.y, outward.x};
+  const glm::vec3 corner = turn * glm::vec3(art::NatureArt::CORNER, 0, art::NatureArt::CORNER);
+  const float side = glm::dot(glm::vec2(corner.x, corner.z), along) >= 0 ? 1.0f : -1.0f;
+  const auto scaleFor = [height](float room) {
+    return height > room && height > 0 ? std::max(MIN_SCALE, room / height) : 1.0f;
+  };
+  for (int step = 0; step < OUTWARD_STEPS; ++step) {
+    const glm::vec2 middle = centre + outward * (OUTWARD + OUTWARD_STEP * static_cast<float>(step));
+    std::optional<Placed> best;
+    float bestRoom = -1;
+    for (const float shift : {side * ALONG, -side * ALONG, 0.0f}) {
+      const glm::vec2 at = middle + along * shift;
+      const float room = HeightAllowed(at);
+      const float scale = scaleFor(room);
+      if (room <= bestRoom || !Clear({at + around.low * scale, at + around.high * scale})) continue;
+      best = Placed{at, scale};
+      bestRoom = room;
+      if (room >= height) break;
+    }
+    if (best) return *best;
+  }
+  // Nothing clears (no level has such a crowd of pads): the farthest middle spot.
+  const glm::vec2 far = centre + outward * (OUTWARD + OUTWARD_STEP * (OUTWARD_STEPS - 1));
+  return {far, scaleFor(HeightAllowed(far))};
 }
 
 void ForestLayout::Fit(engine::GameObject& decoration, glm::vec3 cell) const {
@@ -91,24 +161,9 @@ void ForestLayout::Fit(engine::GameObject& decoration, glm::vec3 cell) const {
     // A tuft this low casts no shadow worth a dark blot on the board.
     if (auto* renderer = model->GetComponent<engine::MeshRenderer>()) renderer->castsShadow = false;
   } else {
-    const glm::vec2 out{std::abs(cell.x) > BOARD_HALF ? std::copysign(1.0f, cell.x) : 0,
-                        std::abs(cell.z) > BOARD_HALF ? std::copysign(1.0f, cell.z) : 0};
-    const glm::vec2 outward = glm::normalize(out);
-    const glm::vec2 along{-outward.y, outward.x};
-    // The turn picks the side along the ring, unless the other side leaves more room (away
-    // from a pad, say).
-    const glm::vec3 corner = turn * anchor;
-    const float side = glm::dot(glm::vec2(corner.x, corner.z), along) >= 0 ? 1.0f : -1.0f;
-    const glm::vec2 base = centre + outward * (OnPad(centre) ? OUTWARD_PAST_PAD : OUTWARD);
-    glm::vec2 at = base + along * (side * ALONG);
-    float allowed = HeightAllowed(at);
-    const glm::vec2 other = base - along * (side * ALONG);
-    if (allowed < height && HeightAllowed(other) > allowed) {
-      at = other;
-      allowed = HeightAllowed(other);
-    }
-    spot = {at.x, 0, at.y};
-    scale = height > allowed && height > 0 ? std::max(MIN_SCALE, allowed / height) : 1;
+    const Placed placed = OnRing(centre, turn, TurnedArea(ModelArea(*model), turn, anchor), height);
+    spot = {placed.at.x, 0, placed.at.y};
+    scale = placed.scale;
   }
 
   // Into the root's frame: its turn, and its height scale on y.

@@ -4,13 +4,29 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <memory>
 
 #include "platform/shared/openable_url.h"
 
 namespace {
 
-EM_JS(void, mg_open_tab, (const char* url), {
-  window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+// Null when the tab opened, else a malloc'd reason. Without "noopener" in the features, so a
+// blocked tab can be told apart (with it window.open always returns null).
+EM_JS(char*, mg_open_tab, (const char* url), {
+  let why = "";
+  try {
+    const tab = window.open(UTF8ToString(url), "_blank");
+    if (tab) tab.opener = null;
+    else why = "the browser blocked the new tab";
+  } catch (error) {
+    why = "the browser refused it (" + error.message + ")";
+  }
+  if (!why) return 0;
+  const size = lengthBytesUTF8(why) + 1;
+  const copy = _malloc(size);
+  stringToUTF8(why, copy, size);
+  return copy;
 });
 
 // Addresses that would run code in a page of our origin rather than show something.
@@ -21,17 +37,32 @@ bool RunsScript(const std::string& url) {
   return scheme == "javascript" || scheme == "data" || scheme == "blob";
 }
 
+// The address as it may go into one log line.
+std::string Printable(std::string url) {
+  std::replace_if(url.begin(), url.end(), [](unsigned char c) { return std::iscntrl(c) != 0; }, '?');
+  return url;
+}
+
 }  // namespace
 
 namespace platform {
 
 void TabUrlOpener::Open(const std::string& url) {
   if (!IsOpenableUrl(url) || RunsScript(url)) {
-    lastError = "refused to open: not an address a tab may show";
+    Fail(url, "refused to open: not an address a tab may show");
+    return;
+  }
+  std::unique_ptr<char, decltype(&std::free)> why(mg_open_tab(url.c_str()), &std::free);
+  if (why) {
+    Fail(url, why.get());
     return;
   }
   lastError.clear();
-  mg_open_tab(url.c_str());
+}
+
+void TabUrlOpener::Fail(const std::string& url, std::string why) {
+  lastError = std::move(why);
+  if (onFailure) onFailure("Could not open " + Printable(url) + ": " + lastError);
 }
 
 }  // namespace platform

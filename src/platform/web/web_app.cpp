@@ -15,6 +15,7 @@
 #include "platform/shared/capped_clock.h"
 #include "platform/shared/portrait_frame.h"
 #include "platform/shared/settings_text.h"
+#include "platform/web/browser_back.h"
 #include "platform/web/fetch_http_client.h"
 #include "platform/web/local_storage_preferences.h"
 #include "platform/web/tab_url_opener.h"
@@ -98,11 +99,18 @@ class WebApp {
     engineOptions.clock = std::move(clock);
     if (!engineOptions.preferences) engineOptions.preferences = std::make_unique<LocalStoragePreferences>();
     if (!engineOptions.http) engineOptions.http = std::make_unique<FetchHttpClient>();
-    if (!engineOptions.urlOpener) engineOptions.urlOpener = std::make_unique<TabUrlOpener>();
+    TabUrlOpener* tabs = nullptr;
+    if (!engineOptions.urlOpener) {
+      auto opener = std::make_unique<TabUrlOpener>();
+      tabs = opener.get();
+      engineOptions.urlOpener = std::move(opener);
+    }
     engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
+    if (tabs) tabs->onFailure = [log = &engine_->log()](const std::string& line) { log->Warning(line); };
     touch_ = std::make_unique<touch::TouchInput>(*engine_);
     engine_->AddInputStage(*touch_);
     input_ = std::make_unique<WebInput>(*engine_, canvas_.c_str());
+    back_ = std::make_unique<BrowserBack>(*engine_);
     SyncCanvasSize();
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnBlur);
@@ -177,6 +185,7 @@ class WebApp {
   std::unique_ptr<touch::TouchInput> touch_;  // outlives the engine: the scene unsubscribes from it
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<WebInput> input_;
+  std::unique_ptr<BrowserBack> back_;
   WebAudio audio_;
   int width_ = -1;
   int height_ = -1;

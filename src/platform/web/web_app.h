@@ -6,7 +6,8 @@
 //   platform::RunWeb(web, std::move(engineOptions), SetUpGame);   // returns; frames follow
 //
 // Services the options leave empty get their browser versions: preferences in localStorage,
-// fetch for HTTP, a new tab for addresses. The canvas's backing store follows its CSS size at
+// fetch for HTTP, a new tab for addresses (what cannot be opened is logged). The browser's
+// back (button, phone gesture) and Escape are the game's back and never leave the page. The canvas's backing store follows its CSS size at
 // the device's pixel ratio, every frame, so rotating or resizing re-lays out the game; a wide
 // canvas gets a centred portrait frame. A hidden tab stops the clock and the sound. The page is
 // told of the first drawn frame (Module.onFirstFrame) and of a missing WebGL 2

@@ -10,6 +10,8 @@
 #include "game/board/base_path.h"
 #include "game/board/piece_kit.h"
 #include "game/play/game_manager.h"
+#include "engine/core/orientation.h"
+#include "game/theme/forest_kit.h"
 #include "game/theme/forest_layout.h"
 #include "game/theme/theme_manager.h"
 #include "support/level_harness.h"
@@ -31,6 +33,18 @@ Box WorldBox(const GameObject& model) {
     const glm::vec3 p = glm::vec3(toWorld * glm::vec4(v.position, 1));
     box.low = glm::min(box.low, p);
     box.high = glm::max(box.high, p);
+  }
+  return box;
+}
+
+// All the ground a decoration covers seen from above: its model and every leaf, hidden ones
+// at the full size they bloom to.
+Box Footprint(const GameObject& model) {
+  Box box = WorldBox(model);
+  for (const GameObject* leaf : model.Children()) {
+    const Box b = WorldBox(*leaf);
+    box.low = glm::min(box.low, b.low);
+    box.high = glm::max(box.high, b.high);
   }
   return box;
 }
@@ -69,6 +83,77 @@ TEST(ForestLayout, NoDecorationReachesARoadOrABaseInAnyLevel) {
       EXPECT_FALSE(Overlaps(box, {0, 0}, ForestLayout::BOARD_HALF)) << "over the board, at " << cell.x << ", " << cell.z;
       for (glm::vec2 pad : pads) {
         EXPECT_FALSE(Overlaps(box, pad, PieceKit::CELL / 2)) << "over a pad, at " << cell.x << ", " << cell.z;
+      }
+    }
+  }
+}
+
+// What a base's pad covers seen from above: its stone art, in the world.
+std::vector<Box> PadFootprints(const engine::Scene& scene) {
+  std::vector<Box> pads;
+  for (const BasePath* base : scene.FindAll<BasePath>()) pads.push_back(WorldBox(*base->gameObject().FindChild("Model")));
+  return pads;
+}
+
+// How far apart two boxes are on the ground; negative when they overlap.
+float GroundGap(const Box& a, const Box& b) {
+  const float dx = std::max(a.low.x - b.high.x, b.low.x - a.high.x);
+  const float dz = std::max(a.low.z - b.high.z, b.low.z - a.high.z);
+  return std::max(dx, dz);
+}
+
+// Every decoration the forest can place in every level, whatever the draws: each kind and
+// shape, each quarter turn and the extreme heights, in each of the 36 cells, against the
+// level's real bases. Off the board it keeps a clear strip of ground round every pad and
+// stays off the board; on the board it stays under the tiles' tops, leaves in bloom included.
+TEST(ForestLayout, EveryPossibleDecorationKeepsClearOfThePadsInEveryLevel) {
+  constexpr float PAD_CLEARANCE = 0.7f;  // world units of open ground round a base
+  for (int level = 1; level <= 30; ++level) {
+    SCOPED_TRACE("lv" + std::to_string(level));
+    LevelHarness h({});
+    h.Load(level);
+    engine::Scene& scene = h.engine().scene();
+    const std::vector<Box> pads = PadFootprints(scene);
+    ASSERT_GE(pads.size(), 2u);
+    const ForestLayout layout = ForestLayout::ForScene(scene);
+    const ForestKit kit;
+    // Rocks are never turned; only dead trees by the start base are lower than 0.6.
+    struct Kind {
+      const engine::Template& shape;
+      std::vector<int> turns;
+      std::vector<float> heights;
+    };
+    const Kind kinds[] = {{kit.deadTree, {0, 1, 2, 3}, {0.4f, 0.6f, 1.0f}},
+                          {kit.livingTree, {0, 1, 2, 3}, {0.6f, 1.0f}},
+                          {kit.rock, {0}, {1.0f}}};
+    GameObject& scratch = scene.CreateObject("Scratch");
+    for (float x = -7.5f; x <= 7.5f; x += 3) {
+      for (float z = -7.5f; z <= 7.5f; z += 3) {
+        const bool onBoard = std::abs(x) < ForestLayout::BOARD_HALF && std::abs(z) < ForestLayout::BOARD_HALF;
+        for (const Kind& kind : kinds) {
+          for (int variant = 0; variant < ForestKit::VARIANTS; ++variant) {
+            for (int turn : kind.turns) {
+              for (float height : kind.heights) {
+                GameObject& d = scene.Instantiate(kind.shape, &scratch, {x, 0, z}, engine::Yaw(90.0f * turn));
+                d.transform().localScale = {1, height, 1};
+                layout.Fit(d, {x, 0, z});
+                const Box box = Footprint(*d.FindChild("Model"));
+                const std::string where = d.name + " " + std::to_string(variant) + " turned " +
+                                          std::to_string(turn) + " at " + std::to_string(x) + ", " + std::to_string(z);
+                if (onBoard) {
+                  EXPECT_LE(box.high.y, 0.0f) << "above the tiles: " << where;
+                } else {
+                  EXPECT_FALSE(Overlaps(box, {0, 0}, ForestLayout::BOARD_HALF)) << "over the board: " << where;
+                  for (const Box& pad : pads) {
+                    const float gap = GroundGap(box, pad);
+                    EXPECT_GE(gap, PAD_CLEARANCE) << "against a pad: " << where << ", " << gap << " away";
+                  }
+                }
+                scene.Destroy(d);
+              }
+            }
+          }
+        }
       }
     }
   }
