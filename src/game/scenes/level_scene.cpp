@@ -23,13 +23,14 @@
 #include "game/board/world.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/effects/fader.h"
-#include "game/frontend/back_button.h"
+#include "game/frontend/button_tint.h"
 #include "game/effects/shaking_camera.h"
 #include "game/effects/tutorial_path.h"
 #include "game/level/level_file.h"
 #include "game/play/game_camera.h"
 #include "game/play/game_manager.h"
 #include "game/play/hint_guide.h"
+#include "game/play/level_back.h"
 #include "game/play/world_swipe_detector.h"
 #include "game/scenes/level_scene_layout.h"
 #include "game/scenes/level_theme_content.h"
@@ -186,8 +187,11 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, cons
   ScenePart::IconButton(s, master, LevelScene::BUTTON_RESTART, art::Icon::Restart, {1, 1},
                         {-(pauseInset + Layout::TOP_BUTTON_SPACING), -pauseInset}, Layout::PAUSE_SIZE,
                         ScenePart::Call(manager, &GameManager::RestartLevel));
-  ScenePart::IconButton(s, master, LevelScene::BUTTON_HINT, art::Icon::Hint, {0, 1}, {pauseInset, -pauseInset},
-                        Layout::PAUSE_SIZE, ScenePart::Call(hints, &HintGuide::HintButtonPressed));
+  GameObject& hint = ScenePart::IconButton(s, master, LevelScene::BUTTON_HINT, art::Icon::Hint, {0, 1},
+                                          {pauseInset, -pauseInset}, Layout::PAUSE_SIZE,
+                                          ScenePart::Call(hints, &HintGuide::HintButtonPressed));
+  hint.AddComponent<ButtonTint>();
+  hints->button = hint.GetComponent<engine::Button>();
 
   GameObject& pathMode = ScenePart::FullScreen(s, master, LevelScene::GUI_PATH_MODE);
   ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
@@ -299,8 +303,10 @@ void LevelScene::Build(Scene& s) {
   theme.symbols = manager.symbols;
   LevelThemeContent::BuildWorld(s, board, world, theme);
   const Interface ui = BuildInterface(s, &manager, &hints, theme);
-  // The system's back does what the pause control does.
-  controller.AddComponent<BackButton>().buttonName = BUTTON_PAUSE;
+  auto& back = controller.AddComponent<LevelBack>();
+  back.gameManager = &manager;
+  back.pauseButton = BUTTON_PAUSE;
+  back.nextLevelButton = BUTTON_NEXT_LEVEL;
 
   manager.gameCamera = &gameCamera;
   manager.themeManager = &theme;
