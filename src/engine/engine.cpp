@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_services.h"
+#include "engine/services/loggable_url.h"
 #include "engine/services/memory_preference_storage.h"
 #include "engine/services/offline_http_client.h"
 #include "engine/services/preferences.h"
@@ -73,11 +74,12 @@ void Engine::LoadScene(const std::string& name) {
 }
 
 void Engine::OpenUrl(const std::string& url) {
-  if (!urlOpener_) {
-    log_->Warning("No way to open URLs here: " + url);
-    return;
+  const std::string refused = urlOpener_ ? urlOpener_->Open(url) : "nothing here opens addresses";
+  if (refused.empty()) {
+    log_->Info("Opened " + LoggableUrl(url));
+  } else {
+    log_->Warning("Could not open " + LoggableUrl(url) + ": " + refused);
   }
-  urlOpener_->Open(url);
 }
 
 void Engine::Tick() {

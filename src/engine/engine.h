@@ -83,7 +83,7 @@ class Engine {
   HttpClient& http() { return *http_; }
   // Fed to the audio device by the backend (its own thread may call Mix).
   AudioMixer& audio() { return *audio_; }
-  // The operating system's open-URL service.
+  // The operating system's open-URL service; logs one line, the address opened or refused.
   void OpenUrl(const std::string& url);
   PointerInput& input() { return *input_; }
   const PointerInput& input() const { return *input_; }

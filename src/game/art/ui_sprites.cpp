@@ -48,6 +48,22 @@ float TurnLeft(glm::vec2 p) {
   return std::min(d, ArrowHead(p, at - tangent * 0.05f, tangent, 0.34f, 0.27f));
 }
 
+// A road piece as a rounded square.
+float Tile(glm::vec2 p, glm::vec2 centre, float half) { return sdf::Box(p, centre, {half, half}, 0.06f); }
+
+// A piece turning on the spot: a tile ringed by a thinner arrow than the board's turn, so the
+// two pairs of controls never read alike.
+float TurnPieceLeft(glm::vec2 p) {
+  const glm::vec2 c(0.04f, -0.04f);
+  const float r = 0.64f;
+  const float end = 160.0f;
+  float d = sdf::Arc(p, c, r, -55.0f, end) - 0.085f;
+  glm::vec2 at = Polar(c, r, end);
+  glm::vec2 tangent(-std::sin(glm::radians(end)), std::cos(glm::radians(end)));
+  d = std::min(d, ArrowHead(p, at - tangent * 0.04f, tangent, 0.3f, 0.23f));
+  return std::min(d, Tile(p, c, 0.25f));
+}
+
 float Speaker(glm::vec2 p) {
   const std::array<glm::vec2, 4> cone{glm::vec2(-0.5f, 0.22f), glm::vec2(-0.12f, 0.58f), glm::vec2(-0.12f, -0.58f),
                                       glm::vec2(-0.5f, -0.22f)};
@@ -61,11 +77,13 @@ float IconDistance(Icon icon, glm::vec2 p) {
     case Icon::TurnRight:
       return TurnLeft({-p.x, p.y});
     case Icon::SendBack: {
-      // A return arrow: along the top to the left, round on the right, back along the bottom.
-      float d = sdf::Segment(p, {0.25f, 0.3f}, {-0.3f, 0.3f}) - STROKE;
-      d = std::min(d, sdf::Arc(p, {0.25f, -0.05f}, 0.35f, -90.0f, 90.0f) - STROKE);
-      d = std::min(d, sdf::Segment(p, {0.25f, -0.4f}, {-0.35f, -0.4f}) - STROKE);
-      return std::min(d, ArrowHead(p, {-0.32f, 0.3f}, {-1, 0}, 0.38f, 0.3f));
+      // The tile, an arrow down, and the open tray it goes back into.
+      float d = Tile(p, {0, 0.5f}, 0.22f);
+      d = std::min(d, sdf::Segment(p, {0, 0.14f}, {0, -0.12f}) - STROKE);
+      d = std::min(d, ArrowHead(p, {0, -0.1f}, {0, -1}, 0.28f, 0.28f));
+      float tray = std::min(sdf::Segment(p, {-0.62f, -0.35f}, {-0.62f, -0.7f}), sdf::Segment(p, {-0.62f, -0.7f}, {0.62f, -0.7f}));
+      tray = std::min(tray, sdf::Segment(p, {0.62f, -0.7f}, {0.62f, -0.35f}));
+      return std::min(d, tray - 0.08f);
     }
     case Icon::Pause:
       return std::min(sdf::Box(p, {-0.28f, 0}, {0.14f, 0.6f}, 0.06f), sdf::Box(p, {0.28f, 0}, {0.14f, 0.6f}, 0.06f));
@@ -140,6 +158,10 @@ float IconDistance(Icon icon, glm::vec2 p) {
       d = std::min(d, sdf::Box(p, {0, -0.52f}, {0.21f, 0.06f}, 0.04f));
       return std::min(d, sdf::Box(p, {0, -0.7f}, {0.15f, 0.06f}, 0.04f));
     }
+    case Icon::TurnPieceLeft:
+      return TurnPieceLeft(p);
+    case Icon::TurnPieceRight:
+      return TurnPieceLeft({-p.x, p.y});
     case Icon::Rate: {
       const std::array<glm::vec2, 3> tail{glm::vec2(-0.4f, -0.3f), glm::vec2(-0.02f, -0.3f), glm::vec2(-0.5f, -0.82f)};
       float bubble = std::min(sdf::Box(p, {0, 0.14f}, {0.8f, 0.56f}, 0.26f), sdf::Polygon(p, tail) - 0.02f);

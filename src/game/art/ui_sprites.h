@@ -14,7 +14,7 @@ namespace art {
 enum class Icon {
   TurnLeft,
   TurnRight,
-  SendBack,
+  SendBack,  // the selected piece back to the offered ones
   Pause,
   Play,
   Home,
@@ -30,6 +30,10 @@ enum class Icon {
   Rate,
   Restart,
   Hint,
+  // The selected piece's controls: a tile inside a thin turn arrow, and a tile going down
+  // into the tray where the offered pieces wait.
+  TurnPieceLeft,
+  TurnPieceRight,
 };
 
 enum class Region { Ice, Earth, Tree, Mind };

@@ -1,5 +1,6 @@
 #include "game/board/connector.h"
 
+#include "engine/scene/set_active.h"
 #include "game/diagnostics/gui_debugger.h"
 
 void Connector::OnTriggerEnter(engine::Collider& other) {
@@ -31,5 +32,5 @@ std::string Connector::PieceId() const {
 }
 
 void Connector::RefreshView() {
-  if (engine::GameObject* v = view.Get()) v->SetActive(connectedTo.empty());
+  engine::SetActive(view, connectedTo.empty());
 }

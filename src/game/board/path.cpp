@@ -7,29 +7,22 @@
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/set_active.h"
 #include "game/effects/popper.h"
 #include "game/effects/rect_effect.h"
-
-namespace {
-
-void SetActiveIf(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-}  // namespace
 
 void Path::Awake() {
   floatingPosition = transform().Position();
   floatParent = gameObject().Parent();
   // A floating piece joins no road until it has popped in.
-  SetActiveIf(connectors, false);
+  engine::SetActive(connectors, false);
   StartFloating();
 }
 
 void Path::StartFloating() {
   floatSpeedFactor = static_cast<float>(engine().random().Range(50, 100)) * 0.01f;
   floating = true;
-  SetActiveIf(floatingTouch, true);
+  engine::SetActive(floatingTouch, true);
   HoldFloatingTouch();
 }
 
@@ -58,14 +51,14 @@ engine::Routine Path::PoppingSequence() {
   popped = true;
   if (Popper* popper = GetComponent<Popper>()) popper->Pop();
   co_await engine::WaitForSeconds{CONNECT_DELAY};
-  SetActiveIf(connectors, true);
+  engine::SetActive(connectors, true);
 }
 
 void Path::Place(engine::GameObject* parent, glm::vec3 position) {
   floating = false;
   // A piece on the board joins roads at once, also one picked up while its pop-in was under way.
-  SetActiveIf(connectors, true);
-  SetActiveIf(floatingTouch, false);
+  engine::SetActive(connectors, true);
+  engine::SetActive(floatingTouch, false);
   transform().localScale = glm::vec3(1);
   gameObject().SetParent(parent, true);
   transform().SetPosition(position);
@@ -134,10 +127,10 @@ void Path::Rotate(float degree) { transform().Rotate({0, degree, 0}); }
 void Path::RotateLeft() { Rotate(-90); }
 void Path::RotateRight() { Rotate(90); }
 
-void Path::ShowSelector() { SetActiveIf(selector, true); }
-void Path::ShowOpenSides() { SetActiveIf(openSidesView, true); }
-void Path::HideOpenSides() { SetActiveIf(openSidesView, false); }
-void Path::HideSelector() { SetActiveIf(selector, false); }
+void Path::ShowSelector() { engine::SetActive(selector, true); }
+void Path::ShowOpenSides() { engine::SetActive(openSidesView, true); }
+void Path::HideOpenSides() { engine::SetActive(openSidesView, false); }
+void Path::HideSelector() { engine::SetActive(selector, false); }
 
 void Path::AddInvalidCollision(engine::Collider& collider) {
   invalidColliders.emplace_back(collider);
@@ -149,9 +142,9 @@ void Path::RemoveInvalidCollision(engine::Collider& collider) {
   RefreshInvalidView();
 }
 
-void Path::RefreshInvalidView() { SetActiveIf(invalidView, !invalidColliders.empty()); }
-void Path::ShowInvalidView() { SetActiveIf(invalidView, true); }
-void Path::HideInvalidView() { SetActiveIf(invalidView, false); }
+void Path::RefreshInvalidView() { engine::SetActive(invalidView, !invalidColliders.empty()); }
+void Path::ShowInvalidView() { engine::SetActive(invalidView, true); }
+void Path::HideInvalidView() { engine::SetActive(invalidView, false); }
 
 void Path::Remove() {
   transform().SetPosition(floatingPosition);

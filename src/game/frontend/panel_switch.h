@@ -6,11 +6,10 @@
 #pragma once
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/set_active.h"
 
 struct PanelSwitch {
-  static void Set(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-  }
+  static void Set(const engine::Ref<engine::GameObject>& object, bool shown) { engine::SetActive(object, shown); }
   // Shown by its own flag, whatever its parents say.
   static bool IsShown(const engine::Ref<engine::GameObject>& object) {
     const engine::GameObject* o = object.Get();

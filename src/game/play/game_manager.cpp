@@ -1,6 +1,7 @@
 #include "game/play/game_manager.h"
 
 #include "engine/engine.h"
+#include "engine/scene/set_active.h"
 #include "game/audio/sound_manager.h"
 #include "game/board/character.h"
 #include "game/board/connector_walk.h"
@@ -178,8 +179,12 @@ void GameManager::PlayWinningAnimation() {
   StartRoutine(WinningAnimationSequence());
 }
 
+void GameManager::SkipToWinPanel() {
+  if (isWinning) ShowGuiWin();
+}
+
 void GameManager::ShowGuiWin() {
-  if (engine::GameObject* panel = guiWin.Get()) panel->SetActive(true);
+  engine::SetActive(guiWin, true);
 }
 
 // The theme keeps the callback: once this controller is gone it finds nothing to show.

@@ -65,11 +65,16 @@ class GameManager : public PlayState {
   // start (pieces home, the board at the level's yaw, counters and timer from zero). Nothing
   // once the level is won or being left.
   void RestartLevel();
+  // The system's back once the level is won: the win panel shows now, the celebration going
+  // on behind it (its own call to show the panel then changes nothing). Nothing before the win.
+  void SkipToWinPanel();
 
   // Accepted presses and turns so far: any change means the player made a move.
   std::int32_t MoveCount() const { return pickUpPathCount + rotatePathCount + rotateWorldCount; }
   // The win check found the road from the start to the end base: the level is solved.
   bool IsWinning() const { return isWinning; }
+  // The first-play tutorial is on its swipe or its drag step.
+  bool OnTutorial() const { return onTutorialSwipe || onTutorialDrag; }
   // Input is open to ordinary play: no lock, no tutorial step, not won, not being left.
   bool AcceptsPlay() const {
     return interactable && !isWinning && !isGoingToNextLevel && !isRestarting && !onTutorialSwipe && !onTutorialDrag;

@@ -7,6 +7,8 @@
 #include "engine/core/orientation.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/set_active.h"
+#include "engine/ui/ui_components.h"
 #include "engine/view/render_components.h"
 #include "game/audio/sound_manager.h"
 #include "game/board/path.h"
@@ -44,6 +46,7 @@ bool HintGuide::Playing() const {
 void HintGuide::Update() {
   const GameManager* m = gameManager.Get();
   if (!m || !ghost) return;
+  if (engine::Button* control = button.Get()) control->interactable = !m->OnTutorial();
   if (m->MoveCount() != movesSeen || !Playing()) {
     if (m->MoveCount() != movesSeen) idleSince = engine().clock().time;
     movesSeen = m->MoveCount();
@@ -116,5 +119,5 @@ void HintGuide::HintButtonPressed() {
 void HintGuide::HideHint() {
   if (Path* piece = hinted.Get()) piece->HideHilight();
   hinted = nullptr;
-  if (engine::GameObject* g = ghost.Get()) g->SetActive(false);
+  engine::SetActive(ghost, false);
 }

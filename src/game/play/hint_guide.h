@@ -9,7 +9,8 @@
 //   hints.HintButtonPressed();        // the hint control
 //
 // Nothing shows while input is locked, during the tutorial, after the win, or when the board
-// is solved already.
+// is solved already. While the tutorial shows the way the hint control cannot be pressed, so
+// it reads as spent instead of answering with nothing.
 #pragma once
 #include <optional>
 
@@ -18,6 +19,9 @@
 #include "engine/scene/game_object.h"
 #include "game/board/level_solver.h"
 
+namespace engine {
+class Button;
+}  // namespace engine
 class GameManager;
 class Path;
 
@@ -33,7 +37,9 @@ class HintGuide : public engine::Component {
 
   std::string_view TypeName() const override { return "HintGuide"; }
 
-  engine::Ref<GameManager> gameManager;  // set in the scene
+  // Set in the scene.
+  engine::Ref<GameManager> gameManager;
+  engine::Ref<engine::Button> button;  // the hint control
 
   // False when there is nothing to show now.
   bool ShowHint();

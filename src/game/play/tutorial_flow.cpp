@@ -3,14 +3,11 @@
 #include "engine/engine.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/set_active.h"
 #include "engine/services/preferences.h"
 #include "game/play/play_state.h"
 
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
 
 void FireTrigger(const engine::Ref<engine::GameObject>& object, const char* trigger) {
   engine::GameObject* o = object.Get();
@@ -27,28 +24,28 @@ engine::Routine TutorialFlow::SetUp(PlayState& m) {
   }
   m.interactable = false;
   // One instruction at a time: the cards say what to do while the tutorial runs.
-  SetActive(m.worldHint, false);
+  engine::SetActive(m.worldHint, false);
   m.onTutorialSwipe = true;
   m.onTutorialDrag = false;
   co_await engine::WaitForSeconds{STEP_DELAY};
-  SetActive(m.tutorialSwipe, true);
+  engine::SetActive(m.tutorialSwipe, true);
   co_await engine::WaitForSeconds{STEP_DELAY};
-  SetActive(m.tutorialSwipeImage, true);
+  engine::SetActive(m.tutorialSwipeImage, true);
   m.interactable = true;
 }
 
 void TutorialFlow::SwipeToDrag(PlayState& m) {
   m.onTutorialSwipe = false;
   m.onTutorialDrag = true;
-  SetActive(m.tutorialPath, true);
+  engine::SetActive(m.tutorialPath, true);
   FireTrigger(m.tutorialSwipe, TRIGGER_SLIDE_OUT);
-  SetActive(m.tutorialDrag, true);
+  engine::SetActive(m.tutorialDrag, true);
 }
 
 void TutorialFlow::Finish(PlayState& m) {
   m.onTutorialDrag = false;
   FireTrigger(m.tutorialDrag, TRIGGER_SLIDE_OUT);
-  SetActive(m.worldHint, true);
+  engine::SetActive(m.worldHint, true);
   m.engine().preferences().SetInt(PlayState::KEY_TUTORIAL_DONE, 1);
   m.engine().preferences().Save();
 }

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/set_active.h"
 #include "engine/services/preferences.h"
 #include "engine/view/camera.h"
 #include "game/activity/sdk_manager.h"
@@ -20,28 +21,20 @@
 #include "game/play/play_state.h"
 #include "game/theme/theme_manager.h"
 
-namespace {
-
-void Hide(const engine::Ref<engine::GameObject>& object) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(false);
-}
-
-}  // namespace
-
 void WinFlow::Succeed(PlayState& m) {
   const float timeUsed = m.engine().clock().time - m.startTime;
   if (Tidewren::SdkManager* sdk = Tidewren::SdkManager::Instance().Get()) {
     sdk->SubmitLevelCompleteActivity(PlayState::levelNum, timeUsed, m.rotateWorldCount, m.rotatePathCount,
                                      m.pickUpPathCount);
   }
-  Hide(m.guiMaster);
-  if (engine::GameObject* highlight = m.tutorialPath.Get(); highlight && highlight->ActiveSelf()) highlight->SetActive(false);
+  engine::SetActive(m.guiMaster, false);
+  engine::SetActive(m.tutorialPath, false);
 }
 
 void WinFlow::PlayWinningAnimation(PlayState& m) {
-  Hide(m.guiWorldMode);
-  Hide(m.guiPathMode);
-  Hide(m.nodeFloatingPaths);
+  engine::SetActive(m.guiWorldMode, false);
+  engine::SetActive(m.guiPathMode, false);
+  engine::SetActive(m.nodeFloatingPaths, false);
   if (Path* selected = m.selectedPath.Get()) selected->HideSelector();
   m.selectedPath = nullptr;
   m.character->StopStaring();
@@ -77,7 +70,7 @@ bool WinFlow::RaiseProgress(PlayState& m) {
 
 engine::Routine WinFlow::Leave(PlayState& m, const char* scene) {
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySoundMagic1();
-  Hide(m.guiMaster);
+  engine::SetActive(m.guiMaster, false);
   m.fader->SetTransparent();
   co_await engine::WaitFor{m.fader->StartFadeIn(LEAVE_FADE_SPEED)};
   m.engine().LoadScene(scene);

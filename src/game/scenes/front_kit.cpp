@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/vec2.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/orientation.h"
@@ -19,8 +20,18 @@ namespace {
 constexpr float CAMERA_DISTANCE = 60;
 constexpr int MEADOW_SIDES = 28;
 constexpr float MEADOW_DEPTH = 1.2f;
+constexpr float PANEL_WIDTH = 860;
 constexpr float PANEL_TITLE_FONT = 64;
 constexpr float PANEL_BODY_FONT = 44;
+constexpr glm::vec2 PANEL_TITLE_SIZE{780, 100};
+constexpr glm::vec2 PANEL_BODY_SIZE{780, 80};
+constexpr glm::vec2 PANEL_CONFIRM_SIZE{460, 150};
+// Centres below the panel's top edge; the title starts under the close button's corner, so a
+// long one never runs beneath it.
+constexpr float PANEL_TITLE_Y = 210;
+constexpr float PANEL_BODY_Y = 320;
+constexpr float PANEL_GAP = 50;   // from the body line to the confirm button
+constexpr float PANEL_FOOT = 80;  // below the last part
 constexpr float CLOSE_SIZE = 130;
 
 engine::MeshPtr MeadowMesh(float radius) {
@@ -88,17 +99,19 @@ engine::GameObject& FrontKit::Meadow(engine::Scene& scene, engine::GameObject& p
 
 engine::GameObject& FrontKit::MessagePanel(engine::Scene& scene, engine::GameObject& canvas, const std::string& name,
                                           const std::string& title, const std::string& body, PanelButtons buttons) {
-  const glm::vec2 size{860, buttons.confirmName ? 700.0f : 560.0f};
+  // Laid out downwards from the top edge; the panel ends a foot below its last part.
+  const float bodyBottom = PANEL_BODY_Y + PANEL_BODY_SIZE.y / 2;
+  const float confirmY = bodyBottom + PANEL_GAP + PANEL_CONFIRM_SIZE.y / 2;
+  const float contentBottom = buttons.confirmName ? confirmY + PANEL_CONFIRM_SIZE.y / 2 : bodyBottom;
+  const glm::vec2 size{PANEL_WIDTH, contentBottom + PANEL_FOOT};
   engine::GameObject& panel = ScenePart::Panel(scene, canvas, name, {0.5f, 0.5f}, {0, 0}, size);
-  const float top = size.y / 2;
-  // Below the close button's corner, so a long title never runs under it.
-  ScenePart::Label(scene, panel, "TextTitle", title, {0.5f, 0.5f}, {0, top - 210}, {780, 100}, PANEL_TITLE_FONT);
-  ScenePart::Label(scene, panel, "TextBody", body, {0.5f, 0.5f}, {0, top - 320}, {780, 80}, PANEL_BODY_FONT);
+  ScenePart::Label(scene, panel, "TextTitle", title, {0.5f, 1}, {0, -PANEL_TITLE_Y}, PANEL_TITLE_SIZE, PANEL_TITLE_FONT);
+  ScenePart::Label(scene, panel, "TextBody", body, {0.5f, 1}, {0, -PANEL_BODY_Y}, PANEL_BODY_SIZE, PANEL_BODY_FONT);
   ScenePart::IconButton(scene, panel, buttons.closeName, art::Icon::Close, {1, 1}, {-90, -90}, CLOSE_SIZE,
                         std::move(buttons.onClose));
   if (buttons.confirmName) {
-    ScenePart::TextButton(scene, panel, buttons.confirmName, buttons.confirmCaption, {0.5f, 0}, {0, 130},
-                          {460, 150}, std::move(buttons.onConfirm));
+    ScenePart::TextButton(scene, panel, buttons.confirmName, buttons.confirmCaption, {0.5f, 1}, {0, -confirmY},
+                          PANEL_CONFIRM_SIZE, std::move(buttons.onConfirm));
   }
   panel.SetActive(false);
   return panel;

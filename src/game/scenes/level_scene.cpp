@@ -23,13 +23,14 @@
 #include "game/board/world.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/effects/fader.h"
-#include "game/frontend/back_button.h"
+#include "game/frontend/button_tint.h"
 #include "game/effects/shaking_camera.h"
 #include "game/effects/tutorial_path.h"
 #include "game/level/level_file.h"
 #include "game/play/game_camera.h"
 #include "game/play/game_manager.h"
 #include "game/play/hint_guide.h"
+#include "game/play/level_back.h"
 #include "game/play/world_swipe_detector.h"
 #include "game/scenes/level_scene_layout.h"
 #include "game/scenes/level_theme_content.h"
@@ -49,7 +50,14 @@ constexpr float GROUND_TOP = -(art::BoardArt::TILE_THICKNESS + 0.01f);
 constexpr float ON_GROUND = GROUND_TOP + 0.01f;  // flat marks just above the slab
 constexpr float SYMBOL_CORNER = 2 * PieceKit::CELL;
 constexpr float SYMBOL_SIZE = 2;
+// The glowing cell: a warm fill that pulses over a steady gold rim, so the cell stays marked
+// at the pulse's low and stands apart from the grass and the pale marks of the board.
+constexpr engine::Color HILIGHT_FILL = art::Palette::FLOWER;
 constexpr float HILIGHT_ALPHA = 0.5f;
+constexpr engine::Color HILIGHT_RIM = art::Palette::SELECTOR_GOLD;
+constexpr float HILIGHT_RIM_WIDTH = 0.3f;
+// Low enough that the piece dropped on the cell hides it.
+constexpr float HILIGHT_RIM_HEIGHT = 0.06f;
 
 constexpr engine::Color PANEL_COLOUR{1, 1, 1, 0.88f};
 constexpr engine::Color FADER_COLOUR = ScenePart::FADER_COLOUR;  // the scene starts covered
@@ -75,6 +83,19 @@ engine::MeshPtr HilightMesh() {
   art::MeshBuilder b;
   b.QuadFacing({-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}, {0, 1, 0}, art::Palette::WHITE);
   return b.Build("Tutorial Hilight");
+}
+
+// A square frame along the tile's edge, standing on the ground.
+engine::MeshPtr HilightRimMesh() {
+  const float h = art::BoardArt::TILE_HALF;
+  const float w = HILIGHT_RIM_WIDTH;
+  const float y = HILIGHT_RIM_HEIGHT / 2;
+  art::MeshBuilder b;
+  b.Box({0, y, h - w / 2}, {2 * h, HILIGHT_RIM_HEIGHT, w}, HILIGHT_RIM);
+  b.Box({0, y, -(h - w / 2)}, {2 * h, HILIGHT_RIM_HEIGHT, w}, HILIGHT_RIM);
+  b.Box({h - w / 2, y, 0}, {w, HILIGHT_RIM_HEIGHT, 2 * (h - w)}, HILIGHT_RIM);
+  b.Box({-(h - w / 2), y, 0}, {w, HILIGHT_RIM_HEIGHT, 2 * (h - w)}, HILIGHT_RIM);
+  return b.Build("Tutorial Hilight Rim");
 }
 
 void BuildGround(Scene& s, GameObject& world) {
@@ -106,8 +127,9 @@ GameObject& BuildTutorialPath(Scene& s, GameObject& world) {
   GameObject& o = ScenePart::Child(s, world, LevelScene::TUTORIAL_PATH, LevelScene::TUTORIAL_CELL + glm::vec3(0, ON_GROUND, 0));
   auto& renderer = o.AddComponent<engine::MeshRenderer>();
   renderer.mesh = HilightMesh();
-  renderer.color = art::Palette::MAGIC_GLOW.WithAlpha(HILIGHT_ALPHA);
+  renderer.color = HILIGHT_FILL.WithAlpha(HILIGHT_ALPHA);
   o.AddComponent<TutorialPath>();
+  ScenePart::Child(s, o, LevelScene::TUTORIAL_PATH_RIM).AddComponent<engine::MeshRenderer>().mesh = HilightRimMesh();
   o.SetActive(false);
   return o;
 }
@@ -186,15 +208,18 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, cons
   ScenePart::IconButton(s, master, LevelScene::BUTTON_RESTART, art::Icon::Restart, {1, 1},
                         {-(pauseInset + Layout::TOP_BUTTON_SPACING), -pauseInset}, Layout::PAUSE_SIZE,
                         ScenePart::Call(manager, &GameManager::RestartLevel));
-  ScenePart::IconButton(s, master, LevelScene::BUTTON_HINT, art::Icon::Hint, {0, 1}, {pauseInset, -pauseInset},
-                        Layout::PAUSE_SIZE, ScenePart::Call(hints, &HintGuide::HintButtonPressed));
+  GameObject& hint = ScenePart::IconButton(s, master, LevelScene::BUTTON_HINT, art::Icon::Hint, {0, 1},
+                                          {pauseInset, -pauseInset}, Layout::PAUSE_SIZE,
+                                          ScenePart::Call(hints, &HintGuide::HintButtonPressed));
+  hint.AddComponent<ButtonTint>();
+  hints->button = hint.GetComponent<engine::Button>();
 
   GameObject& pathMode = ScenePart::FullScreen(s, master, LevelScene::GUI_PATH_MODE);
-  ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
+  ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnPieceLeft, bottom, {-spacing, row}, size,
              ScenePart::Call(manager, &GameManager::RotatePathLeft));
   ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_REMOVE_PATH, art::Icon::SendBack, bottom, {0, row}, size,
              ScenePart::Call(manager, &GameManager::RemoveSelectedPath));
-  ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
+  ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_RIGHT, art::Icon::TurnPieceRight, bottom, {spacing, row}, size,
              ScenePart::Call(manager, &GameManager::RotatePathRight));
   pathMode.SetActive(false);
   ui.pathMode = &pathMode;
@@ -299,8 +324,10 @@ void LevelScene::Build(Scene& s) {
   theme.symbols = manager.symbols;
   LevelThemeContent::BuildWorld(s, board, world, theme);
   const Interface ui = BuildInterface(s, &manager, &hints, theme);
-  // The system's back does what the pause control does.
-  controller.AddComponent<BackButton>().buttonName = BUTTON_PAUSE;
+  auto& back = controller.AddComponent<LevelBack>();
+  back.gameManager = &manager;
+  back.pauseButton = BUTTON_PAUSE;
+  back.nextLevelButton = BUTTON_NEXT_LEVEL;
 
   manager.gameCamera = &gameCamera;
   manager.themeManager = &theme;

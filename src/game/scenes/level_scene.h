@@ -42,6 +42,7 @@ struct LevelScene {
   static constexpr const char* FLOATING_PATHS = "FloatingPaths";
   static constexpr const char* CHARACTER = "Character";
   static constexpr const char* TUTORIAL_PATH = "TutorialPath";
+  static constexpr const char* TUTORIAL_PATH_RIM = "TutorialPathRim";
   static constexpr const char* CANVAS = "Canvas";
   static constexpr const char* GUI_MASTER = "GuiMaster";
   static constexpr const char* TEXT_LEVEL = "TextLevel";

@@ -12,6 +12,7 @@
 #include "game/effects/fader.h"
 #include "game/frontend/region_button.h"
 #include "game/frontend/world_anchor.h"
+#include "game/scenes/level_selector_scene.h"
 #include "game/scenes/front_kit.h"
 #include "game/scenes/scene_parts.h"
 #include "game/theme/forest_kit.h"
@@ -30,6 +31,7 @@ constexpr float REGION_SPACING = 2.7f;
 constexpr float REGION_Z = -4.9f;
 constexpr float REGION_SCALE = 0.62f;
 constexpr float SYMBOL_SIZE = 1.3f;
+constexpr float CAPTION_RISE = 2.3f;  // over the block's top, in the block's own units
 
 constexpr float EDGE = 50;
 constexpr float CORNER_BUTTON = 150;
@@ -45,36 +47,52 @@ constexpr float MENU_TOP_ROOM = 250;     // the panel's title above the first ro
 constexpr float MENU_BOTTOM_ROOM = 110;  // below the last row
 constexpr float MENU_RAISE = 120;        // above the centre, clear of the region stones
 
+static_assert(LobbyScene::REGION_COUNT <= LevelSelectorScene::PAGE_COUNT);
+
 constexpr engine::Color OPEN_TOP = art::Palette::GRASS_LIGHT;
 constexpr engine::Color LOCKED_TOP = art::HexColor(0xc9c49a);
-constexpr art::Region REGION_SYMBOLS[] = {art::Region::Tree, art::Region::Ice, art::Region::Earth, art::Region::Mind};
+
+// The symbol the level blocks of a page in this colour style carry.
+art::Region SymbolOfStyle(int style) {
+  switch (style) {
+    case 2: return art::Region::Ice;
+    case 3: return art::Region::Earth;
+    case 5: return art::Region::Mind;
+    default: return art::Region::Tree;
+  }
+}
 
 void BuildRegions(Scene& s, GameObject& ground, GameObject& canvas) {
   const FrontKit::BlockArt blockArt;
   const engine::SpritePtr lock = art::IconSprite(art::Icon::Lock);
-  const int count = static_cast<int>(std::size(LobbyScene::REGIONS));
-  for (int i = 0; i < count; ++i) {
-    const LobbyScene::Region& region = LobbyScene::REGIONS[i];
-    const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * REGION_SPACING;
+  constexpr int count = LobbyScene::REGION_COUNT;
+  for (int page = 0; page < count; ++page) {
+    const LevelSelectorScene::Region& region = LevelSelectorScene::REGIONS[page];
+    const float x = (static_cast<float>(page) - static_cast<float>(count - 1) / 2) * REGION_SPACING;
     GameObject& root = ScenePart::Child(s, ground, std::string("Region") + region.name, {x, 0, REGION_Z});
     root.transform().localScale = glm::vec3(REGION_SCALE);
     auto& box = root.AddComponent<engine::BoxCollider>();
     box.isTrigger = true;
     box.size = {2 * Block::HALF, Block::HEIGHT + 0.2f, 2 * Block::HALF};
     box.center = {0, (Block::HEIGHT + 0.2f) / 2, 0};
-    const engine::Color grass = region.locked ? art::Palette::GRASS.WithAlpha(0.35f) : art::Palette::GRASS;
-    FrontKit::Block(s, root, blockArt, {art::Palette::STONE_LIGHT, grass, region.locked ? LOCKED_TOP : OPEN_TOP});
+    const FrontKit::BlockParts parts =
+        FrontKit::Block(s, root, blockArt, {art::Palette::STONE_LIGHT, art::Palette::GRASS, OPEN_TOP});
     GameObject& symbol = ScenePart::Child(s, root, "Symbol", {0, Block::HEIGHT / 2, -Block::HALF - 0.09f});
     auto& sprite = symbol.AddComponent<engine::SpriteRenderer>();
-    sprite.sprite = art::RegionSymbolSprite(REGION_SYMBOLS[i]);
-    sprite.color = region.locked ? engine::Color{1, 1, 1, 0.45f} : art::Palette::WHITE;
+    sprite.sprite = art::RegionSymbolSprite(SymbolOfStyle(region.styleOverride));
+    sprite.color = art::Palette::WHITE;
     sprite.size = {SYMBOL_SIZE, SYMBOL_SIZE};
     sprite.sortingOrder = 1;
 
     auto& button = root.AddComponent<RegionButton>();
     button.name = region.name;
-    button.locked = region.locked;
-    const glm::vec3 above{0, Block::HEIGHT + 1.6f, 0};
+    button.firstLevel = LevelSelectorScene::FirstLevelOf(page);
+    for (engine::MeshRenderer* grass : parts.sideGrasses) button.sideGrasses.emplace_back(grass);
+    button.topGrass = parts.top;
+    button.symbol = &sprite;
+    button.lockedTop = LOCKED_TOP;
+    // The name, or the lock in its place, stands clear above the block's far edge.
+    const glm::vec3 above{0, Block::HEIGHT + CAPTION_RISE, 0};
     engine::Text& caption =
         ScenePart::Label(s, canvas, std::string("TextRegion") + region.name, "", {0, 0}, {0, 0}, {300, 70}, REGION_FONT);
     auto& captionAnchor = caption.gameObject().AddComponent<WorldAnchor>();
@@ -105,8 +123,8 @@ struct TreeSpot {
 // smaller ones at the sides, the front left open for the region stones.
 constexpr TreeSpot GROVE[] = {
     {false, {-0.8f, 0, 3.6f}, 0, 2.0f},   {true, {2.0f, 0, 3.8f}, 90, 1.9f},   {false, {3.6f, 0, 1.4f}, 180, 1.7f},
-    {true, {-2.8f, 0, 2.6f}, 0, 1.8f},    {false, {-3.8f, 0, -0.2f}, 90, 1.5f}, {true, {3.8f, 0, -1.4f}, 180, 1.4f},
-    {false, {1.0f, 0, 0.8f}, 180, 1.4f},  {true, {-1.8f, 0, 0.2f}, 0, 1.3f},  {false, {2.0f, 0, -2.0f}, 270, 1.2f},
+    {true, {-2.8f, 0, 2.6f}, 0, 1.8f},    {false, {-3.8f, 0, -0.2f}, 90, 1.5f}, {true, {3.8f, 0, -0.9f}, 180, 1.4f},
+    {false, {1.0f, 0, 0.8f}, 180, 1.4f},  {true, {-1.8f, 0, 0.2f}, 0, 1.3f},  {false, {1.8f, 0, -1.1f}, 270, 1.2f},
 };
 constexpr flocking::HomeArea LOBBY_SKY{{0, 8.5f, 2.5f}, 6.5f, 1.5f};
 
@@ -124,7 +142,7 @@ void BuildWorld(Scene& s, GameObject& canvas) {
   FrontKit::Meadow(s, ground, MEADOW_RADIUS);
   BuildGrove(s, ground);
   FrontKit::Prop(s, ground, "Rock1", art::RockMesh(2), FrontKit::CornerRoot({-4.9f, 0, 0.9f}, 0, 1.6f), 0, 1.6f);
-  FrontKit::Prop(s, ground, "Rock2", art::RockMesh(5), FrontKit::CornerRoot({4.4f, 0, -2.4f}, 270, 1.4f), 270, 1.4f);
+  FrontKit::Prop(s, ground, "Rock2", art::RockMesh(5), FrontKit::CornerRoot({5.1f, 0, 0.6f}, 270, 1.4f), 270, 1.4f);
   BuildRegions(s, ground, canvas);
 }
 
@@ -159,6 +177,9 @@ void LobbyScene::Build(Scene& s) {
   GameObject& canvas = ScenePart::Canvas(s, "Canvas", ScenePart::CONTROL_ORDER);
   GameObject& title = s.CreateObject(TITLE, &canvas);
   lobby.title = &ScenePart::Rect(title, {0.5f, 1}, {0, LobbyManager::TITLE_Y_NARROW}, TITLE_SIZE);
+  // Hung from its top edge: at 9:16 and narrower the title runs as wide as the corner buttons'
+  // reach, so it must start below them.
+  lobby.title->pivot = {0.5f, 1};
   lobby.textTitle = &ScenePart::Label(s, title, TEXT_TITLE, "Mossgate", {0.5f, 0.5f}, {0, 0}, TITLE_SIZE, TITLE_FONT);
   GameObject& line = s.CreateObject(LINE, &title);
   lobby.line = &ScenePart::Rect(line, {0.5f, 0}, {0, -10}, LINE_SIZE);

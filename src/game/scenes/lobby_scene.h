@@ -45,12 +45,9 @@ struct LobbyScene {
   };
   static constexpr int MENU_ROW_COUNT = static_cast<int>(std::size(MENU_ROWS));
 
-  struct Region {
-    const char* name;
-    bool locked;
-  };
-  // Stones along the front of the meadow; the open one leads to the level selector.
-  static constexpr Region REGIONS[] = {{"Greenwood", false}, {"Frostmere", true}, {"Redrock", true}, {"Dreamvale", true}};
+  // The region stones stand for the level selector's first pages, by the selector's names: each
+  // is open once the first level of its page is.
+  static constexpr int REGION_COUNT = 4;
 
   static void Register(engine::Engine& engine);
   static void Build(engine::Scene& scene);

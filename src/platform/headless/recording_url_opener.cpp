@@ -1,8 +1,14 @@
 #include "platform/headless/recording_url_opener.h"
 
+#include "platform/shared/openable_url.h"
+
 namespace platform {
 
-void RecordingUrlOpener::Open(const std::string& url) { opened.push_back(url); }
+std::string RecordingUrlOpener::Open(const std::string& url) {
+  if (!IsOpenableUrl(url)) return NOT_OPENABLE;
+  opened.push_back(url);
+  return "";
+}
 
 const std::vector<std::string>& RecordingUrlOpener::Opened() const { return opened; }
 

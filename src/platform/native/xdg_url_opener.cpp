@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/services/loggable_url.h"
 #include "platform/shared/openable_url.h"
 
 extern char** environ;
@@ -54,13 +55,9 @@ XdgUrlOpener::~XdgUrlOpener() {
   ReapFinished();
 }
 
-void XdgUrlOpener::Open(const std::string& url) {
+std::string XdgUrlOpener::Open(const std::string& url) {
   ReapFinished();
-  if (!IsOpenableUrl(url)) {
-    lastError = "refused to open: not a URL, or it holds control characters";
-    Fail(url, lastError);
-    return;
-  }
+  if (!IsOpenableUrl(url)) return NOT_OPENABLE;
   std::string name = program;
   std::string argument = url;
   char* argv[] = {name.data(), argument.data(), nullptr};
@@ -68,19 +65,9 @@ void XdgUrlOpener::Open(const std::string& url) {
   pid_t pid = 0;
   const int error =
       posix_spawnp(&pid, program.c_str(), &settings.actions, &settings.attributes, argv, environ);
-  if (error != 0) {
-    lastError = "could not start " + program + ": " + std::strerror(error);
-    Fail(url, lastError);
-    return;
-  }
+  if (error != 0) return "could not start " + program + ": " + std::strerror(error);
   children.push_back({pid, url});
-  lastError.clear();
-}
-
-const std::string& XdgUrlOpener::LastError() const { return lastError; }
-
-void XdgUrlOpener::Fail(const std::string& url, const std::string& why) {
-  if (onFailure) onFailure("Could not open " + url + ": " + why);
+  return "";
 }
 
 void XdgUrlOpener::ReapFinished() {
@@ -92,8 +79,9 @@ void XdgUrlOpener::ReapFinished() {
     const pid_t reaped = waitpid(child.pid, &status, WNOHANG);
     if (reaped == 0) {
       running.push_back(std::move(child));
-    } else if (reaped == child.pid && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-      Fail(child.url, program + " ended with status " + std::to_string(WEXITSTATUS(status)));
+    } else if (reaped == child.pid && WIFEXITED(status) && WEXITSTATUS(status) != 0 && onFailure) {
+      onFailure("Could not open " + engine::LoggableUrl(child.url) + ": " + program + " ended with status " +
+                std::to_string(WEXITSTATUS(status)));
     }
   }
   children = std::move(running);

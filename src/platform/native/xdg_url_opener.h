@@ -1,14 +1,12 @@
 // Desktop open-URL service: runs `xdg-open URL` (or another program) without a shell, so the
 // address reaches it as one argument whatever characters it holds.
 //   platform::XdgUrlOpener opener;
-//   opener.Open("https://example.org/privacy_policy");
-//   if (!opener.LastError().empty()) { /* the caller decides whether to log it */ }
+//   std::string refused = opener.Open("https://example.org/privacy_policy");   // empty: started
 // Open never waits for the program. Finished children are reaped without blocking on every Open,
 // every Poll and in the destructor, so they do not pile up as zombies; one still running when
 // the opener goes away is left alone (the system adopts it when the game exits).
-// A link that cannot be opened (refused, the program missing, or the program ending with a
-// failure status, as xdg-open does for a scheme nothing handles) is told to `onFailure` in one
-// line, once:
+// A program that ends with a failure status, as xdg-open does for a scheme nothing handles, is
+// told to `onFailure` in one line, once, naming the address as the log may show it:
 //   opener.onFailure = [&log](const std::string& line) { log.Warning(line); };
 //   opener.Poll();   // once a frame: hears of programs that have ended
 #pragma once
@@ -30,10 +28,9 @@ class XdgUrlOpener final : public engine::UrlOpener {
   XdgUrlOpener& operator=(const XdgUrlOpener&) = delete;
 
   // Refuses, without starting anything, text that is not "scheme:..." or holds control
-  // characters (a leading '-' would otherwise read as an option).
-  void Open(const std::string& url) override;
-  // Why the last Open started nothing; empty when it started the program.
-  const std::string& LastError() const;
+  // characters (a leading '-' would otherwise read as an option); says so too when the
+  // program cannot be started.
+  std::string Open(const std::string& url) override;
   // Reaps programs that have ended, telling onFailure of those that failed.
   void Poll() { ReapFinished(); }
 
@@ -43,14 +40,12 @@ class XdgUrlOpener final : public engine::UrlOpener {
   void ReapFinished();
 
   std::string program;
-  void Fail(const std::string& url, const std::string& why);
 
   struct Child {
     pid_t pid;
     std::string url;
   };
   std::vector<Child> children;  // started and not yet reaped
-  std::string lastError;
 };
 
 }  // namespace platform

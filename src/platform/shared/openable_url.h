@@ -7,5 +7,7 @@
 namespace platform {
 
 bool IsOpenableUrl(std::string_view url);
+// What an open-URL service answers for text IsOpenableUrl refuses.
+inline constexpr const char* NOT_OPENABLE = "refused to open: not a URL, or it holds control characters";
 
 }  // namespace platform

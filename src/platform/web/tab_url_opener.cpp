@@ -37,32 +37,14 @@ bool RunsScript(const std::string& url) {
   return scheme == "javascript" || scheme == "data" || scheme == "blob";
 }
 
-// The address as it may go into one log line.
-std::string Printable(std::string url) {
-  std::replace_if(url.begin(), url.end(), [](unsigned char c) { return std::iscntrl(c) != 0; }, '?');
-  return url;
-}
-
 }  // namespace
 
 namespace platform {
 
-void TabUrlOpener::Open(const std::string& url) {
-  if (!IsOpenableUrl(url) || RunsScript(url)) {
-    Fail(url, "refused to open: not an address a tab may show");
-    return;
-  }
+std::string TabUrlOpener::Open(const std::string& url) {
+  if (!IsOpenableUrl(url) || RunsScript(url)) return "refused to open: not an address a tab may show";
   std::unique_ptr<char, decltype(&std::free)> why(mg_open_tab(url.c_str()), &std::free);
-  if (why) {
-    Fail(url, why.get());
-    return;
-  }
-  lastError.clear();
-}
-
-void TabUrlOpener::Fail(const std::string& url, std::string why) {
-  lastError = std::move(why);
-  if (onFailure) onFailure("Could not open " + Printable(url) + ": " + lastError);
+  return why ? why.get() : "";
 }
 
 }  // namespace platform

@@ -99,14 +99,8 @@ class WebApp {
     engineOptions.clock = std::move(clock);
     if (!engineOptions.preferences) engineOptions.preferences = std::make_unique<LocalStoragePreferences>();
     if (!engineOptions.http) engineOptions.http = std::make_unique<FetchHttpClient>();
-    TabUrlOpener* tabs = nullptr;
-    if (!engineOptions.urlOpener) {
-      auto opener = std::make_unique<TabUrlOpener>();
-      tabs = opener.get();
-      engineOptions.urlOpener = std::move(opener);
-    }
+    if (!engineOptions.urlOpener) engineOptions.urlOpener = std::make_unique<TabUrlOpener>();
     engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
-    if (tabs) tabs->onFailure = [log = &engine_->log()](const std::string& line) { log->Warning(line); };
     touch_ = std::make_unique<touch::TouchInput>(*engine_);
     engine_->AddInputStage(*touch_);
     input_ = std::make_unique<WebInput>(*engine_, canvas_.c_str());

@@ -374,7 +374,7 @@ TEST(ArtSprites, APanelDrawnForItsSizeKeepsItsCornersRound) {
 
 TEST(ArtSprites, IconsAreWhiteAndAllDifferent) {
   std::vector<engine::SpritePtr> icons;
-  for (int i = 0; i <= static_cast<int>(Icon::Hint); ++i) icons.push_back(IconSprite(static_cast<Icon>(i)));
+  for (int i = 0; i <= static_cast<int>(Icon::TurnPieceRight); ++i) icons.push_back(IconSprite(static_cast<Icon>(i)));
   for (std::size_t i = 0; i < icons.size(); ++i) {
     for (std::size_t p = 0; p < icons[i]->rgba.size(); p += 4) {
       ASSERT_EQ(icons[i]->rgba[p], 255);
@@ -383,11 +383,27 @@ TEST(ArtSprites, IconsAreWhiteAndAllDifferent) {
     }
     for (std::size_t j = 0; j < i; ++j) EXPECT_NE(icons[i]->rgba, icons[j]->rgba) << i << " vs " << j;
   }
-  // Turning right is turning left mirrored.
-  const engine::Sprite& left = *icons[static_cast<int>(Icon::TurnLeft)];
-  const engine::Sprite& right = *icons[static_cast<int>(Icon::TurnRight)];
-  for (int y = 0; y < left.height; y += 7) {
-    for (int x = 0; x < left.width; x += 5) EXPECT_EQ(Alpha(left, x, y), Alpha(right, left.width - 1 - x, y));
+  // Turning right is turning left mirrored, for the board and for the piece.
+  for (auto [leftIcon, rightIcon] : {std::pair{Icon::TurnLeft, Icon::TurnRight}, {Icon::TurnPieceLeft, Icon::TurnPieceRight}}) {
+    const engine::Sprite& left = *icons[static_cast<int>(leftIcon)];
+    const engine::Sprite& right = *icons[static_cast<int>(rightIcon)];
+    for (int y = 0; y < left.height; y += 7) {
+      for (int x = 0; x < left.width; x += 5) EXPECT_EQ(Alpha(left, x, y), Alpha(right, left.width - 1 - x, y));
+    }
+  }
+}
+
+// The selected piece's turns hold a tile in the middle that the board's turns leave empty,
+// so the two pairs of controls never look alike.
+TEST(ArtSprites, PieceTurnsCarryATileWhereBoardTurnsAreEmpty) {
+  const int middle = UiArt::ICON_SIZE / 2 + 2;  // the arrows turn about a point just below and right of the centre
+  for (auto [board, piece] : {std::pair{Icon::TurnLeft, Icon::TurnPieceLeft}, {Icon::TurnRight, Icon::TurnPieceRight}}) {
+    SCOPED_TRACE(static_cast<int>(piece));
+    for (int dx : {-8, 0, 8}) {
+      const int x = board == Icon::TurnLeft ? middle + dx : UiArt::ICON_SIZE - 1 - middle + dx;
+      EXPECT_EQ(Alpha(*IconSprite(board), x, middle), 0);
+      EXPECT_EQ(Alpha(*IconSprite(piece), x, middle), 255);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -55,6 +56,24 @@ TEST(LobbyTitle, SitsByTheScreensAspectBetweenItsTwoLimits) {
     EXPECT_NEAR(lobby.Manager().title->anchoredPosition.y, c.titleY, 1e-3f);
   }
   EXPECT_NEAR((0.5625f - 0.46f) / 0.29f * 198 - 347, -277.0f, 0.05f);
+}
+
+// At 9:16 and narrower the title runs nearly as wide as the screen, so it must start below the
+// corner buttons; on wider screens it may stand between them.
+TEST(LobbyTitle, KeepsClearOfTheCornerButtons) {
+  const glm::ivec2 sizes[] = {{540, 960}, {1080, 1920}, {1080, 2340}, {600, 1000}, {768, 1024}, {1536, 2048}};
+  for (const glm::ivec2 size : sizes) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    Lobby lobby(FrontOptions().ProbeSound().ScreenSize(size.x, size.y));
+    const engine::Rect title = lobby.h.scene().Find(Scene::TEXT_TITLE)->GetComponent<engine::RectTransform>()->ScreenRect();
+    for (const char* name : {Scene::BUTTON_MENU, Scene::BUTTON_RATE}) {
+      SCOPED_TRACE(name);
+      const engine::Rect button = lobby.h.scene().Find(name)->GetComponent<engine::RectTransform>()->ScreenRect();
+      const float apartX = std::max(button.min.x - title.max.x, title.min.x - button.max.x);
+      const float apartY = std::max(button.min.y - title.max.y, title.min.y - button.max.y);
+      EXPECT_GE(std::max(apartX, apartY), 0.1f * button.Size().y);
+    }
+  }
 }
 
 TEST(LobbyTitle, FadesInOverItsGrowingLineAfterASecond) {
@@ -180,11 +199,54 @@ TEST(LobbyPanels, RateShowsEvenWhenAlreadyRatedAndConfirmOpensTheStore) {
   EXPECT_TRUE(lobby.h.IsShown(Scene::RATE_PANEL));
 }
 
-TEST(LobbyPanels, PrivacyOpensTheConfiguredPage) {
-  Lobby lobby(FrontOptions().ProbeSound().Set("privacy.url", "https://example.org/privacy_policy"));
-  lobby.h.game.TapUI(Scene::BUTTON_MENU);
-  lobby.h.game.TapUI(Scene::BUTTON_PRIVACY);
-  EXPECT_EQ(lobby.h.game.urls().Opened(), (std::vector<std::string>{"https://example.org/privacy_policy"}));
+// Every part inside the card, none over another, and no wide empty band before the button.
+TEST(LobbyPanels, TheRatePanelHoldsItsPartsCloseTogether) {
+  Lobby lobby;
+  lobby.h.game.TapUI(Scene::BUTTON_RATE);
+  engine::GameObject* panel = lobby.h.scene().Find(Scene::RATE_PANEL);
+  ASSERT_NE(panel, nullptr);
+  const auto rectOf = [&](const std::string& child) {
+    return panel->FindChild(child)->GetComponent<engine::RectTransform>()->ScreenRect();
+  };
+  const engine::Rect card = panel->GetComponent<engine::RectTransform>()->ScreenRect();
+  const engine::Rect title = rectOf("TextTitle");
+  const engine::Rect body = rectOf("TextBody");
+  const engine::Rect rate = rectOf(Scene::BUTTON_CONFIRM_RATE);
+  for (const engine::Rect& part : {title, body, rate, rectOf(Scene::BUTTON_CLOSE_RATE)}) {
+    EXPECT_TRUE(card.Contains(part.min) && card.Contains(part.max));
+  }
+  EXPECT_LE(body.max.y, title.min.y);
+  EXPECT_GT(body.min.y, rate.max.y);
+  EXPECT_LT(body.min.y - rate.max.y, rate.Size().y / 2);
+  EXPECT_LT(rate.min.y - card.min.y, rate.Size().y) << "the card ends soon after its button";
+}
+
+// The page is opened, or refused, with one line in the log that names it as a reader may see it.
+TEST(LobbyPanels, PrivacyOpensTheConfiguredPageAndSaysSoInOneLine) {
+  struct Case {
+    const char* setting;  // nullptr: the built-in address
+    bool opened;
+    const char* line;
+  };
+  const Case cases[] = {
+      {nullptr, true, "Opened https://mossgate.invalid/privacy_policy"},
+      {"https://example.org/privacy_policy", true, "Opened https://example.org/privacy_policy"},
+      {"https://staff:hunter2@example.org/privacy_policy?key=k3y", true,
+       "Opened https://***@example.org/privacy_policy?key=***"},
+      {"not a url", false, "Could not open not a url: refused to open: not a URL, or it holds control characters"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    FrontOptions options = FrontOptions().ProbeSound();
+    if (c.setting) options.Set("privacy.url", c.setting);
+    Lobby lobby(std::move(options));
+    lobby.h.game.TapUI(Scene::BUTTON_MENU);
+    lobby.h.engine().log().ClearLines();
+    lobby.h.game.TapUI(Scene::BUTTON_PRIVACY);
+    const std::string address = c.setting ? c.setting : "https://mossgate.invalid/privacy_policy";
+    EXPECT_EQ(lobby.h.game.urls().Opened(), c.opened ? std::vector<std::string>{address} : std::vector<std::string>{});
+    EXPECT_EQ(lobby.h.engine().log().Lines(), std::vector<std::string>{c.line});
+  }
 }
 
 TEST(LobbySound, TurningOffIsSilentTurningOnClicksAndTheCaptionFollows) {

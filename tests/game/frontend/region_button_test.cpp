@@ -2,15 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "support/front_harness.h"
 #include "game/scenes/lobby_scene.h"
 
 namespace {
 
+// The lobby's stones, west to east.
+const std::vector<std::string> NAMES = {"Greenwood", "Frostmere", "Redrock", "Dreamvale"};
+
 struct Regions {
-  Regions() : h(FrontOptions().ProbeSound()) { h.game.LoadScene(LobbyScene::NAME); }
+  explicit Regions(std::optional<std::string> prefs = std::nullopt) : h(Options(std::move(prefs))) {
+    h.game.LoadScene(LobbyScene::NAME);
+  }
+  static FrontOptions Options(std::optional<std::string> prefs) {
+    FrontOptions o = FrontOptions().ProbeSound();
+    if (prefs) o.Prefs(*prefs);
+    return o;
+  }
   RegionButton& Region(const std::string& name) {
     for (RegionButton* r : h.scene().FindAll<RegionButton>()) {
       if (r->name == name) return *r;
@@ -24,27 +37,81 @@ struct Regions {
   FrontHarness h;
 };
 
-TEST(RegionButton, ShowsItsNameWhenOpenAndItsLockWhenLocked) {
+TEST(RegionButton, TheLobbyStandsOneStoneForEachOfTheSelectorsFirstRegions) {
   Regions r;
-  for (const LobbyScene::Region& region : LobbyScene::REGIONS) {
-    SCOPED_TRACE(region.name);
-    RegionButton& button = r.Region(region.name);
-    EXPECT_EQ(button.textName->text, region.name);
-    EXPECT_EQ(button.textName->gameObject().ActiveSelf(), !region.locked);
-    EXPECT_EQ(button.imageLock->gameObject().ActiveSelf(), region.locked);
+  std::vector<std::string> names;
+  for (RegionButton* region : r.h.scene().FindAll<RegionButton>()) names.push_back(region->name);
+  EXPECT_EQ(names, NAMES);
+}
+
+// A region opens with the first level of its selector page: 1, 10, 20 and 30.
+TEST(RegionButton, EachRegionOpensOnceTheFirstLevelOfItsPageIsOpen) {
+  struct Case {
+    const char* prefs;  // nullptr: a fresh install
+    int open;           // how many stones, from the west, are open
+  };
+  const Case cases[] = {
+      {nullptr, 1},
+      {R"({"max_unlocked_lv": 2})", 1},
+      {R"({"max_unlocked_lv": 9})", 1},
+      {R"({"max_unlocked_lv": 10})", 2},
+      {R"({"max_unlocked_lv": 19})", 2},
+      {R"({"max_unlocked_lv": 20})", 3},
+      {R"({"max_unlocked_lv": 29})", 3},
+      {R"({"max_unlocked_lv": 30})", 4},
+      {R"({"max_unlocked_lv": 51})", 4},
+      {R"({"max_unlocked_lv": 0})", 1},  // a damaged store never closes the first region
+      {R"({"max_unlocked_lv": -7})", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prefs ? c.prefs : "fresh");
+    Regions r(c.prefs ? std::optional<std::string>(c.prefs) : std::nullopt);
+    for (int i = 0; i < static_cast<int>(NAMES.size()); ++i) {
+      SCOPED_TRACE(NAMES[i]);
+      const bool open = i < c.open;
+      RegionButton& button = r.Region(NAMES[i]);
+      EXPECT_EQ(button.locked, !open);
+      EXPECT_EQ(button.textName->text, NAMES[i]);
+      EXPECT_EQ(button.textName->gameObject().ActiveSelf(), open);
+      EXPECT_EQ(button.imageLock->gameObject().ActiveSelf(), !open);
+      ASSERT_EQ(button.sideGrasses.size(), 4u);
+      for (const auto& grass : button.sideGrasses) {
+        EXPECT_EQ(grass->color.a, open ? 1 : RegionButton::LOCKED_GRASS_ALPHA);
+      }
+      EXPECT_EQ(button.symbol->color.a, open ? 1 : RegionButton::LOCKED_SYMBOL_ALPHA);
+      EXPECT_EQ(button.topGrass->color == button.lockedTop, !open);
+    }
   }
 }
 
 TEST(RegionButton, AnOpenRegionOpensTheSelectorAtOnce) {
-  Regions r;
-  r.Press("Greenwood");
-  EXPECT_EQ(r.h.engine().ActiveSceneName(), "LevelSelector");
+  struct Case {
+    const char* prefs;
+    const char* region;
+  };
+  const Case cases[] = {{R"({"max_unlocked_lv": 1})", "Greenwood"}, {R"({"max_unlocked_lv": 30})", "Dreamvale"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.region);
+    Regions r(c.prefs);
+    r.Press(c.region);
+    EXPECT_EQ(r.h.engine().ActiveSceneName(), "LevelSelector");
+  }
 }
 
 TEST(RegionButton, ALockedRegionIgnoresThePress) {
-  Regions r;
-  r.Press("Frostmere");
+  Regions r(R"({"max_unlocked_lv": 29})");
+  r.Press("Dreamvale");
   EXPECT_EQ(r.h.engine().ActiveSceneName(), LobbyScene::NAME) << "only the lobby's own tap, with its fade, leads on";
+}
+
+// Progress is read each time the lobby starts, not once per run.
+TEST(RegionButton, ProgressWonSinceTheLastVisitOpensTheRegionOnTheNextOne) {
+  Regions r(R"({"max_unlocked_lv": 9})");
+  EXPECT_TRUE(r.Region("Frostmere").locked);
+  r.h.engine().preferences().SetInt("max_unlocked_lv", 10);
+  r.h.engine().preferences().Save();
+  r.h.game.LoadScene(LobbyScene::NAME);
+  EXPECT_FALSE(r.Region("Frostmere").locked);
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 
 #include <string>
 
+#include "engine/ui/ui_components.h"
+#include "engine/ui/ui_system.h"
 #include "game/board/path.h"
+#include "game/frontend/button_tint.h"
 #include "game/game_registry.h"
 #include "game/play/game_manager.h"
 #include "game/scenes/level_scene.h"
 #include "level_checker.h"
 #include "level_session.h"
+#include "support/level_play.h"
 
 namespace {
 
@@ -88,6 +92,40 @@ TEST_F(HintFixture, AfterAQuietSpellTheHintShowsByItself) {
   driver.Seconds(HintGuide::IDLE_SECONDS - 2);
   EXPECT_FALSE(hints.Ghost()->ActiveSelf());
   driver.Seconds(2.5);
+  EXPECT_TRUE(hints.Ghost()->ActiveSelf());
+}
+
+// The tutorial is the hint while it runs: the bulb is greyed out and takes no press until
+// the first drop ends the tutorial (here in level 2, where it runs too until it is done).
+TEST_F(HintFixture, WhileTheTutorialShowsTheWayTheHintControlIsSpent) {
+  LevelPlay::Start(driver, 2, /*tutorialDone=*/false);
+  engine::Engine& e = driver.engine();
+  engine::GameObject& bulb = *LevelPlay::Find(e, LevelScene::BUTTON_HINT);
+  const auto lit = [&] {
+    for (const engine::Image* image : bulb.GetComponentsInChildren<engine::Image>()) {
+      if (image->color.a != (bulb.GetComponent<engine::Button>()->interactable ? 1 : ButtonTint::DISABLED_ALPHA)) {
+        ADD_FAILURE() << "the bulb's look follows its state";
+      }
+    }
+    return bulb.GetComponent<engine::Button>()->interactable;
+  };
+  HintGuide& hints = *LevelPlay::Manager(e)->gameObject().GetComponent<HintGuide>();
+  driver.Until(2.05);
+  EXPECT_FALSE(lit()) << "swipe step";
+  EXPECT_FALSE(e.ui().Click(LevelScene::BUTTON_HINT)) << "takes no press";
+
+  const glm::vec2 emptySpace{540, 1400};
+  driver.Drag(emptySpace, emptySpace + glm::vec2(400, 0), 0.2);
+  driver.Seconds(GameManager::WORLD_ROT_TIME + 0.1);
+  ASSERT_TRUE(LevelPlay::Manager(e)->tutorialDrag->ActiveSelf());
+  EXPECT_FALSE(lit()) << "drag step";
+  EXPECT_FALSE(e.ui().Click(LevelScene::BUTTON_HINT)) << "takes no press";
+  EXPECT_FALSE(hints.Ghost()->ActiveSelf());
+
+  LevelPlay::DragPiece(driver, "Straight1", LevelPlay::BoardCell(e, {-4.5f, 0, 4.5f}));
+  driver.Seconds(0.2);
+  EXPECT_TRUE(lit()) << "the tutorial is done";
+  EXPECT_TRUE(driver.TapUI(LevelScene::BUTTON_HINT));
   EXPECT_TRUE(hints.Ghost()->ActiveSelf());
 }
 

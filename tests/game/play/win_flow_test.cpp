@@ -175,6 +175,59 @@ TEST(WinFlow, PauseLeavesForTheLobbyEveryPressPlayingTheMagicSound) {
   EXPECT_EQ(f.e().preferences().GetInt(Constant::KEY_MAX_UNLOCKED_LV, 1), unlocked);
 }
 
+TEST(WinFlow, TheBackInPlayDoesWhatThePauseControlDoesWhileItShows) {
+  for (const bool pauseShown : {true, false}) {
+    SCOPED_TRACE(pauseShown);
+    WinFixture f(3);
+    f.driver.Seconds(1);
+    f.Named(LevelScene::BUTTON_PAUSE).SetActive(pauseShown);
+    f.driver.Back();
+    f.driver.Seconds(1.2);
+    EXPECT_EQ(f.e().ActiveSceneName(), pauseShown ? "Lobby" : LevelScene::NAME);
+  }
+}
+
+// Once the level is won the back never leaves without the progress: it brings the panel up,
+// early if the celebration still runs, and then does what the panel's control does, once.
+TEST(WinFlow, TheBackAfterTheWinShowsThePanelThenMovesOnOnce) {
+  for (const bool waitForThePanel : {false, true}) {
+    SCOPED_TRACE(waitForThePanel);
+    GameManager::levelNum = 3;
+    WinFixture f(3);
+    f.Solve();
+    ASSERT_TRUE(LevelPlay::Solved());
+    GameObject& panel = f.Named(LevelScene::GUI_WIN);
+    GameObject& ring = f.Named(LevelThemeContent::GRASS_EXPLOSION);
+    const int savesBefore = f.writes;
+    f.driver.Seconds(0.5);
+    if (waitForThePanel) {
+      ASSERT_TRUE(f.driver.TickUntil([&] { return panel.ActiveSelf(); }));
+    } else {
+      EXPECT_FALSE(panel.ActiveSelf());
+      f.driver.Back();
+      f.driver.Frames(1);
+      EXPECT_TRUE(panel.ActiveSelf()) << "up at once";
+      EXPECT_EQ(ring.transform().localScale.x, 0) << "before the celebration's climax";
+      // The celebration goes on behind the panel, which stays as it is.
+      ASSERT_TRUE(f.driver.TickUntil([&] { return ring.transform().localScale.x > 0; }));
+      f.driver.Seconds(5);
+      EXPECT_TRUE(panel.ActiveSelf());
+      EXPECT_EQ(f.e().ActiveSceneName(), LevelScene::NAME);
+      EXPECT_EQ(f.writes, savesBefore) << "showing the panel writes nothing";
+    }
+    f.driver.Back();
+    f.driver.Frames(1);
+    f.driver.Back();
+    f.driver.Frames(1);
+    EXPECT_EQ(f.e().audio().ActiveVoiceCount(), 1) << "one way out";
+    EXPECT_EQ(f.e().preferences().GetInt(Constant::KEY_MAX_UNLOCKED_LV, 1), 4);
+    EXPECT_EQ(f.writes, savesBefore + 1);
+    f.driver.Seconds(1.2);
+    EXPECT_EQ(f.e().ActiveSceneName(), "LevelSelector");
+  }
+  ResetGameStatics();
+}
+
 // The progress rule on its own: a controller that never starts, its level set by hand.
 TEST(WinFlow, NextLevelRaisesProgressByOneUpToTheLastPossibleLevelAndFlagsEvenLevels) {
   const struct {

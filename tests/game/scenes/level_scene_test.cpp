@@ -101,6 +101,51 @@ TEST_F(LevelSceneTest, LevelOneWithTheTutorialRunning) {
 }
 
 
+// The glowing cell is never lost from sight: its fill pulses as the tutorial blink has it,
+// from nothing to half, while a rim on the cell's edge stays fully shown the whole time, low
+// enough that the tile of the piece dropped there covers it.
+TEST_F(LevelSceneTest, TheGlowingCellStaysMarkedThroughItsWholePulse) {
+  LevelHarness h({}, {}, 0.02);  // one blink step a frame
+  h.Load(1, /*tutorialDone=*/false);
+  GameManager& manager = h.Manager();
+  h.Until(2.05);
+  const glm::vec2 emptySpace{540, 1400};
+  h.Drag(emptySpace, emptySpace + glm::vec2(400, 0), 0.2);
+  h.Seconds(GameManager::WORLD_ROT_TIME + 0.1);
+  ASSERT_TRUE(manager.tutorialPath->ActiveSelf());
+
+  engine::GameObject* rimObject = LevelPlay::Find(h.engine(), LevelScene::TUTORIAL_PATH_RIM);
+  ASSERT_NE(rimObject, nullptr);
+  engine::GameObject& rim = *rimObject;
+  ASSERT_TRUE(rim.IsDescendantOf(*manager.tutorialPath)) << "shown and hidden with the highlight";
+  const auto& fill = *manager.tutorialPath->GetComponent<engine::MeshRenderer>();
+  const auto& rimLook = *rim.GetComponent<engine::MeshRenderer>();
+  float low = 1, high = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    h.Frames(1);
+    low = std::min(low, fill.color.a);
+    high = std::max(high, fill.color.a);
+    ASSERT_TRUE(rim.ActiveInHierarchy());
+    ASSERT_EQ(rimLook.color.a, 1);
+  }
+  EXPECT_NEAR(low, 0, 0.021f);
+  EXPECT_NEAR(high, 0.5f, 1e-5f);
+
+  // Along the cell's edge, and under the top of a laid piece's tile.
+  glm::vec3 min(1e9f), max(-1e9f);
+  for (const engine::MeshVertex& v : rimLook.mesh->vertices) {
+    const glm::vec3 p = manager.world->transform().InverseTransformPoint(rim.transform().TransformPoint(v.position));
+    min = glm::min(min, p);
+    max = glm::max(max, p);
+  }
+  const float half = art::BoardArt::TILE_HALF;
+  for (int axis : {0, 2}) {
+    EXPECT_NEAR(min[axis], LevelScene::TUTORIAL_CELL[axis] - half, 1e-4f);
+    EXPECT_NEAR(max[axis], LevelScene::TUTORIAL_CELL[axis] + half, 1e-4f);
+  }
+  EXPECT_LT(max.y, 0);
+}
+
 // --- Input filters of the swipe detection ---
 
 TEST_F(LevelSceneTest, OnlyAQuickLongMoveStartedOnEmptySpaceTurnsTheWorld) {

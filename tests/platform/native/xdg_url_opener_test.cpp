@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/shared/openable_url.h"
+
 namespace platform {
 namespace {
 
@@ -110,8 +112,7 @@ TEST_F(XdgUrlOpenerTest, UrlArrivesAsOneArgumentWhateverItHolds) {
   XdgUrlOpener opener(script.string());
   for (const std::string& url : urls) {
     SCOPED_TRACE(url);
-    opener.Open(url);
-    EXPECT_EQ(opener.LastError(), "");
+    EXPECT_EQ(opener.Open(url), "");
     const Run run = WaitForOnlyRun();
     EXPECT_EQ(run.arguments, std::vector<std::string>{url});
     fs::remove(folder / ("run." + std::to_string(run.pid)));
@@ -135,12 +136,10 @@ TEST_F(XdgUrlOpenerTest, RefusesWhatIsNotAUrlAndStartsNothing) {
   };
   XdgUrlOpener opener(script.string());
   for (const std::string& url : refused) {
-    opener.Open(url);
-    EXPECT_NE(opener.LastError(), "") << url;
+    EXPECT_EQ(opener.Open(url), NOT_OPENABLE) << url;
   }
-  // A later good address clears the error; it is the only program ever started.
-  opener.Open("https://example.org/");
-  EXPECT_EQ(opener.LastError(), "");
+  // The good address is the only program ever started.
+  EXPECT_EQ(opener.Open("https://example.org/"), "");
   EXPECT_EQ(WaitForOnlyRun().arguments, std::vector<std::string>{"https://example.org/"});
 }
 
@@ -148,9 +147,8 @@ TEST_F(XdgUrlOpenerTest, MissingProgramIsReportedNotThrown) {
   const std::string programs[] = {(folder / "missing").string(), "no-such-opener"};
   for (const std::string& program : programs) {
     XdgUrlOpener opener(program);
-    opener.Open("https://example.org/");
-    EXPECT_NE(opener.LastError().find("could not start " + program), std::string::npos)
-        << opener.LastError();
+    const std::string refused = opener.Open("https://example.org/");
+    EXPECT_EQ(refused.rfind("could not start " + program + ": ", 0), 0u) << refused;
   }
 }
 
@@ -171,46 +169,49 @@ TEST_F(XdgUrlOpenerTest, FinishedChildrenAreReapedByTheNextOpenAndByTheDestructo
   EXPECT_FALSE(IsOurChild(second)) << "the destructor left a zombie";
 }
 
-// A link nobody can open is told once, in one line naming it; a link that opens tells nothing.
-TEST_F(XdgUrlOpenerTest, EachLinkThatCannotBeOpenedIsToldOnceInOneLine) {
+// Open answers for what it refused at once; a program that fails later is told once, in one
+// line naming the address as the log may show it. A program that succeeds tells nothing.
+TEST_F(XdgUrlOpenerTest, APerProgramFailureIsToldOnceInOneLineARefusalIsAnswered) {
   const fs::path failing = folder / "no-handler";
   std::ofstream(failing) << "#!/bin/sh\nexit 4\n";
   fs::permissions(failing, fs::perms::owner_all);
   struct Case {
     std::string program;
     std::string url;
-    std::string says;  // empty: nothing to tell
+    std::string answer;  // how Open's answer starts; empty: it started the program
+    std::string told;    // the line told later; empty: nothing
   };
+  const std::string status = failing.string() + " ended with status 4";
   const Case cases[] = {
-      {failing.string(), "market://details?id=co.tidewren.mossgate", "ended with status 4"},
-      {(folder / "missing").string(), "https://example.org/", "could not start"},
-      {script.string(), "not a url", "refused to open"},
-      {script.string(), "https://example.org/fine", ""},
+      {failing.string(), "market://details?id=co.tidewren.mossgate", "",
+       "Could not open market://details?id=***: " + status},
+      {failing.string(), "https://me:secret@example.org/p", "", "Could not open https://***@example.org/p: " + status},
+      {(folder / "missing").string(), "https://example.org/", "could not start", ""},
+      {script.string(), "not a url", NOT_OPENABLE, ""},
+      {script.string(), "https://example.org/fine", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program + " " + c.url);
     std::vector<std::string> told;
     XdgUrlOpener opener(c.program);
     opener.onFailure = [&](const std::string& line) { told.push_back(line); };
-    opener.Open(c.url);
-    if (c.says.empty()) {
+    const std::string answer = opener.Open(c.url);
+    EXPECT_EQ(answer.rfind(c.answer, 0), 0u) << answer;
+    EXPECT_EQ(answer.empty(), c.answer.empty()) << answer;
+    if (!c.told.empty()) {
+      EXPECT_TRUE(WaitFor([&] {
+        opener.Poll();
+        return !told.empty();
+      }));
+    } else if (answer.empty()) {
       const pid_t pid = WaitForOnlyRun().pid;
       EXPECT_TRUE(WaitFor([&] {
         opener.Poll();
         return !IsOurChild(pid);
       }));
-      EXPECT_TRUE(told.empty());
-      continue;
     }
-    EXPECT_TRUE(WaitFor([&] {
-      opener.Poll();
-      return !told.empty();
-    }));
     opener.Poll();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].rfind("Could not open " + c.url + ": ", 0), 0u) << told[0];
-    EXPECT_NE(told[0].find(c.says), std::string::npos) << told[0];
-    EXPECT_EQ(told[0].find('\n'), std::string::npos);
+    EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
   }
 }
 
