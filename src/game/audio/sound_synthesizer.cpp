@@ -7,35 +7,35 @@
 #include "game/audio/sound_manager.h"
 
 void SoundSynthesizer::Awake() {
-  sound_ = GetComponent<SoundManager>();
-  if (SoundManager* sound = sound_.Get()) sound->finishClips = [this] { Finish(); };
+  manager = GetComponent<SoundManager>();
+  if (SoundManager* sound = manager.Get()) sound->finishClips = [this] { Finish(); };
 }
 
 void SoundSynthesizer::Update() {
-  if (!pastFirstFrame_) {
-    pastFirstFrame_ = true;  // the first frame shows at once
+  if (!pastFirstFrame) {
+    pastFirstFrame = true;  // the first frame shows at once
     return;
   }
   if (Done()) return;
   using Clock = std::chrono::steady_clock;
   const auto end = Clock::now() + std::chrono::duration<double>(BUDGET_SECONDS);
-  while (steps_.Step() && Clock::now() < end) {
+  while (steps.Step() && Clock::now() < end) {
   }
   HandOver();
 }
 
 void SoundSynthesizer::OnDestroy() {
-  if (SoundManager* sound = sound_.Get()) sound->finishClips = nullptr;
+  if (SoundManager* sound = manager.Get()) sound->finishClips = nullptr;
 }
 
 void SoundSynthesizer::Finish() {
-  steps_.Finish();
+  steps.Finish();
   HandOver();
 }
 
 void SoundSynthesizer::HandOver() {
-  SoundManager* sound = sound_.Get();
+  SoundManager* sound = manager.Get();
   if (!sound) return;
-  sound->TakeClips(*bank_);
+  sound->TakeClips(*bank);
   if (Done()) sound->finishClips = nullptr;
 }

@@ -1,7 +1,8 @@
 // Makes the game's sounds while the first scene runs instead of before its first frame: from the
-// second frame on, a few milliseconds of synthesis a frame, the music first, each clip handed to the SoundManager on
-// the same object as soon as it is done. Music asked for before it exists starts when it
-// arrives; an effect asked for early is finished on the spot (nothing asked for goes unheard).
+// second frame on, a few milliseconds of synthesis a frame, the music first, each clip handed
+// to the SoundManager on the same object as soon as it is done. Music asked for before it
+// exists starts when it arrives; an effect asked for early is finished on the spot (nothing
+// asked for goes unheard).
 //
 //   auto& sound = holder.AddComponent<SoundManager>();   // its clips still empty
 //   holder.AddComponent<SoundSynthesizer>();
@@ -25,15 +26,15 @@ class SoundSynthesizer : public engine::Component {
   void Update() override;
   void OnDestroy() override;
 
-  bool Done() const { return steps_.Done(); }
+  bool Done() const { return steps.Done(); }
   // Everything left, now.
   void Finish();
 
  private:
   void HandOver();
 
-  engine::Ref<SoundManager> sound_;
-  std::unique_ptr<art::SoundBank> bank_ = std::make_unique<art::SoundBank>();  // the steps fill it in place
-  art::SynthesisSteps steps_ = art::SoundBankSteps(*bank_);
-  bool pastFirstFrame_ = false;
+  engine::Ref<SoundManager> manager;
+  std::unique_ptr<art::SoundBank> bank = std::make_unique<art::SoundBank>();  // the steps fill it in place
+  art::SynthesisSteps steps = art::SoundBankSteps(*bank);
+  bool pastFirstFrame = false;
 };
