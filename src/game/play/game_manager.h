@@ -77,7 +77,7 @@ class GameManager : public PlayState {
   bool OnTutorial() const { return onTutorialSwipe || onTutorialDrag; }
   // Input is open to ordinary play: no lock, no tutorial step, not won, not being left.
   bool AcceptsPlay() const {
-    return interactable && !isWinning && !isGoingToNextLevel && !isRestarting && !onTutorialSwipe && !onTutorialDrag;
+    return interactable && !isWinning && !isGoingToNextLevel && !isRestarting && !OnTutorial();
   }
 
  private:

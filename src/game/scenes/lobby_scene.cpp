@@ -10,6 +10,7 @@
 #include "game/art/palette.h"
 #include "game/art/ui_sprites.h"
 #include "game/effects/fader.h"
+#include "game/frontend/camera_width_fit.h"
 #include "game/frontend/region_button.h"
 #include "game/frontend/world_anchor.h"
 #include "game/scenes/level_selector_scene.h"
@@ -26,6 +27,8 @@ using Block = art::LevelBlockArt;
 constexpr float MEADOW_RADIUS = 6.9f;
 constexpr float CAMERA_PITCH = 38;
 constexpr float CAMERA_SIZE = 10.5f;
+// What a 9:16 screen shows to each side: all four stones with their names. Taller screens keep it.
+constexpr float VIEW_HALF_WIDTH = CAMERA_SIZE * 9 / 16;
 constexpr glm::vec3 CAMERA_TARGET{0, 3.6f, 0.5f};
 constexpr float REGION_SPACING = 2.7f;
 constexpr float REGION_Z = -4.9f;
@@ -36,16 +39,17 @@ constexpr float CAPTION_RISE = 2.3f;  // over the block's top, in the block's ow
 constexpr float EDGE = 50;
 constexpr float CORNER_BUTTON = 150;
 constexpr float TITLE_FONT = 180;
-constexpr glm::vec2 TITLE_SIZE{1000, 240};
+constexpr glm::vec2 TITLE_SIZE{1000, 200};
 constexpr glm::vec2 LINE_SIZE{620, 14};
 constexpr float PROMPT_FONT = 64;
 constexpr float REGION_FONT = 40;
-constexpr glm::vec2 ROW_SIZE{640, 150};
-constexpr float ROW_PITCH = 180;
+constexpr glm::vec2 ROW_SIZE{640, 140};
+constexpr float ROW_PITCH = 160;
 constexpr float MENU_WIDTH = 860;
-constexpr float MENU_TOP_ROOM = 250;     // the panel's title above the first row
-constexpr float MENU_BOTTOM_ROOM = 110;  // below the last row
-constexpr float MENU_RAISE = 120;        // above the centre, clear of the region stones
+// The open menu fits between the title's line and the stones' names, on 9:16 too.
+constexpr float MENU_TOP_ROOM = 180;    // the panel's title above the first row
+constexpr float MENU_BOTTOM_ROOM = 60;  // below the last row's pitch
+constexpr float MENU_RAISE = 20;        // above the centre
 
 static_assert(LobbyScene::REGION_COUNT <= LevelSelectorScene::PAGE_COUNT);
 
@@ -149,7 +153,7 @@ void BuildWorld(Scene& s, GameObject& canvas) {
 GameObject& BuildMenu(Scene& s, GameObject& canvas, const engine::Ref<LobbyManager>& lobby) {
   const float height = MENU_TOP_ROOM + ROW_PITCH * static_cast<float>(LobbyScene::MENU_ROW_COUNT) + MENU_BOTTOM_ROOM;
   GameObject& menu = ScenePart::Panel(s, canvas, LobbyScene::MENU, {0.5f, 0.5f}, {0, MENU_RAISE}, {MENU_WIDTH, height});
-  ScenePart::Label(s, menu, "TextMenu", "Menu", {0.5f, 1}, {0, -130}, {500, 110}, 72);
+  ScenePart::Label(s, menu, "TextMenu", "Menu", {0.5f, 1}, {0, -100}, {500, 110}, 72);
   ScenePart::IconButton(s, menu, LobbyScene::BUTTON_MENU_CLOSE, art::Icon::Close, {1, 1}, {-90, -90}, 130,
                         ScenePart::Call(lobby, &LobbyManager::MenuCloseButtonClicked));
   for (int i = 0; i < LobbyScene::MENU_ROW_COUNT; ++i) {
@@ -166,7 +170,10 @@ GameObject& BuildMenu(Scene& s, GameObject& canvas, const engine::Ref<LobbyManag
 void LobbyScene::Register(engine::Engine& engine) { engine.RegisterScene(NAME, Build); }
 
 void LobbyScene::Build(Scene& s) {
-  FrontKit::MainCamera(s, CAMERA_TARGET, CAMERA_PITCH, CAMERA_SIZE, art::Palette::BACKGROUND);
+  engine::Camera& camera = FrontKit::MainCamera(s, CAMERA_TARGET, CAMERA_PITCH, CAMERA_SIZE, art::Palette::BACKGROUND);
+  auto& fit = camera.gameObject().AddComponent<CameraWidthFit>();
+  fit.baseSize = CAMERA_SIZE;
+  fit.halfWidth = VIEW_HALF_WIDTH;
   auto& lobby = s.CreateObject(MANAGER).AddComponent<LobbyManager>();
   const engine::Ref<LobbyManager> ref = &lobby;
 

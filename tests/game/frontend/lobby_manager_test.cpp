@@ -31,10 +31,18 @@ struct Lobby {
   float Alpha(const engine::Ref<engine::Text>& text) { return text->color.a; }
   std::string SoundCaption() { return Manager().textSoundOnOff->text; }
   // A point of the meadow clear of every control and stone: just under the title's line.
+  engine::Rect RectOf(const std::string& name) {
+    return h.scene().Find(name)->GetComponent<engine::RectTransform>()->ScreenRect();
+  }
   glm::vec2 EmptySpot() { return {static_cast<float>(h.engine().screen().width) / 2, h.engine().screen().height * 0.62f}; }
 
   FrontHarness h;
 };
+
+// How far apart two rects are along the axis that separates them most; negative when they overlap.
+float Apart(const engine::Rect& a, const engine::Rect& b) {
+  return std::max(std::max(b.min.x - a.max.x, a.min.x - b.max.x), std::max(b.min.y - a.max.y, a.min.y - b.max.y));
+}
 
 struct AspectCase {
   int width;
@@ -65,13 +73,11 @@ TEST(LobbyTitle, KeepsClearOfTheCornerButtons) {
   for (const glm::ivec2 size : sizes) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
     Lobby lobby(FrontOptions().ProbeSound().ScreenSize(size.x, size.y));
-    const engine::Rect title = lobby.h.scene().Find(Scene::TEXT_TITLE)->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Rect title = lobby.RectOf(Scene::TEXT_TITLE);
     for (const char* name : {Scene::BUTTON_MENU, Scene::BUTTON_RATE}) {
       SCOPED_TRACE(name);
-      const engine::Rect button = lobby.h.scene().Find(name)->GetComponent<engine::RectTransform>()->ScreenRect();
-      const float apartX = std::max(button.min.x - title.max.x, title.min.x - button.max.x);
-      const float apartY = std::max(button.min.y - title.max.y, title.min.y - button.max.y);
-      EXPECT_GE(std::max(apartX, apartY), 0.1f * button.Size().y);
+      const engine::Rect button = lobby.RectOf(name);
+      EXPECT_GE(Apart(title, button), 0.1f * button.Size().y);
     }
   }
 }
@@ -197,6 +203,22 @@ TEST(LobbyPanels, RateShowsEvenWhenAlreadyRatedAndConfirmOpensTheStore) {
   EXPECT_EQ(lobby.h.Saved(RatePrompt::KEY_ALREADY_RATE), 1);
   EXPECT_EQ(lobby.h.game.urls().Opened(), (std::vector<std::string>{"market://details?id=co.tidewren.mossgate"}));
   EXPECT_TRUE(lobby.h.IsShown(Scene::RATE_PANEL));
+}
+
+// The open menu stands between the title and the stones' names, covering neither.
+TEST(LobbyPanels, TheOpenMenuCoversNeitherTheTitleNorTheStonesNames) {
+  const glm::ivec2 sizes[] = {{540, 960}, {1080, 2340}, {600, 1000}, {768, 1024}};
+  for (const glm::ivec2 size : sizes) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    Lobby lobby(FrontOptions().ProbeSound().ScreenSize(size.x, size.y).Prefs(R"({"max_unlocked_lv": 30})"));
+    lobby.h.game.TapUI(Scene::BUTTON_MENU);
+    const engine::Rect menu = lobby.RectOf(Scene::MENU);
+    EXPECT_GT(Apart(menu, lobby.RectOf(Scene::TEXT_TITLE)), 0);
+    EXPECT_GT(Apart(menu, lobby.RectOf(Scene::LINE)), 0);
+    for (const char* name : {"TextRegionGreenwood", "TextRegionFrostmere", "TextRegionRedrock", "TextRegionDreamvale"}) {
+      EXPECT_GT(Apart(menu, lobby.RectOf(name)), 0) << name;
+    }
+  }
 }
 
 // Every part inside the card, none over another, and no wide empty band before the button.

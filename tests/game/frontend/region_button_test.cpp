@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/rect_transform.h"
 #include "support/front_harness.h"
 #include "game/scenes/lobby_scene.h"
 
@@ -102,6 +103,25 @@ TEST(RegionButton, ALockedRegionIgnoresThePress) {
   Regions r(R"({"max_unlocked_lv": 29})");
   r.Press("Dreamvale");
   EXPECT_EQ(r.h.engine().ActiveSceneName(), LobbyScene::NAME) << "only the lobby's own tap, with its fade, leads on";
+}
+
+// Tall phones must not cut the outer stones or their names at the screen's sides.
+TEST(RegionButton, AllStonesAndTheirNamesStayOnNarrowScreens) {
+  const glm::ivec2 sizes[] = {{1080, 2340}, {720, 1600}, {540, 960}, {768, 1024}};
+  for (const glm::ivec2 size : sizes) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    FrontHarness h(FrontOptions().ProbeSound().ScreenSize(size.x, size.y).Prefs(R"({"max_unlocked_lv": 30})"));
+    h.game.LoadScene(LobbyScene::NAME);
+    for (RegionButton* region : h.scene().FindAll<RegionButton>()) {
+      SCOPED_TRACE(region->name);
+      const glm::vec2 stone = h.game.ScreenPointOf(region->gameObject());
+      EXPECT_GT(stone.x, 0);
+      EXPECT_LT(stone.x, size.x);
+      const engine::Rect name = region->textName->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+      EXPECT_GE(name.min.x, 0);
+      EXPECT_LE(name.max.x, size.x);
+    }
+  }
 }
 
 // Progress is read each time the lobby starts, not once per run.
