@@ -10,7 +10,10 @@
 #include "engine/ui/ui_components.h"
 #include "engine/view/render_components.h"
 #include "game/game_registry.h"
+#include "game/art/forest_floor_meshes.h"
 #include "game/scenes/level_scene.h"
+#include "game/scenes/level_theme_content.h"
+#include "game/theme/forest_floor.h"
 #include "game/theme/theme_manager.h"
 #include "game/theme/tree.h"
 #include "support/level_play.h"
@@ -68,10 +71,26 @@ TEST_P(LevelPlaythrough, SolvedThroughPlayerInput) {
   engine::Engine& e = driver.engine();
   const engine::GameObject& panel = *LevelPlay::Find(e, LevelScene::GUI_WIN);
   const double solvedAt = e.clock().exactTime;
-  while (!panel.ActiveSelf() && e.clock().exactTime - solvedAt < CELEBRATION_LIMIT_SECONDS) driver.Frames(1);
-  ASSERT_TRUE(panel.ActiveSelf()) << "lv" << levelNum << ": no win panel";
+  // The forest floor turns green with the large tree, under the white flash.
   const ThemeManager& theme = *session.manager().themeManager;
-  EXPECT_TRUE(theme.largeTree->ActiveSelf());
+  const auto& floor = *LevelPlay::Find(e, LevelThemeContent::FOREST_FLOOR)->GetComponent<ForestFloor>();
+  const auto& floorMesh = *floor.GetComponent<engine::MeshRenderer>();
+  EXPECT_FALSE(floor.IsGreen());
+  bool treeSeen = false;
+  while (!panel.ActiveSelf() && e.clock().exactTime - solvedAt < CELEBRATION_LIMIT_SECONDS) {
+    driver.Frames(1);
+    if (treeSeen || !theme.largeTree->ActiveSelf()) {
+      EXPECT_EQ(floor.IsGreen(), treeSeen);
+      continue;
+    }
+    treeSeen = true;
+    EXPECT_TRUE(floor.IsGreen());
+    EXPECT_EQ(floorMesh.mesh, art::ForestFloorMesh(true));
+    // The white has begun to clear in this very frame: one step of its fade.
+    EXPECT_GE(theme.faderWhite->GetComponent<engine::Image>()->color.a, 0.98f) << "the change is seen";
+  }
+  ASSERT_TRUE(panel.ActiveSelf()) << "lv" << levelNum << ": no win panel";
+  EXPECT_TRUE(treeSeen);
   for (const auto& grass : theme.sideGrasses) {
     if (const auto* mesh = grass->GetComponent<engine::MeshRenderer>()) {
       EXPECT_GE(mesh->color.a, 1.0f);

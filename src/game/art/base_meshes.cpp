@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "game/art/art_cache.h"
+#include "game/art/forest_floor_meshes.h"
 #include "game/art/mesh_builder.h"
 #include "game/art/palette.h"
 
@@ -27,6 +28,12 @@ void RuneCircle(MeshBuilder& b, int sides, float inner, float outer, float phase
   // Raise the ring's inner and outer lips a touch so it reads as carved, not painted.
   std::vector<glm::vec3> outLow = MeshBuilder::RegularRing(sides, outer, TOP, phase);
   b.Loft(outLow, out, Palette::Shade(Palette::MAGIC, 0.8f));
+}
+
+// The earth the base stands on, from the forest floor up to the base's foot: a little wider
+// than the foot, in its shape, with a mossy rim.
+void Plinth(MeshBuilder& b, int sides, float radius, float phase) {
+  b.Column(sides, radius, radius, ForestFloorArt::TOP, 0, Palette::SOIL, Palette::MOSS, phase);
 }
 
 // Moss patches hanging over the pad's rim.
@@ -57,6 +64,7 @@ void StoneLantern(MeshBuilder& b, glm::vec3 at) {
 engine::MeshPtr RoundShrineBase() {
   MeshBuilder b;
   Prng rng(101);
+  Plinth(b, 14, 1.42f, 0);
   b.Column(14, 1.3f, 1.3f, 0, TOP - 0.08f, Palette::STONE_DARK, Palette::STONE);
   b.Column(14, 1.3f, 1.2f, TOP - 0.08f, TOP, Palette::STONE, Palette::STONE_LIGHT);
   RuneCircle(b, 20, 0.5f, 0.62f, 0);
@@ -69,6 +77,7 @@ engine::MeshPtr RoundShrineBase() {
 engine::MeshPtr SquareGateBase() {
   MeshBuilder b;
   Prng rng(202);
+  Plinth(b, 4, 1.42f * std::sqrt(2.0f), 45);
   // The joints between the flagstones are shallow: the character stands on the middle one.
   b.Column(4, 1.3f * std::sqrt(2.0f), 1.3f * std::sqrt(2.0f), 0, TOP - 0.025f, Palette::STONE_DARK,
            Palette::STONE_DARK, 45);
@@ -122,6 +131,7 @@ void Crystals(MeshBuilder& b, glm::vec3 at) {
 engine::MeshPtr HexCrystalBase() {
   MeshBuilder b;
   Prng rng(303);
+  Plinth(b, 6, 1.46f, 30);
   b.Column(6, 1.45f, 1.4f, 0, TOP - 0.12f, Palette::STONE_DARK, Palette::STONE, 30);
   b.Column(6, 1.22f, 1.16f, TOP - 0.12f, TOP, Palette::STONE, Palette::STONE_LIGHT, 30);
   RuneCircle(b, 6, 0.45f, 0.58f, 30);

@@ -8,12 +8,14 @@
 #include "engine/view/render_components.h"
 #include "flocking/flock_controller.h"
 #include "game/art/effect_sprites.h"
+#include "game/art/forest_floor_meshes.h"
 #include "game/art/nature_meshes.h"
 #include "game/art/palette.h"
 #include "game/effects/fader.h"
 #include "game/effects/floater.h"
 #include "game/effects/rotator.h"
 #include "game/scenes/scene_parts.h"
+#include "game/theme/forest_floor.h"
 #include "game/theme/forest_kit.h"
 #include "game/theme/forest_layout.h"
 
@@ -22,8 +24,9 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-// Behind the board as the camera first sees it, clear of every cell and pad.
-constexpr glm::vec3 LARGE_TREE_SPOT{11.5f, 0, 11.5f};
+// Behind the board as the camera first sees it, clear of every cell and pad, on its knoll
+// beyond the forest floor's far corner.
+constexpr glm::vec3 LARGE_TREE_SPOT{10.5f, art::ForestFloorArt::TOP + art::ForestFloorArt::KNOLL_TOP, 10.5f};
 constexpr float LARGE_TREE_YAW = 20;
 // Side grass strips hug the board's edge on its ground.
 constexpr float SIDE_GRASS_EDGE = ForestLayout::BOARD_HALF + 0.05f;
@@ -84,6 +87,12 @@ void LevelThemeContent::BuildWorld(Scene& s, GameObject& board, GameObject& worl
   theme.templateRock = kit.rock;
   theme.nodeEnvironment = &ScenePart::Child(s, world, ENVIRONMENT);
 
+  // The ground under the ring of decorations and the bases turns with the board.
+  GameObject& floor = ScenePart::Child(s, world, FOREST_FLOOR);
+  AddMesh(floor, art::ForestFloorMesh(false));
+  auto& floorLook = floor.AddComponent<ForestFloor>();
+  floorLook.green = art::ForestFloorMesh(true);
+
   GameObject& ring = ScenePart::Child(s, world, GRASS_EXPLOSION, {0, ForestLayout::BOARD_GROUND, 0});
   AddMesh(ring, art::GrassRingMesh());
   ring.transform().localScale = glm::vec3(0);  // the celebration starts it at 1
@@ -101,8 +110,11 @@ void LevelThemeContent::BuildWorld(Scene& s, GameObject& board, GameObject& worl
   GameObject& largeTree = ScenePart::Child(s, board, LARGE_TREE, LARGE_TREE_SPOT);
   largeTree.transform().localRotation = engine::Yaw(LARGE_TREE_YAW);
   AddMesh(largeTree, art::LargeTreeMesh(), true);
+  GameObject& knoll = ScenePart::Child(s, largeTree, "Knoll", {0, -LARGE_TREE_SPOT.y, 0});
+  AddMesh(knoll, art::KnollMesh());
   largeTree.SetActive(false);
   theme.largeTree = &largeTree;
+  floorLook.largeTree = &largeTree;
 
   auto& flock = s.CreateObject(FLOCK).AddComponent<flocking::FlockController>();
   flock.look = {art::BirdBodyMesh(), art::BirdWingMesh(), art::NatureArt::BIRD_WING_HINGE, BIRD_SCALE};

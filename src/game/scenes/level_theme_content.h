@@ -1,13 +1,14 @@
-// The forest side of the level scene: the decorations' parent and templates, the grass ring,
-// the side grasses, the large tree, the flock, a few floating crystals and stones, the fog
-// bands and the white flash, all wired into the scene's ThemeManager.
+// The forest side of the level scene: the forest floor, the decorations' parent and
+// templates, the grass ring, the side grasses, the large tree on its knoll, the flock, a few
+// floating crystals and stones, the fog bands and the white flash, all wired into the scene's
+// ThemeManager.
 //
 //   LevelThemeContent::BuildFog(scene, canvas, theme);          // first on the canvas: behind all
 //   ... the in-play interface ...
 //   LevelThemeContent::BuildWhiteFlash(scene, canvas, theme);   // above the play, below the win panel
 //   LevelThemeContent::BuildWorld(scene, board, world, theme);
 //
-// The parts that turn with the board (forest, ring, side grasses) go into `world`; the large
+// The parts that turn with the board (floor, forest, ring, side grasses) go into `world`; the large
 // tree, the crystals and the birds stay with `board`, where the view expects them.
 #pragma once
 #include "engine/scene/game_object.h"
@@ -16,6 +17,7 @@
 
 struct LevelThemeContent {
   static constexpr const char* ENVIRONMENT = "Environment";
+  static constexpr const char* FOREST_FLOOR = "ForestFloor";
   static constexpr const char* GRASS_EXPLOSION = "GrassExplosion";
   static constexpr const char* LARGE_TREE = "LargeTree";
   static constexpr const char* FLOCK = "Flock";

@@ -9,6 +9,7 @@
 #include "engine/core/orientation.h"
 #include "engine/view/render_components.h"
 #include "engine/ui/ui_components.h"
+#include "game/art/forest_floor_meshes.h"
 #include "game/art/board_meshes.h"
 #include "game/art/nature_meshes.h"
 #include "game/art/palette.h"
@@ -208,7 +209,8 @@ void BuildFloatingPieces(Scene& s, const ShapeKit& kit, ShowcaseStage& stage) {
 void BuildForest(Scene& s, GameObject& world) {
   GameObject& node = ScenePart::Child(s, world, "Environment");
   for (const ForestSpot& spot : FOREST) {
-    GameObject& o = ScenePart::Child(s, node, "Decoration", spot.cell);
+    // On the forest floor, as in a level.
+    GameObject& o = ScenePart::Child(s, node, "Decoration", spot.cell + glm::vec3(0, art::ForestFloorArt::TOP, 0));
     o.transform().localRotation = engine::Yaw(90.0f * static_cast<float>(spot.quarterTurns));
     o.transform().localScale = {1, spot.height, 1};
     switch (spot.kind) {
@@ -250,6 +252,7 @@ void ShowcaseScene::Build(Scene& s) {
   GameObject& board = s.CreateObject("Board");
   GameObject& world = ScenePart::Child(s, board, "World");
   AddMesh(ScenePart::Child(s, world, "Ground"), art::BoardGroundMesh(), false);
+  AddMesh(ScenePart::Child(s, world, "ForestFloor"), art::ForestFloorMesh(false), false);
   BuildRoad(s, world, kit, stage);
   GameObject& start = BuildBases(s, world);
   BuildCharacter(s, world, start, stage);

@@ -9,6 +9,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/view/render_components.h"
+#include "game/art/forest_floor_meshes.h"
 #include "game/art/nature_meshes.h"
 #include "game/board/base_path.h"
 #include "game/board/piece_kit.h"
@@ -153,7 +154,7 @@ void ForestLayout::Fit(engine::GameObject& decoration, glm::vec3 cell) const {
 
   glm::vec3 spot;  // where the model's anchor goes, world
   float scale;
-  float lift = 0;  // world height of the model's ground
+  float lift = art::ForestFloorArt::TOP;  // world height of the model's ground
   if (std::abs(cell.x) < BOARD_HALF && std::abs(cell.z) < BOARD_HALF) {
     scale = height > 0 ? std::min(1.0f, BOARD_TUFT_HEIGHT / height) : 1;
     spot = cell + turn * anchor;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/board/piece_kit.h"
 #include "game/play/game_manager.h"
 #include "engine/core/orientation.h"
+#include "game/art/forest_floor_meshes.h"
 #include "game/theme/forest_kit.h"
 #include "game/theme/forest_layout.h"
 #include "game/theme/theme_manager.h"
@@ -102,10 +104,30 @@ float GroundGap(const Box& a, const Box& b) {
   return std::max(dx, dz);
 }
 
+// Whether the forest floor lies under `p`, seen from above.
+bool OnTheFloor(glm::vec2 p) { return glm::length(p) < art::ForestFloorArt::Reach(std::atan2(p.y, p.x)); }
+
+bool OnTheFloor(const Box& box) {
+  return OnTheFloor(glm::vec2(box.low.x, box.low.z)) && OnTheFloor(glm::vec2(box.low.x, box.high.z)) &&
+         OnTheFloor(glm::vec2(box.high.x, box.low.z)) && OnTheFloor(glm::vec2(box.high.x, box.high.z));
+}
+
+// Whether every part of the model near its foot (roots, a trunk's base, a rock) has the floor
+// under it; crowns may reach out over the rim.
+bool FootOnTheFloor(const GameObject& model) {
+  const glm::mat4 toWorld = model.transform().LocalToWorld();
+  for (const engine::MeshVertex& v : model.GetComponent<engine::MeshRenderer>()->mesh->vertices) {
+    const glm::vec3 p = glm::vec3(toWorld * glm::vec4(v.position, 1));
+    if (p.y < art::ForestFloorArt::TOP + 0.3f && !OnTheFloor(glm::vec2(p.x, p.z))) return false;
+  }
+  return true;
+}
+
 // Every decoration the forest can place in every level, whatever the draws: each kind and
 // shape, each quarter turn and the extreme heights, in each of the 36 cells, against the
-// level's real bases. Off the board it keeps a clear strip of ground round every pad and
-// stays off the board; on the board it stays under the tiles' tops, leaves in bloom included.
+// level's real bases. Off the board it stands on the forest floor, keeps a clear strip of
+// ground round every pad and stays off the board; on the board it stays under the tiles'
+// tops, leaves in bloom included. The bases stand on the floor too.
 TEST(ForestLayout, EveryPossibleDecorationKeepsClearOfThePadsInEveryLevel) {
   constexpr float PAD_CLEARANCE = 0.7f;  // world units of open ground round a base
   for (int level = 1; level <= 30; ++level) {
@@ -115,6 +137,7 @@ TEST(ForestLayout, EveryPossibleDecorationKeepsClearOfThePadsInEveryLevel) {
     engine::Scene& scene = h.engine().scene();
     const std::vector<Box> pads = PadFootprints(scene);
     ASSERT_GE(pads.size(), 2u);
+    for (const Box& pad : pads) EXPECT_TRUE(OnTheFloor(pad)) << "a pad off the floor";
     const ForestLayout layout = ForestLayout::ForScene(scene);
     const ForestKit kit;
     // Rocks are never turned; only dead trees by the start base are lower than 0.6.
@@ -144,6 +167,9 @@ TEST(ForestLayout, EveryPossibleDecorationKeepsClearOfThePadsInEveryLevel) {
                   EXPECT_LE(box.high.y, 0.0f) << "above the tiles: " << where;
                 } else {
                   EXPECT_FALSE(Overlaps(box, {0, 0}, ForestLayout::BOARD_HALF)) << "over the board: " << where;
+                  EXPECT_TRUE(FootOnTheFloor(*d.FindChild("Model"))) << "off the floor: " << where;
+                  EXPECT_NEAR(d.FindChild("Model")->transform().Position().y, art::ForestFloorArt::TOP, 1e-4f)
+                      << "not standing on the floor: " << where;
                   for (const Box& pad : pads) {
                     const float gap = GroundGap(box, pad);
                     EXPECT_GE(gap, PAD_CLEARANCE) << "against a pad: " << where << ", " << gap << " away";
