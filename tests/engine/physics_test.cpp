@@ -274,6 +274,17 @@ TEST_F(PhysicsTest, CollidersOfOneBodyNeverOverlapEachOther) {
 
   e->Tick();
   EXPECT_EQ(Take(), (Log{"PartA+Inner", "Inner+PartA", "PartB+Inner", "Inner+PartB"}));
+
+  // Which body a collider belongs to follows the hierarchy as it changes.
+  loose.SetParent(&piece, false);
+  loose.transform().localPosition = {0.3f, 0, 0};
+  EXPECT_EQ(loose.GetComponent<Collider>()->AttachedBody(), &piece);
+  e->Tick();
+  EXPECT_EQ(Take(), (Log{"Inner+Loose", "Loose+Inner"}));
+  loose.AddComponent<engine::Body>();
+  EXPECT_EQ(loose.GetComponent<Collider>()->AttachedBody(), &loose);
+  e->Tick();
+  EXPECT_EQ(Take(), (Log{"PartA+Loose", "Loose+PartA"}));
 }
 
 // Two volumes, once with the first as the trigger and once with the second.

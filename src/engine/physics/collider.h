@@ -31,7 +31,8 @@ class Collider : public Component {
   bool isTrigger = false;  // a pair reports overlaps only when at least one side is a trigger
   glm::vec3 center{0};     // in the object's local space
 
-  // The object of the nearest Body on this collider's object or above it, or nothing.
+  // The object of the nearest Body on this collider's object or above it, or nothing; kept
+  // while the scene's hierarchy stays as it was.
   GameObject* AttachedBody() const;
   // The volume this collider covers now.
   virtual detail::Volume WorldVolume() const = 0;
@@ -42,6 +43,8 @@ class Collider : public Component {
  private:
   friend class Physics;
   std::uint64_t serial_ = 0;  // creation order among colliders, given by Physics
+  mutable GameObject* body_ = nullptr;
+  mutable std::uint64_t bodyVersion_ = 0;  // the hierarchy version body_ was found in; 0: never
 };
 
 class BoxCollider : public Collider {

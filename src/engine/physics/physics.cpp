@@ -7,68 +7,81 @@
 #include "engine/scene/scene.h"
 
 namespace engine {
-namespace {
-
-// Live colliders in creation order (the scene keeps components in that order).
-template <class Fn>
-void ForEachCollider(const Scene& scene, Fn&& fn) {
-  for (Component* component : scene.AllComponents()) {
+void Physics::Enlist(const Scene& scene) const {
+  std::erase_if(colliders_, [](const Ref<Collider>& c) { return c.IsMissing(); });
+  for (Component* component : scene.CreatedAfter(enlistedUpTo_)) {
     if (component->IsDestroyed()) continue;
-    if (auto* collider = dynamic_cast<Collider*>(component)) fn(*collider);
+    if (auto* collider = dynamic_cast<Collider*>(component)) {
+      collider->serial_ = ++lastSerial_;
+      colliders_.emplace_back(collider);
+    }
   }
+  enlistedUpTo_ = scene.CreationMark();
 }
 
-}  // namespace
-
 void Physics::Gather(const Scene& scene) {
+  Enlist(scene);
   entries_.clear();
   bounds_.clear();
   triggers_.clear();
-  ForEachCollider(scene, [this](Collider& c) {
-    // Serials are handed out in scan order, which is creation order, and every existing
-    // collider is scanned each step: so a later-created collider always has a larger one.
-    if (c.serial_ == 0) c.serial_ = ++lastSerial_;
-    if (!c.IsActiveAndEnabled()) return;
-    if (c.isTrigger) triggers_.push_back(entries_.size());
-    entries_.push_back({&c, c.serial_, c.AttachedBody(), c.isTrigger, c.WorldVolume()});
+  solids_.clear();
+  for (const Ref<Collider>& enlisted : colliders_) {
+    Collider& c = *enlisted;
+    if (!c.IsActiveAndEnabled()) continue;
+    (c.isTrigger ? triggers_ : solids_).push_back(entries_.size());
+    entries_.push_back({&c, c.serial_, false, nullptr, c.WorldVolume()});
     bounds_.push_back(entries_.back().volume.BoundingSphere());
-  });
+  }
+}
+
+GameObject* Physics::BodyOf(Entry& entry) {
+  if (!entry.bodyKnown) {
+    entry.body = entry.collider->AttachedBody();
+    entry.bodyKnown = true;
+  }
+  return entry.body;
 }
 
 void Physics::Step(FrameKey, Scene& scene) {
   Gather(scene);
   // Every pair has a trigger in it: pair each trigger with every solid, and with every
   // trigger after it so trigger pairs come up once. Entries are by serial.
-  std::vector<Contact> current;
-  const std::size_t count = entries_.size();
-  for (std::size_t t : triggers_) {
+  found_.clear();
+  for (std::size_t n = 0; n < triggers_.size(); ++n) {
+    const std::size_t t = triggers_[n];
     const glm::vec4 trigger = bounds_[t];
-    for (std::size_t j = 0; j < count; ++j) {
+    auto consider = [&](std::size_t j) {
       // Most pairs are far apart: reject them before anything else.
-      if (j == t || !detail::Volume::BoundsMeet(trigger, bounds_[j])) continue;
-      const Entry& a = entries_[std::min(t, j)];
-      const Entry& b = entries_[std::max(t, j)];
-      if (entries_[j].isTrigger && j < t) continue;
-      if (a.body && a.body == b.body) continue;
-      if (!a.volume.Overlaps(b.volume)) continue;
-      current.push_back({{a.serial, b.serial}, a.collider, b.collider});
-    }
+      if (!detail::Volume::BoundsMeet(trigger, bounds_[j])) return;
+      const std::size_t low = std::min(t, j);
+      const std::size_t high = std::max(t, j);
+      Entry& a = entries_[low];
+      Entry& b = entries_[high];
+      if (!a.volume.Overlaps(b.volume)) return;
+      if (BodyOf(a) && BodyOf(a) == BodyOf(b)) return;
+      found_.push_back({{a.serial, b.serial}, low, high});
+    };
+    for (std::size_t solid : solids_) consider(solid);
+    for (std::size_t m = n + 1; m < triggers_.size(); ++m) consider(triggers_[m]);
   }
-  std::sort(current.begin(), current.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+  std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
 
+  // Pairs that went on keep their contact (and who has been told); the rest begin or end.
+  std::vector<Contact>& current = replaced_;
+  current.clear();
   std::size_t previous = 0;
-  for (Contact& c : current) {
-    while (previous < contacts_.size() && contacts_[previous].key < c.key) Owe(contacts_[previous++]);
-    if (previous < contacts_.size() && contacts_[previous].key == c.key) {
-      c.toldLow = contacts_[previous].toldLow;
-      c.toldHigh = contacts_[previous].toldHigh;
-      ++previous;
+  for (const Found& f : found_) {
+    while (previous < contacts_.size() && contacts_[previous].key < f.key) Owe(contacts_[previous++]);
+    if (previous < contacts_.size() && contacts_[previous].key == f.key) {
+      current.push_back(std::move(contacts_[previous++]));
     } else {
-      begun_.push_back(c.key);
+      current.push_back({f.key, entries_[f.low].collider, entries_[f.high].collider});
+      begun_.push_back(f.key);
     }
   }
   while (previous < contacts_.size()) Owe(contacts_[previous++]);
   contacts_.swap(current);
+  replaced_.clear();
 }
 
 void Physics::Dispatch(FrameKey) {
@@ -156,16 +169,18 @@ bool Physics::Raycast(const Scene& scene, const Ray& ray, RaycastHit& hit, float
   float length = glm::length(ray.direction);
   if (!(length > 0)) return false;
   Ray unit{ray.origin, ray.direction / length};
+  Enlist(scene);
   bool found = false;
-  ForEachCollider(scene, [&](Collider& c) {
-    if (!c.IsActiveAndEnabled()) return;
+  for (const Ref<Collider>& enlisted : colliders_) {
+    Collider& c = *enlisted;
+    if (!c.IsActiveAndEnabled()) continue;
     float distance;
-    if (!c.WorldVolume().Raycast(unit, distance)) return;
-    if (found ? distance >= hit.distance : distance > maxDistance) return;
+    if (!c.WorldVolume().Raycast(unit, distance)) continue;
+    if (found ? distance >= hit.distance : distance > maxDistance) continue;
     found = true;
     GameObject* body = c.AttachedBody();
     hit = {&c, body ? body : &c.gameObject(), unit.GetPoint(distance), distance};
-  });
+  }
   return found;
 }
 

@@ -97,30 +97,49 @@ class Physics {
   struct Entry {
     Collider* collider;
     std::uint64_t serial;
+    bool bodyKnown;  // most entries meet nothing, so their Body is looked up on demand
     GameObject* body;
-    bool isTrigger;
     detail::Volume volume;
   };
 
   void EndOverlapsOf(Collider& collider);
   // Queues an ended pair's end for every side that heard its begin.
   void Owe(const Contact& ended);
+  // Brings the collider index up to date with the scene: enlists colliders created since the
+  // last look, drops destroyed ones.
+  void Enlist(const Scene& scene) const;
   void Gather(const Scene& scene);
+  GameObject* BodyOf(Entry& entry);
   void DeliverBegins(const std::vector<Key>& begun);
   // Tells owed ends, lowest pair first; `serial` 0 means every owed end.
   void DeliverOwedEnds(std::uint64_t serial);
   void Tell(const Ref<Collider>& self, const Ref<Collider>& other, bool enter, Key key);
   bool IsLive(Key key) const;
 
-  std::uint64_t lastSerial_ = 0;
+  // Every live collider by serial, so a step never searches the scene's components for them.
+  // Serials are handed out as colliders are enlisted, in creation order, so a later-created
+  // collider always has a larger one.
+  mutable std::vector<Ref<Collider>> colliders_;
+  mutable std::uint64_t enlistedUpTo_ = 0;  // the scene's creation mark at the last look
+  mutable std::uint64_t lastSerial_ = 0;
   std::vector<Contact> contacts_;    // overlapping now, sorted by key
   std::map<Key, Contact> owedEnds_;  // ended, with sides still to be told
   std::vector<Key> begun_;           // begun in this step, still to be told
   // This step's participating colliders by serial, their bounding spheres, and which
-  // of them are triggers.
+  // of them are triggers and which solid.
   std::vector<Entry> entries_;
   std::vector<glm::vec4> bounds_;
   std::vector<std::size_t> triggers_;
+  std::vector<std::size_t> solids_;
+  // This step's overlapping pairs as entry indices, before they become contacts; and the
+  // last step's contacts once replaced. Kept between steps for their memory only.
+  struct Found {
+    Key key;
+    std::size_t low;
+    std::size_t high;
+  };
+  std::vector<Found> found_;
+  std::vector<Contact> replaced_;
 };
 
 }  // namespace engine

@@ -14,11 +14,15 @@ GameObject::~GameObject() = default;
 
 Engine& GameObject::engine() const { return scene_.engine(); }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_) return false;
+bool GameObject::ActiveInHierarchy() const { return ChainActive() && !destroyed_; }
+
+bool GameObject::ChainActive() const {
+  const std::uint64_t version = scene_.HierarchyVersion();
+  if (chainVersion_ != version) {
+    chainActive_ = activeSelf_ && (!parent_ || parent_->ChainActive());
+    chainVersion_ = version;
   }
-  return !destroyed_;
+  return chainActive_;
 }
 
 void GameObject::SetActive(bool active) {
@@ -26,10 +30,12 @@ void GameObject::SetActive(bool active) {
   bool parentActive = !parent_ || parent_->ActiveInHierarchy();
   if (active) {
     activeSelf_ = true;
+    scene_.HierarchyChanged();
     if (parentActive) scene_.OnActivated(*this);
   } else {
     if (parentActive) scene_.OnDeactivating(*this);
     activeSelf_ = false;
+    scene_.HierarchyChanged();
   }
 }
 

@@ -9,6 +9,7 @@
 // Objects are owned by their Scene and created only through it. Keep Ref<GameObject>
 // rather than pointers across frames.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,6 +97,8 @@ class GameObject {
   friend class Scene;
 
   void Attach(std::unique_ptr<Component> component);
+  // Whether this object and every ancestor are active, kept while the hierarchy stays.
+  bool ChainActive() const;
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
@@ -113,6 +116,8 @@ class GameObject {
   int instanceId_;
   AliveToken alive_ = std::make_shared<const bool>(true);
   bool activeSelf_ = true;
+  mutable bool chainActive_ = true;
+  mutable std::uint64_t chainVersion_ = 0;  // the scene's hierarchy version chainActive_ holds for
   bool destroyed_ = false;
   bool doomed_ = false;
   bool survivesLoads_ = false;

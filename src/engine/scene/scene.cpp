@@ -48,6 +48,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 void Scene::Register(Component& component) {
   component.instanceId_ = NextInstanceId();
   component.serial_ = ++lastSerial_;
+  HierarchyChanged();
   components_.push_back(&component);
   // Added at run time to a live object: wakes at once. During building, waking waits.
   if (deferWake_ == 0 && component.object_->ActiveInHierarchy()) Wake(component);
@@ -60,6 +61,8 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
     EraseValue(roots_, &object);
   }
   object.parent_ = parent;
+  object.transform_.ParentChanged();
+  HierarchyChanged();
   // Made inside a dying tree (by a teardown hook): it goes with the tree and never wakes.
   if (parent && parent->IsBeingDestroyed()) MarkDoomed(object);
   if (parent) {
@@ -167,6 +170,7 @@ void Scene::DestroyTree(GameObject& object) {
       if (c.awoken_ && !c.destroyed_) c.OnDestroy();
       c.destroyed_ = true;
       c.alive_.reset();
+      HierarchyChanged();  // the next hook must not find it in a kept look-up
     }
   });
   ForEachInTree(object, [this](GameObject& o) {
@@ -179,21 +183,31 @@ void Scene::DestroyTree(GameObject& object) {
       services_.routines.StopAllOf(*c);
       c->destroyed_ = true;
       c->alive_.reset();
+      HierarchyChanged();
     }
   });
   // Detach now so hierarchy walks no longer see it; the memory goes in FreeDestroyed.
   if (object.parent_) {
     EraseValue(object.parent_->children_, &object);
     object.parent_ = nullptr;
+    object.transform_.ParentChanged();
   } else {
     EraseValue(roots_, &object);
   }
   anyDestroyed_ = true;
+  HierarchyChanged();
 }
 
 void Scene::KeepAcrossLoads(GameObject& root) {
   if (root.parent_) root.SetParent(nullptr, true);
   root.survivesLoads_ = true;
+}
+
+std::span<Component* const> Scene::CreatedAfter(std::uint64_t mark) const {
+  auto first = std::upper_bound(components_.begin(), components_.end(), mark,
+                                [](std::uint64_t m, const Component* c) { return m < c->serial_; });
+  const auto skipped = static_cast<std::size_t>(first - components_.begin());
+  return {components_.data() + skipped, components_.size() - skipped};
 }
 
 GameObject* Scene::Find(std::string_view name) const {

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,14 @@ class Scene {
 
   // Every live component in creation order (the order of each frame step).
   const std::vector<Component*>& AllComponents() const { return components_; }
+  // A mark of how far creation has got, and the components created after a mark (in creation
+  // order, destroyed ones included until freed): an index kept elsewhere looks only at those.
+  std::uint64_t CreationMark() const { return lastSerial_; }
+  std::span<Component* const> CreatedAfter(std::uint64_t mark) const;
+  // Grows whenever a component is added, an object is activated or deactivated or gets another
+  // parent, or a tree is destroyed: what was derived from who sits above whom, active or not
+  // and with which components, holds while it stays.
+  std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
 
   // --- The frame driver (see Engine::Tick). ---
   void BuildWith(FrameKey, const std::function<void(Scene&)>& builder);
@@ -91,6 +100,7 @@ class Scene {
   friend class Component;
 
   void Register(Component& component);
+  void HierarchyChanged() { ++hierarchyVersion_; }
   void WakeTree(GameObject& root);
   void Wake(Component& component);
   void Disable(Component& component);
@@ -121,6 +131,7 @@ class Scene {
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
   std::uint64_t lastSerial_ = 0;
+  std::uint64_t hierarchyVersion_ = 1;
   std::vector<DelayedDestroy> delayedDestroys_;
   int deferWake_ = 0;
   bool loadingScene_ = false;

@@ -1,12 +1,15 @@
 // The placement of a GameObject: local position, rotation and scale relative to its parent,
-// with world getters and setters. World values are derived on demand from the parent chain,
-// so they can never go stale.
+// with world getters and setters. World values are derived from the parent chain and kept
+// until they would change: each getter first checks, by value, that the local fields and
+// every ancestor's are as they were, so writing a field directly never leaves them stale.
 //
 //   t.localPosition = {0, 2, 0};
 //   t.SetPosition({3, 0, 3});            // world
 //   t.SetEulerAngles({0, 90, 0});        // world, degrees
 //   t.Rotate({0, 10, 0});                // about the object's own axes
 #pragma once
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -44,10 +47,39 @@ class Transform {
   glm::vec3 TransformPoint(glm::vec3 local) const;
   glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 
+  // Every world value at once, for callers that need several: one look up the chain. Valid
+  // until the next change of this transform or an ancestor.
+  struct WorldPlacement {
+    glm::mat4 localToWorld{1};
+    glm::vec3 position{0};
+    glm::quat rotation{1, 0, 0, 0};
+    glm::vec3 lossyScale{1};
+  };
+  const WorldPlacement& World() const;
+
   GameObject& gameObject() const { return owner_; }
 
  private:
+  friend class Scene;
+
+  // Recomputes the world values if a local field, the parent or an ancestor changed since.
+  void Refresh() const;
+  // The scene calls this whenever the object gets another parent.
+  void ParentChanged() { stale_ = true; }
+
   GameObject& owner_;
+  // The world values, and what they were derived from: the local fields as they were and
+  // the parent's version then. `version_` grows with every recompute, which is how the
+  // children see that theirs are out of date.
+  mutable WorldPlacement world_;
+  mutable glm::mat4 inverseWorld_{1};
+  mutable glm::vec3 seenPosition_{0};
+  mutable glm::quat seenRotation_{1, 0, 0, 0};
+  mutable glm::vec3 seenScale_{1};
+  mutable std::uint64_t version_ = 0;
+  mutable std::uint64_t parentVersion_ = 0;
+  mutable bool stale_ = true;
+  mutable bool inverseKnown_ = false;
 };
 
 }  // namespace engine
