@@ -168,7 +168,7 @@ constexpr ScreenCase SCREENS[] = {{540, 960}, {768, 1024}, {1080, 1920}};
 // Fresh progress, part way (with levels past the last playable one cleared) and all cleared.
 constexpr int PROGRESS[] = {1, 32, Constant::MAX_POSSIBLE_LV + 1};
 
-TEST(LevelSelectorLayout, NumbersStayReadableOnEveryPageInEveryState) {
+TEST(LevelSelectorLayout, NumbersStayReadableAndBlocksClearOfTheControlsOnEveryPageInEveryState) {
   for (const ScreenCase screen : SCREENS) {
     for (const int progress : PROGRESS) {
       Selector s(screen.width, screen.height, progress);
@@ -184,6 +184,19 @@ TEST(LevelSelectorLayout, NumbersStayReadableOnEveryPageInEveryState) {
         const std::vector<Rect> captions = s.Captions();
         for (const Rect& tree : trees) {
           for (const Rect& caption : captions) EXPECT_FALSE(Overlap(tree, caption)) << "a tree reaches the page's caption";
+        }
+        std::vector<Rect> controls;
+        for (const char* name : {Scene::BUTTON_HOME, Scene::BUTTON_PREVIOUS, Scene::BUTTON_NEXT}) {
+          controls.push_back(s.h.scene().Find(name)->GetComponent<engine::RectTransform>()->ScreenRect());
+        }
+        for (LevelButton* b : shown) {
+          std::vector<Rect> parts{s.Block(*b)};
+          if (b->largeTree->ActiveInHierarchy()) parts.push_back(s.TreeAnyWay(*b->largeTree));
+          for (const Rect& part : parts) {
+            for (const Rect& control : controls) {
+              EXPECT_FALSE(Overlap(part, control)) << "level " << b->levelNum << " " << Show(part) << " under a control " << Show(control);
+            }
+          }
         }
         for (LevelButton* b : shown) {
           SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " progress " +
