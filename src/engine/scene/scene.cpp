@@ -61,7 +61,7 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
     EraseValue(roots_, &object);
   }
   object.parent_ = parent;
-  object.transform_.ParentChanged();
+  object.transform_.ParentChanged(parent ? &parent->transform_ : nullptr);
   HierarchyChanged();
   // Made inside a dying tree (by a teardown hook): it goes with the tree and never wakes.
   if (parent && parent->IsBeingDestroyed()) MarkDoomed(object);
@@ -190,7 +190,7 @@ void Scene::DestroyTree(GameObject& object) {
   if (object.parent_) {
     EraseValue(object.parent_->children_, &object);
     object.parent_ = nullptr;
-    object.transform_.ParentChanged();
+    object.transform_.ParentChanged(nullptr);
   } else {
     EraseValue(roots_, &object);
   }
