@@ -210,6 +210,13 @@ std::span<Component* const> Scene::CreatedAfter(std::uint64_t mark) const {
   return {components_.data() + skipped, components_.size() - skipped};
 }
 
+Scene::KeptSearch& Scene::KeptSearchFor(const void* type) const {
+  for (KeptSearch& kept : keptSearches_) {
+    if (kept.type == type) return kept;
+  }
+  return keptSearches_.emplace_back(KeptSearch{type, 0, {}});
+}
+
 GameObject* Scene::Find(std::string_view name) const {
   for (GameObject* root : roots_) {
     GameObject* found = nullptr;
