@@ -41,14 +41,30 @@ const figures = (list) => {
 };
 for (const [name, context] of [["phone, ratio 3", PHONE], ["phone, ratio 1", { ...PHONE, deviceScaleFactor: 1 }]]) {
   const times = [];
+  const gaps = [];
   for (let run = 0; run < runs; ++run) {
     const game = await openGame(browser, served.url, {}, context);
     await game.page.goto(served.url);
     await waitForFirstFrame(game.page);
     times.push(await game.page.evaluate(() => window.mossgateFirstFrame));
+    // The longest wait between two animation frames over the next two seconds, while the
+    // splash runs (and the sounds are made).
+    gaps.push(await game.page.evaluate(() => new Promise((resolve) => {
+      const start = performance.now();
+      let last = start;
+      let longest = 0;
+      const frame = (now) => {
+        longest = Math.max(longest, now - last);
+        last = now;
+        if (now - start < 2000) requestAnimationFrame(frame);
+        else resolve(longest);
+      };
+      requestAnimationFrame(frame);
+    })));
     await game.context.close();
   }
   console.log(`first frame after navigation, ${name}, ${runs} runs: ${figures(times)}   (goal: <= 300 ms)`);
+  console.log(`  longest frame in the two seconds after it: ${figures(gaps)}`);
 }
 await browser.close();
 served.close();

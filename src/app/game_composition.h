@@ -9,7 +9,9 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "game/scenes/lasting_objects.h"
 
-void ComposeGame(engine::Engine& engine);
+void ComposeGame(engine::Engine& engine,
+                 LastingObjects::Sounds sounds = LastingObjects::Sounds::BeforeFirstFrame);
 // The scene a run starts at when nobody names one.
 std::string GameFirstScene();

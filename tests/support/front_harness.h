@@ -36,6 +36,7 @@ struct FrontOptions {
   engine::Screen screen;
   engine::Settings settings;
   bool probeSound = false;
+  LastingObjects::Sounds sounds = LastingObjects::Sounds::BeforeFirstFrame;
 
   FrontOptions& Prefs(std::string text) {
     prefs = std::move(text);
@@ -52,6 +53,10 @@ struct FrontOptions {
   }
   FrontOptions& ProbeSound() {
     probeSound = true;
+    return *this;
+  }
+  FrontOptions& SoundsWhileRunning() {
+    sounds = LastingObjects::Sounds::WhileRunning;
     return *this;
   }
 };
@@ -79,7 +84,7 @@ struct FrontHarness {
     if (o.probeSound) {
       AddProbeSound();
     } else {
-      LastingObjects::Create(game.engine());
+      LastingObjects::Create(game.engine(), o.sounds);
     }
   }
   FrontHarness(const FrontHarness&) = delete;

@@ -18,7 +18,9 @@ int main() {
   web.scene = GameFirstScene();
   auto setup = [](engine::Engine& engine) {
     platform::LoadPageSettings(engine.settings(), engine.log());
-    ComposeGame(engine);
+    // The sounds are made while the splash runs: the first frame would wait for them, and the
+    // page stays silent until the first touch anyway.
+    ComposeGame(engine, LastingObjects::Sounds::WhileRunning);
   };
   return platform::RunWeb(web, std::move(options), setup) ? 0 : 1;
 }

@@ -125,4 +125,21 @@ engine::SpritePtr RectFlashSprite() {
   });
 }
 
+engine::SpritePtr SquareHaloSprite() {
+  static ArtCache<engine::SpritePtr> cache;
+  return cache.Get(0, [] {
+    SpriteCanvas c(EffectArt::HALO_SIZE, EffectArt::HALO_SIZE);
+    const float line = EffectArt::HALO_LINE;
+    c.Paint(
+        [line](glm::vec2 p) {
+          float d = sdf::Box(p, {0, 0}, {line, line}, 0.12f);
+          float core = 0.5f * std::exp(-std::pow(d / 0.045f, 2.0f));
+          float glow = 0.2f * std::exp(-std::pow(d / 0.09f, 2.0f));
+          return std::min(1.0f, core + glow) * std::clamp((0.98f - std::max(std::abs(p.x), std::abs(p.y))) / 0.04f, 0.0f, 1.0f);
+        },
+        Palette::WHITE);
+    return c.Build("SquareHalo");
+  });
+}
+
 }  // namespace art

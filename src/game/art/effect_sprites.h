@@ -16,6 +16,9 @@ struct EffectArt {
   static constexpr int FOG_HEIGHT = 128;
   static constexpr int SHADOW_SIZE = 64;
   static constexpr int FLASH_SIZE = 128;
+  static constexpr int HALO_SIZE = 128;
+  // Where the halo's bright line runs, as a fraction of the sprite's half-width.
+  static constexpr float HALO_LINE = 0.8f;
 };
 
 // A soft glowing ring near the sprite's edge; centre and corners transparent.
@@ -29,5 +32,8 @@ engine::SpritePtr FogBandSprite();
 engine::SpritePtr SoftShadowSprite();
 // The white square outline of the pick-up and drop flashes; its centre is transparent.
 engine::SpritePtr RectFlashSprite();
+// A soft white rounded-square halo: a bright line at HALO_LINE of the half-width with a glow on
+// both sides; centre and corners transparent.
+engine::SpritePtr SquareHaloSprite();
 
 }  // namespace art

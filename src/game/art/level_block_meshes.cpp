@@ -87,7 +87,11 @@ static engine::MeshPtr BuildLevelBlockTopGrassMesh() {
   b.Column(4, h * 1.41421356f, (h - inset) * 1.41421356f, GRASS_TOP - 0.04f, GRASS_TOP,
            Palette::Shade(Palette::WHITE, 0.95f), Palette::WHITE, 45);
   for (int i = 0; i < 7; ++i) {
-    glm::vec3 at(rng.Range(-0.9f, 0.9f), GRASS_TOP, rng.Range(-0.9f, 0.9f));
+    // Tufts keep to the sides and the back, clear of the level's number in the middle.
+    const bool back = i % 3 == 2;
+    const float side = i % 2 == 0 ? -1.0f : 1.0f;
+    glm::vec3 at = back ? glm::vec3(rng.Range(-0.9f, 0.9f), GRASS_TOP, rng.Range(0.65f, 0.95f))
+                        : glm::vec3(side * rng.Range(0.82f, 0.98f), GRASS_TOP, rng.Range(-0.95f, 0.95f));
     int blades = rng.Int(3, 5);
     for (int k = 0; k < blades; ++k) {
       glm::mat4 m = glm::translate(glm::mat4(1), at + glm::vec3(rng.Range(-0.06f, 0.06f), 0, rng.Range(-0.06f, 0.06f)));

@@ -32,8 +32,14 @@ void LoopBus::Add(std::span<const float> note, std::size_t offset, float gain) {
 
 void LoopBus::AddHeldNote(float startSeconds, float gain, const Wavetable& timbre, float hz, float holdSeconds,
                           const NoteShape& shape) {
+  HeldNoteSteps(startSeconds, gain, timbre, hz, holdSeconds, shape).Finish();
+}
+
+SynthesisSteps LoopBus::HeldNoteSteps(float startSeconds, float gain, const Wavetable& timbre, float hz,
+                                      float holdSeconds, const NoteShape& shape) {
   static constexpr float VIBRATO_HZ = 5.0f;
   static constexpr std::size_t BLOCK = 1024;  // small enough to stay in the cache
+  static constexpr std::size_t BLOCKS_PER_PAUSE = 16;
   const float rate = Rate();
   const float phaseStepsPerHz = PHASE_STEPS_PER_HZ * static_cast<float>(divider);
   const std::size_t hold = Index(holdSeconds);
@@ -82,10 +88,14 @@ void LoopBus::AddHeldNote(float startSeconds, float gain, const Wavetable& timbr
       block[i - start] *= 1.0f - Smooth(static_cast<float>(i - hold) * releaseStep);
     }
     Add(std::span<const float>(block.data(), count), offset + start, 1.0f);
+    if ((start / BLOCK) % BLOCKS_PER_PAUSE == BLOCKS_PER_PAUSE - 1) co_await SynthesisSteps::Pause();
   }
 }
 
-void LoopBus::UpsampleInto(LoopBus& full) const {
+void LoopBus::UpsampleInto(LoopBus& full) const { UpsampleSteps(full).Finish(); }
+
+SynthesisSteps LoopBus::UpsampleSteps(LoopBus& full) const {
+  static constexpr std::size_t SAMPLES_PER_PAUSE = 8192;
   const std::size_t factor = static_cast<std::size_t>(divider / full.divider);
   // Catmull-Rom weights of the four neighbours x[j-1], x[j], x[j+1], x[j+2] at each fraction.
   std::vector<std::array<float, 4>> weights(factor);
@@ -106,6 +116,7 @@ void LoopBus::UpsampleInto(LoopBus& full) const {
       const auto& w = weights[p];
       full.samples[j * factor + p] += w[0] * before + w[1] * here + w[2] * next + w[3] * after;
     }
+    if (j % SAMPLES_PER_PAUSE == SAMPLES_PER_PAUSE - 1) co_await SynthesisSteps::Pause();
   }
 }
 

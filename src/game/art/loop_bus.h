@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "game/art/synthesis_steps.h"
 #include "game/art/wavetable.h"
 
 namespace art {
@@ -37,9 +38,13 @@ class LoopBus {
   // A held note of a table tone, rendered block by block straight into the bus.
   void AddHeldNote(float startSeconds, float gain, const Wavetable& timbre, float hz, float holdSeconds,
                    const NoteShape& shape);
+  // The same, a few blocks a step; timbre and shape must outlive the steps.
+  SynthesisSteps HeldNoteSteps(float startSeconds, float gain, const Wavetable& timbre, float hz, float holdSeconds,
+                               const NoteShape& shape);
   // Adds this bus into one at the mixer's rate, interpolating (Catmull-Rom) round the loop.
   // The parts on a divided bus must stay far below its half rate so no images reach the output.
   void UpsampleInto(LoopBus& full) const;
+  SynthesisSteps UpsampleSteps(LoopBus& full) const;  // the same, a stretch a step
 
  private:
   std::vector<float> samples;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/audio/audio_mixer.h"
@@ -76,7 +77,7 @@ float MidiHz(int midi) {
 
 // Each pad tone is held for as long as consecutive chords keep it (round the loop), so a
 // shared tone never restarts and two copies of one pitch never beat against each other.
-void AddPad(LoopBus& bus) {
+SynthesisSteps AddPad(LoopBus& bus) {
   static constexpr float GAIN = 0.2f;
   static constexpr std::array<float, 4> HARMONICS = {1.0f, 0.35f, 0.12f, 0.05f};
   const Wavetable timbre(HARMONICS);
@@ -90,13 +91,15 @@ void AddPad(LoopBus& bus) {
       if (holds(bar - 1, midi)) continue;  // tied over from the bar before
       int bars = 1;
       while (bars < BARS && holds(bar + bars, midi)) ++bars;
-      bus.AddHeldNote(static_cast<float>(bar) * BAR_SECONDS, GAIN, timbre, MidiHz(midi),
-                      static_cast<float>(bars) * BAR_SECONDS, shape);
+      SynthesisSteps note = bus.HeldNoteSteps(static_cast<float>(bar) * BAR_SECONDS, GAIN, timbre, MidiHz(midi),
+                                              static_cast<float>(bars) * BAR_SECONDS, shape);
+      while (note.Step()) co_await SynthesisSteps::Pause();
+      co_await SynthesisSteps::Pause();
     }
   }
 }
 
-void AddBass(LoopBus& bus) {
+SynthesisSteps AddBass(LoopBus& bus) {
   static constexpr float GAIN = 0.45f;
   static constexpr std::array<float, 3> HARMONICS = {1.0f, 0.3f, 0.08f};
   const Wavetable timbre(HARMONICS);
@@ -104,11 +107,12 @@ void AddBass(LoopBus& bus) {
   for (int bar = 0; bar < BARS; ++bar) {
     bus.AddHeldNote(static_cast<float>(bar) * BAR_SECONDS, GAIN, timbre,
                     MidiHz(PROGRESSION[static_cast<std::size_t>(bar)].bass), 3.4f * BEAT_SECONDS, shape);
+    co_await SynthesisSteps::Pause();
   }
 }
 
 // Plucked tines: one rendering per pitch, mixed in at every onset.
-void AddKalimba(LoopBus& bus) {
+SynthesisSteps AddKalimba(LoopBus& bus) {
   static constexpr float GAIN = 0.3f;
   static constexpr float NOTE_SECONDS = 1.5f;
   static constexpr std::array<Partial, 3> TINE = {{{1.0f, 1.0f, 0.45f}, {3.0f, 0.05f, 0.15f}, {5.93f, 0.12f, 0.04f}}};
@@ -129,33 +133,64 @@ void AddKalimba(LoopBus& bus) {
       }
       const std::size_t onset = static_cast<std::size_t>(bar * BEATS_PER_BAR) * BEAT + step * BEAT / 2;
       bus.Add(note, onset, GAIN * section * ARPEGGIO_ACCENTS[step]);
+      co_await SynthesisSteps::Pause();
     }
   }
 }
 
-void AddMelody(LoopBus& bus) {
+SynthesisSteps AddMelody(LoopBus& bus) {
   static constexpr float GAIN = 0.35f;
   static constexpr std::array<float, 3> HARMONICS = {1.0f, 0.12f, 0.04f};
   const Wavetable timbre(HARMONICS);
   const NoteShape shape{.attackSeconds = 0.07f, .releaseSeconds = 0.35f, .decaySeconds = 3.0f, .vibratoDepth = 0.004f};
   for (const MelodyNote& tune : MELODY) {
     bus.AddHeldNote(tune.beat * BEAT_SECONDS, GAIN, timbre, MidiHz(tune.midi), tune.beats * BEAT_SECONDS - 0.05f, shape);
+    co_await SynthesisSteps::Pause();
+  }
+}
+
+// NormalizePeak over a long buffer, a stretch a step.
+SynthesisSteps NormalizeSteps(std::vector<float>& samples, float peakDb) {
+  static constexpr std::size_t STRETCH = 131072;
+  float peak = 0.0f;
+  for (std::size_t at = 0; at < samples.size(); at += STRETCH) {
+    const std::size_t count = std::min(STRETCH, samples.size() - at);
+    peak = std::max(peak, Peak(std::span<const float>(samples).subspan(at, count)));
+    co_await SynthesisSteps::Pause();
+  }
+  if (peak <= 0.0f) co_return;
+  const float gain = DbToGain(peakDb) / peak;
+  for (std::size_t at = 0; at < samples.size(); at += STRETCH) {
+    const std::size_t end = std::min(samples.size(), at + STRETCH);
+    for (std::size_t i = at; i < end; ++i) samples[i] *= gain;
+    co_await SynthesisSteps::Pause();
   }
 }
 
 }  // namespace
 
 std::shared_ptr<const engine::AudioClip> SynthesizeMusic() {
+  std::shared_ptr<const engine::AudioClip> music;
+  MusicSteps(music).Finish();
+  return music;
+}
+
+SynthesisSteps MusicSteps(std::shared_ptr<const engine::AudioClip>& music) {
   LoopBus low(LOOP, LOW_BUS_DIVIDER);
-  AddPad(low);
-  AddBass(low);
-  AddMelody(low);
+  co_await SynthesisSteps::Pause();
+  for (SynthesisSteps part = AddPad(low); part.Step();) co_await SynthesisSteps::Pause();
+  for (SynthesisSteps part = AddBass(low); part.Step();) co_await SynthesisSteps::Pause();
+  for (SynthesisSteps part = AddMelody(low); part.Step();) co_await SynthesisSteps::Pause();
   LoopBus full(LOOP, 1);
-  low.UpsampleInto(full);
-  AddKalimba(full);  // its bright overtones need the full rate
+  co_await SynthesisSteps::Pause();
+  for (SynthesisSteps part = low.UpsampleSteps(full); part.Step();) co_await SynthesisSteps::Pause();
+  // The kalimba's bright overtones need the full rate.
+  for (SynthesisSteps part = AddKalimba(full); part.Step();) co_await SynthesisSteps::Pause();
   std::vector<float> loop = full.TakeSamples();
-  NormalizePeak(loop, SoundBank::MUSIC_PEAK_DB);
-  return MakeClip("music", std::move(loop));
+  for (SynthesisSteps part = NormalizeSteps(loop, SoundBank::MUSIC_PEAK_DB); part.Step();) {
+    co_await SynthesisSteps::Pause();
+  }
+  music = MakeClip("music", std::move(loop));
 }
 
 }  // namespace art

@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
+#include "game/art/synthesis_steps.h"
 
 namespace art {
 
 // Peaks at SoundBank::MUSIC_PEAK_DB.
 std::shared_ptr<const engine::AudioClip> SynthesizeMusic();
+// The same music, a few notes a step; `music` is set by the last step.
+SynthesisSteps MusicSteps(std::shared_ptr<const engine::AudioClip>& music);
 
 }  // namespace art

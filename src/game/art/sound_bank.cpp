@@ -73,14 +73,15 @@ Clip Button() {
   return FinishEffect("soundButton", std::move(s), 0.03f);
 }
 
-Clip Magic1() {
+SynthesisSteps Magic1(Clip& out) {
   Buffer s = Silence(2.2f);
   // D major arpeggio upwards, each chime a little softer than the last.
   const std::array<float, 4> notes = {1174.66f, 1479.98f, 1760.0f, 2349.32f};
   for (std::size_t i = 0; i < notes.size(); ++i) {
     AddChime(s, notes[i], 0.07f * static_cast<float>(i), 1.0f - 0.12f * static_cast<float>(i), 0.45f);
+    co_await SynthesisSteps::Pause();
   }
-  return FinishEffect("soundMagic1", std::move(s), 0.3f);
+  out = FinishEffect("soundMagic1", std::move(s), 0.3f);
 }
 
 Clip Magic2() {
@@ -90,7 +91,7 @@ Clip Magic2() {
   return FinishEffect("soundMagic2", std::move(s), 0.25f);
 }
 
-Clip Spell1() {
+SynthesisSteps Spell1(Clip& out) {
   NoiseSource noise(303);
   Buffer s = Silence(2.1f);
   // Sparkles: quick high pentatonic tones scattered over the first second and a half.
@@ -105,11 +106,15 @@ Clip Spell1() {
                 .startSeconds = onset,
                 .attackSeconds = noise.Between(0.01f, 0.04f),
                 .decaySeconds = noise.Between(0.1f, 0.25f)});
+    if (i % 4 == 3) co_await SynthesisSteps::Pause();
   }
   Buffer air = NoiseBand(noise, 2.1f, 6000.0f, 9000.0f, 2.0f, true);
+  co_await SynthesisSteps::Pause();
   ApplyEnvelope(air, {.attackSeconds = 0.5f, .holdSeconds = 0.3f, .releaseSeconds = 1.2f});
+  co_await SynthesisSteps::Pause();
   MixLayer(s, air, 0.25f);
-  return FinishEffect("soundSpell1", std::move(s), 0.3f);
+  co_await SynthesisSteps::Pause();
+  out = FinishEffect("soundSpell1", std::move(s), 0.3f);
 }
 
 Clip PlacePath() {
@@ -169,7 +174,7 @@ Clip RotateWorld() {
   return FinishEffect("soundRotateWorld", std::move(s), 0.05f);
 }
 
-Clip Impact() {
+SynthesisSteps Impact(Clip& out) {
   NoiseSource noise(909);
   Buffer s = Silence(1.6f);
   AddTone(s, {.startHz = 95.0f, .endHz = 42.0f, .glideSeconds = 0.09f, .attackSeconds = 0.004f, .decaySeconds = 0.35f});
@@ -178,24 +183,30 @@ Clip Impact() {
   Buffer thump = NoiseLow(noise, 0.4f, 500.0f);
   ApplyDecay(thump, 0.0f, 0.05f);
   MixLayer(s, thump, 0.6f);
+  co_await SynthesisSteps::Pause();
   Buffer rumble = NoiseLow(noise, 1.6f, 120.0f);
   ApplyDecay(rumble, 0.0f, 0.4f);
   MixLayer(s, rumble, 0.5f);
-  return FinishEffect("soundImpact", std::move(s), 0.2f);
+  co_await SynthesisSteps::Pause();
+  out = FinishEffect("soundImpact", std::move(s), 0.2f);
 }
 
-Clip Forest() {
+SynthesisSteps Forest(Clip& out) {
   NoiseSource noise(1111);
   Buffer s = Silence(2.5f);
   // A breeze that swells and settles.
   Buffer wind = NoiseLow(noise, 2.5f, 500.0f);
+  co_await SynthesisSteps::Pause();
   for (std::size_t i = 0; i < wind.size(); ++i) {
     wind[i] *= 0.7f + 0.3f * Sine(0.35f * static_cast<float>(i) / static_cast<float>(Samples(1.0f)) + 0.75f);
   }
+  co_await SynthesisSteps::Pause();
   MixLayer(s, wind, 0.5f);
+  co_await SynthesisSteps::Pause();
   Buffer leaves = NoiseBand(noise, 2.5f, 3500.0f, 5000.0f, 0.8f, true);
   ApplyEnvelope(leaves, {.attackSeconds = 0.8f, .holdSeconds = 0.4f, .releaseSeconds = 1.0f, .startSeconds = 0.2f});
   MixLayer(s, leaves, 0.1f);
+  co_await SynthesisSteps::Pause();
   // Two birds: short upward chirps with a fast trill.
   const std::array<float, 6> chirps = {0.40f, 0.48f, 1.30f, 1.36f, 1.42f, 2.00f};
   for (std::size_t i = 0; i < chirps.size(); ++i) {
@@ -205,7 +216,8 @@ Clip Forest() {
                 .vibratoDepth = 0.03f});
   }
   FadeEdges(s, 0.3f, 0.0f);  // a bed fades in slowly
-  return FinishEffect("soundForest", std::move(s), 0.4f);
+  co_await SynthesisSteps::Pause();
+  out = FinishEffect("soundForest", std::move(s), 0.4f);
 }
 
 Clip Swoosh() {
@@ -231,20 +243,30 @@ std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::Effects() const
 
 SoundBank SynthesizeSoundBank() {
   SoundBank bank;
-  bank.soundButton = Button();
-  bank.soundMagic1 = Magic1();
-  bank.soundMagic2 = Magic2();
-  bank.soundSpell1 = Spell1();
-  bank.soundPlacePath = PlacePath();
-  bank.soundRotatePath = RotatePath();
-  bank.soundAppearPath = AppearPath();
-  bank.soundPickUpPath = PickUpPath();
-  bank.soundRotateWorld = RotateWorld();
-  bank.soundImpact = Impact();
-  bank.soundForest = Forest();
-  bank.soundSwoosh = Swoosh();
-  bank.music = SynthesizeMusic();
+  SoundBankSteps(bank).Finish();
   return bank;
+}
+
+SynthesisSteps SoundBankSteps(SoundBank& bank) {
+  // The music first: a scene may start it at once, and no effect plays before a player acts.
+  for (SynthesisSteps music = MusicSteps(bank.music); music.Step();) co_await SynthesisSteps::Pause();
+  using Make = Clip (*)();
+  const std::array<std::pair<Clip*, Make>, 8> light = {{{&bank.soundButton, Button},
+                                                        {&bank.soundMagic2, Magic2},
+                                                        {&bank.soundPlacePath, PlacePath},
+                                                        {&bank.soundRotatePath, RotatePath},
+                                                        {&bank.soundAppearPath, AppearPath},
+                                                        {&bank.soundPickUpPath, PickUpPath},
+                                                        {&bank.soundRotateWorld, RotateWorld},
+                                                        {&bank.soundSwoosh, Swoosh}}};
+  for (const auto& [clip, make] : light) {
+    *clip = make();
+    co_await SynthesisSteps::Pause();
+  }
+  for (SynthesisSteps heavy = Impact(bank.soundImpact); heavy.Step();) co_await SynthesisSteps::Pause();
+  for (SynthesisSteps heavy = Magic1(bank.soundMagic1); heavy.Step();) co_await SynthesisSteps::Pause();
+  for (SynthesisSteps heavy = Spell1(bank.soundSpell1); heavy.Step();) co_await SynthesisSteps::Pause();
+  for (SynthesisSteps heavy = Forest(bank.soundForest); heavy.Step();) co_await SynthesisSteps::Pause();
 }
 
 }  // namespace art

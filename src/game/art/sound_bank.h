@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "game/art/synthesis_steps.h"
 
 namespace art {
 
@@ -35,5 +36,8 @@ struct SoundBank {
 };
 
 SoundBank SynthesizeSoundBank();
+// The same bank a clip or a few notes a step, the music first; each clip is set in `bank` by the
+// step that finishes it (the others stay empty until then). `bank` must outlive the steps.
+SynthesisSteps SoundBankSteps(SoundBank& bank);
 
 }  // namespace art

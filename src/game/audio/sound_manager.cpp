@@ -1,5 +1,7 @@
 #include "game/audio/sound_manager.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -27,13 +29,40 @@ void SoundManager::ToggleVolume() {
 
 void SoundManager::RefreshVolume() { audioSource->SetVolume(StoredSwitch() == 1 ? 0.0f : 1.0f); }
 
-void SoundManager::PlayBGM() {
-  if (!audioSource->IsPlaying()) audioSource->Play();
+void SoundManager::TakeClips(const art::SoundBank& bank) {
+  const std::pair<Clip*, const Clip*> effects[] = {
+      {&soundButton, &bank.soundButton},           {&soundMagic1, &bank.soundMagic1},
+      {&soundMagic2, &bank.soundMagic2},           {&soundSpell1, &bank.soundSpell1},
+      {&soundPlacePath, &bank.soundPlacePath},     {&soundRotatePath, &bank.soundRotatePath},
+      {&soundAppearPath, &bank.soundAppearPath},   {&soundPickUpPath, &bank.soundPickUpPath},
+      {&soundRotateWorld, &bank.soundRotateWorld}, {&soundImpact, &bank.soundImpact},
+      {&soundForest, &bank.soundForest},           {&soundSwoosh, &bank.soundSwoosh}};
+  for (const auto& [mine, made] : effects) {
+    if (!*mine && *made) *mine = *made;
+  }
+  if (!audioSource->clip && bank.music) {
+    audioSource->clip = bank.music;
+    if (musicWanted) PlayBGM();
+  }
 }
 
-void SoundManager::StopBGM() { audioSource->Stop(); }
+void SoundManager::PlayBGM() {
+  musicWanted = !audioSource->clip;
+  if (audioSource->clip && !audioSource->IsPlaying()) audioSource->Play();
+}
 
-void SoundManager::PlayOnce(const Clip& clip, float volumeScale) { audioSource->PlayOneShot(clip, volumeScale); }
+void SoundManager::StopBGM() {
+  musicWanted = false;
+  audioSource->Stop();
+}
+
+void SoundManager::PlayOnce(const Clip& clip, float volumeScale) {
+  if (!clip && finishClips) {
+    const std::function<void()> finish = finishClips;  // finishing clears finishClips
+    finish();
+  }
+  audioSource->PlayOneShot(clip, volumeScale);
+}
 
 void SoundManager::PlaySoundButton() { PlayOnce(soundButton); }
 void SoundManager::PlaySoundMagic1() { PlayOnce(soundMagic1, MAGIC1_VOLUME_SCALE); }

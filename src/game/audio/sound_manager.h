@@ -1,9 +1,9 @@
 // The game's single owner of audio: the background music on its AudioSource's own clip, every
 // sound effect as a one-shot on the same source, and the stored sound switch.
 //   auto& holder = scene.CreateObject("SoundManager");
-//   holder.AddComponent<engine::AudioSource>().clip = bank.music;   // before the manager
+//   holder.AddComponent<engine::AudioSource>();                      // before the manager
 //   auto& sound = holder.AddComponent<SoundManager>();
-//   sound.soundButton = bank.button; ...
+//   sound.TakeClips(bank);            // the music on the source, the effects in the fields
 //   SoundManager::Instance->PlaySoundButton();
 // The first one created becomes Instance and survives every scene load, so the music never
 // breaks; a later one destroys its own object while it is created. Instance reads as missing
@@ -11,12 +11,14 @@
 // On or off is stored, not held: "sound_disabled" = 1 means off. The volume (0 or 1, for the
 // music and every one-shot alike) follows the store only when RefreshVolume() runs.
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/core/ref.h"
+#include "game/art/sound_bank.h"
 
 class SoundManager : public engine::Component {
  public:
@@ -44,13 +46,21 @@ class SoundManager : public engine::Component {
   Clip soundForest;
   Clip soundSwoosh;
 
+  // Takes the bank's clips that are made, leaving the others as they are; the music, when it
+  // arrives after PlayBGM asked for it, starts then.
+  void TakeClips(const art::SoundBank& bank);
+  // Set while clips are still being made (SoundSynthesizer): makes all of them now, so an
+  // effect asked for early still plays.
+  std::function<void()> finishClips;
+
   // True when the stored switch is exactly 0.
   bool VolumeIsOn() const;
   // Stores 1 when the stored value is 0, else 0, and saves. Leaves the volume alone.
   void ToggleVolume();
   // Volume 0 when the stored switch is exactly 1, else 1.
   void RefreshVolume();
-  // Starts the music unless it is already playing: a repeated call never restarts it.
+  // Starts the music unless it is already playing: a repeated call never restarts it. Before
+  // the music exists, it starts when TakeClips brings it (unless StopBGM came in between).
   void PlayBGM();
   void StopBGM();
 
@@ -75,4 +85,5 @@ class SoundManager : public engine::Component {
   void PlayOnce(const Clip& clip, float volumeScale = 1);
 
   engine::Ref<engine::AudioSource> audioSource;
+  bool musicWanted = false;
 };

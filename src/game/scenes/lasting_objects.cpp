@@ -5,6 +5,7 @@
 #include "game/activity/sdk_manager.h"
 #include "game/art/sound_bank.h"
 #include "game/audio/sound_manager.h"
+#include "game/audio/sound_synthesizer.h"
 
 namespace {
 
@@ -16,24 +17,13 @@ const art::SoundBank& Bank() {
 
 }  // namespace
 
-void LastingObjects::Create(engine::Engine& engine) {
-  const art::SoundBank& bank = Bank();
+void LastingObjects::Create(engine::Engine& engine, Sounds sounds) {
   engine::GameObject& audio = engine.scene().CreateObject(SOUND_MANAGER);
-  auto& source = audio.AddComponent<engine::AudioSource>();
-  source.clip = bank.music;
-  source.loop = true;
+  audio.AddComponent<engine::AudioSource>().loop = true;
   auto& sound = audio.AddComponent<SoundManager>();
-  sound.soundButton = bank.soundButton;
-  sound.soundMagic1 = bank.soundMagic1;
-  sound.soundMagic2 = bank.soundMagic2;
-  sound.soundSpell1 = bank.soundSpell1;
-  sound.soundPlacePath = bank.soundPlacePath;
-  sound.soundRotatePath = bank.soundRotatePath;
-  sound.soundAppearPath = bank.soundAppearPath;
-  sound.soundPickUpPath = bank.soundPickUpPath;
-  sound.soundRotateWorld = bank.soundRotateWorld;
-  sound.soundImpact = bank.soundImpact;
-  sound.soundForest = bank.soundForest;
-  sound.soundSwoosh = bank.soundSwoosh;
+  // A newcomer removes itself at once; the first one keeps its sounds.
+  const bool first = SoundManager::Instance.Get() == &sound;
+  if (first && sounds == Sounds::WhileRunning) audio.AddComponent<SoundSynthesizer>();
+  if (first && sounds == Sounds::BeforeFirstFrame) sound.TakeClips(Bank());
   engine.scene().CreateObject(SDK_MANAGER).AddComponent<Tidewren::SdkManager>();
 }

@@ -15,5 +15,9 @@ struct LastingObjects {
   static constexpr const char* SOUND_MANAGER = "SoundManager";
   static constexpr const char* SDK_MANAGER = "SdkManager";
 
-  static void Create(engine::Engine& engine);
+  // When the sounds are made: all of them before the first scene, or while it runs (a few
+  // milliseconds a frame, SoundSynthesizer) so that its first frame need not wait.
+  enum class Sounds { BeforeFirstFrame, WhileRunning };
+
+  static void Create(engine::Engine& engine, Sounds sounds = Sounds::BeforeFirstFrame);
 };

@@ -6,13 +6,14 @@
 #include "engine/core/orientation.h"
 #include "engine/physics/collider.h"
 #include "engine/view/render_components.h"
+#include "game/art/effect_sprites.h"
 #include "game/art/level_block_meshes.h"
 #include "game/art/nature_meshes.h"
 #include "game/art/palette.h"
 #include "game/art/ui_sprites.h"
-#include "game/board/piece_kit.h"
 #include "game/effects/fader.h"
 #include "game/effects/popper.h"
+#include "game/effects/rect_effect.h"
 #include "game/frontend/button_tint.h"
 #include "game/frontend/level_button.h"
 #include "game/frontend/level_selector_manager.h"
@@ -29,7 +30,7 @@ using Block = art::LevelBlockArt;
 
 // The trail: blocks alternate left and right, each a step further down the screen.
 constexpr float TRAIL_X = 2.5f;
-constexpr float TRAIL_STEP = 2.45f;
+constexpr float TRAIL_STEP = 2.6f;
 constexpr float CAMERA_PITCH = 40;
 constexpr float CAMERA_SIZE = 12.5f;
 // The trail's centre appears a little above the screen's, between the caption and the controls.
@@ -40,7 +41,14 @@ constexpr engine::Color GRASS_COLOUR = art::Palette::GRASS;
 constexpr float GRASS_ALPHA = 0.35f;  // faint until the level is cleared
 constexpr engine::Color DRY_TOP = art::HexColor(0xc9c49a);
 constexpr float SYMBOL_SIZE = 1.0f;
+constexpr float SYMBOL_SHIFT = 0.32f;
 constexpr float TREE_SCALE = 0.27f;
+// The tree stands in the block's back corner on the trail's outer side, behind the number.
+constexpr float TREE_INSET = 0.25f;
+// The open level's halo hugs the block, starts below it and fades out soon after passing its
+// top, before it reaches the block further up the same column.
+constexpr float HALO_HALF = Block::HALF + 0.05f;
+constexpr float HALO_START = -0.8f;
 constexpr float NUMBER_FONT = 84;
 constexpr float LOCK_SIZE = 68;  // fits the stone side, clear of the number above
 constexpr float CAPTION_FONT = 64;
@@ -52,6 +60,23 @@ constexpr float BIRD_SCALE = 0.8f;
 // Where a block's few birds circle: above it, not much wider than the block.
 constexpr flocking::HomeArea BLOCK_SKY{{0, 3.4f, 0}, 1.4f, 0.5f};
 
+// The open level's ripple: a flat square halo around the block. The button places the root
+// and scales it; the sprite below the root puts the halo where it should start.
+engine::Template Halo() {
+  return {"RectEffect", [halo = art::SquareHaloSprite()](Scene& s) -> GameObject& {
+            GameObject& root = s.CreateObject("RectEffect");
+            const float toLocal = 1 / LevelButton::RIPPLE_SCALE;
+            GameObject& flat = ScenePart::Child(s, root, "Halo", {0, (HALO_START - LevelButton::RIPPLE_HEIGHT) * toLocal, 0});
+            flat.transform().localRotation = engine::FromEuler({90, 0, 0});
+            auto& sprite = flat.AddComponent<engine::SpriteRenderer>();
+            sprite.sprite = halo;
+            const float across = 2 * HALO_HALF / art::EffectArt::HALO_LINE * toLocal;
+            sprite.size = {across, across};
+            root.AddComponent<RectEffect>().spriteRenderer = &sprite;
+            return root;
+          }};
+}
+
 struct SharedArt {
   FrontKit::BlockArt block;
   engine::MeshPtr largeTree = art::LargeTreeMesh();
@@ -61,7 +86,7 @@ struct SharedArt {
   engine::SpritePtr symbolEarth = art::RegionSymbolSprite(art::Region::Earth);
   engine::SpritePtr symbolTree = art::RegionSymbolSprite(art::Region::Tree);
   engine::SpritePtr symbolMind = art::RegionSymbolSprite(art::Region::Mind);
-  engine::Template ripple = PieceKit::RectFlash();
+  engine::Template ripple = Halo();
   flocking::BirdLook birds = FrontKit::Birds(BIRD_SCALE);
 };
 
@@ -94,8 +119,11 @@ LevelButton& BuildLevelButton(Scene& s, GameObject& page, GameObject& pageCanvas
   button.sideGrasses.assign(parts.sideGrasses.begin(), parts.sideGrasses.end());
   button.topGrass = parts.top;
 
-  // The rune on the face towards the viewer, shown once the level is cleared.
-  GameObject& symbol = ScenePart::Child(s, block, "Symbol", {0, Block::HEIGHT / 2, -Block::HALF - 0.09f});
+  // The rune on the face towards the viewer, shown once the level is cleared, a little towards
+  // the trail's middle, clear of the tree of the block below.
+  const float outward = position.x < 0 ? -1.0f : 1.0f;
+  GameObject& symbol =
+      ScenePart::Child(s, block, "Symbol", {-outward * SYMBOL_SHIFT, Block::HEIGHT / 2, -Block::HALF - 0.09f});
   auto& sprite = symbol.AddComponent<engine::SpriteRenderer>();
   sprite.sprite = art.symbolTree;
   sprite.color = engine::Color{1, 1, 1, 0.9f};
@@ -104,11 +132,12 @@ LevelButton& BuildLevelButton(Scene& s, GameObject& page, GameObject& pageCanvas
   symbol.SetActive(false);
   button.symbols.emplace_back(&symbol);
 
-  GameObject& tree = ScenePart::Child(s, block, "LargeTree", {0.35f, Block::HEIGHT + 0.05f, 0.7f});
+  const float corner = Block::HALF - TREE_INSET;
+  GameObject& tree = ScenePart::Child(s, block, "LargeTree", {outward * corner, Block::HEIGHT + 0.05f, corner});
   tree.transform().localScale = glm::vec3(TREE_SCALE);
   auto& treeMesh = tree.AddComponent<engine::MeshRenderer>();
   treeMesh.mesh = art.largeTree;
-  treeMesh.castsShadow = true;
+  // No contact shadow: it would fall at the block's foot and show past its side.
   tree.SetActive(false);
   button.largeTree = &tree;
 

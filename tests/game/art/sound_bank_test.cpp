@@ -131,6 +131,28 @@ TEST_F(SoundBankTest, SynthesisIsDeterministic) {
   EXPECT_EQ(Bank().music->samples, again.music->samples);
 }
 
+TEST_F(SoundBankTest, StepsMakeTheSameBankInManySmallPiecesTheMusicFirst) {
+  SoundBank stepped;
+  SynthesisSteps steps = SoundBankSteps(stepped);
+  int count = 0;
+  for (; steps.Step(); ++count) {
+    if (stepped.soundButton) {
+      EXPECT_NE(stepped.music, nullptr) << "step " << count;
+    }
+  }
+  // The heaviest single pieces are a few long notes, far below the whole music.
+  EXPECT_GT(count, 200);
+  EXPECT_FALSE(steps.Step());
+  ASSERT_NE(stepped.music, nullptr);
+  EXPECT_EQ(stepped.music->samples, Bank().music->samples);
+  const std::vector<Clip> effects = stepped.Effects();
+  const std::vector<Clip> expected = Bank().Effects();
+  for (std::size_t i = 0; i < effects.size(); ++i) {
+    ASSERT_NE(effects[i], nullptr) << i;
+    EXPECT_EQ(effects[i]->samples, expected[i]->samples) << effects[i]->name;
+  }
+}
+
 // Leaves every clip as a WAV file under the build folder, for listening.
 TEST_F(SoundBankTest, WritesListeningCopies) {
   const std::filesystem::path folder = std::filesystem::path(MOSSGATE_BINARY_DIR) / "test-artifacts" / "sounds";
