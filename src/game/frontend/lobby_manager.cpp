@@ -14,6 +14,7 @@
 #include "game/effects/reduce_motion.h"
 #include "game/frontend/front_sound.h"
 #include "game/frontend/panel_switch.h"
+#include "game/frontend/region_button.h"
 #include "game/theme/tree.h"
 
 namespace {
@@ -46,7 +47,9 @@ void LobbyManager::ReadjustTitlePosition() {
   }
 }
 
+// A locked stone answers its press itself; it must not start the game as well.
 bool LobbyManager::TapCounts() const {
+  if (RegionButton::PressIsOnLockedRegion(gameObject().scene())) return false;
   const engine::PointerInput& input = engine().input();
   const std::vector<engine::Touch>& touches = input.Touches();
   if (!touches.empty() && touches.front().phase == engine::TouchPhase::Began) {

@@ -7,13 +7,17 @@
 #include "engine/ui/pointer_input.h"
 
 bool PointerPress::HitsThisFrame(engine::GameObject& object) {
-  engine::Engine& e = object.engine();
+  return ObjectHitThisFrame(object.scene()) == &object;
+}
+
+engine::GameObject* PointerPress::ObjectHitThisFrame(engine::Scene& scene) {
+  engine::Engine& e = scene.engine();
   const engine::PointerInput& input = e.input();
-  if (!input.PrimaryDownThisFrame()) return false;
-  if (input.IsOverUI(engine::PointerInput::PRIMARY_FINGER)) return false;
-  const engine::Camera* camera = engine::Camera::Main(object.scene());
-  if (!camera) return false;
+  if (!input.PrimaryDownThisFrame()) return nullptr;
+  if (input.IsOverUI(engine::PointerInput::PRIMARY_FINGER)) return nullptr;
+  const engine::Camera* camera = engine::Camera::Main(scene);
+  if (!camera) return nullptr;
   const engine::Ray ray = camera->ScreenPointToRay(input.PointerPosition(), e.screen());
   engine::RaycastHit hit;
-  return e.physics().Raycast(object.scene(), ray, hit) && hit.object == &object;
+  return e.physics().Raycast(scene, ray, hit) ? hit.object : nullptr;
 }

@@ -1,5 +1,7 @@
 // A named region of the world that opens the level selector when pressed. A locked region shows
-// its lock instead of its name, dims its block and ignores presses.
+// its lock instead of its name and dims its block; a press on it opens nothing, it only rattles
+// its lock with the button's click (with reduced motion the lock blinks dim instead), and the
+// lobby does not take it as its tap to start (PressIsOnLockedRegion).
 //
 //   auto& region = block.AddComponent<RegionButton>();
 //   region.name = "Mossy Vale"; region.textName = &caption; region.imageLock = &lock;
@@ -13,9 +15,13 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/colour.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/ui_components.h"
 #include "engine/view/render_components.h"
 
@@ -24,6 +30,16 @@ class RegionButton : public engine::Component {
   static constexpr const char* TARGET_SCENE = "LevelSelector";
   static constexpr float LOCKED_GRASS_ALPHA = 0.35f;
   static constexpr float LOCKED_SYMBOL_ALPHA = 0.45f;
+  // The lock's rattle: swings from side to side over the stone, each smaller, in the stone's units.
+  static constexpr int RATTLE_SWINGS = 6;
+  static constexpr float RATTLE_WIDTH = 0.5f;
+  static constexpr float RATTLE_STEP = 0.04f;
+  // With reduced motion: the lock's alpha falls to this share of its own for a moment.
+  static constexpr float BLINK_SHARE = 0.35f;
+  static constexpr float BLINK_TIME = 0.3f;
+
+  // True when this frame's press lands on a locked region's stone.
+  static bool PressIsOnLockedRegion(engine::Scene& scene);
 
   std::string_view TypeName() const override { return "RegionButton"; }
 
@@ -47,4 +63,12 @@ class RegionButton : public engine::Component {
 
  private:
   void ShowLockedLook();
+  void AnswerLockedPress();
+  void SettleLock();
+  engine::Routine Rattle();
+  engine::Routine Blink();
+
+  glm::vec3 lockRest{0};
+  float lockAlpha = 1;
+  engine::RoutineHandle answer;
 };

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/ui/rect_transform.h"
+#include "game/frontend/world_anchor.h"
 #include "support/front_harness.h"
 #include "game/scenes/lobby_scene.h"
 
@@ -99,10 +102,51 @@ TEST(RegionButton, AnOpenRegionOpensTheSelectorAtOnce) {
   }
 }
 
-TEST(RegionButton, ALockedRegionIgnoresThePress) {
-  Regions r(R"({"max_unlocked_lv": 29})");
-  r.Press("Dreamvale");
-  EXPECT_EQ(r.h.engine().ActiveSceneName(), LobbyScene::NAME) << "only the lobby's own tap, with its fade, leads on";
+// A press on a locked stone opens nothing, not even through the lobby's tap to start: the lock
+// answers with a click and a rattle, or with reduced motion a blink that never moves it. The
+// meadow still starts the game afterwards.
+TEST(RegionButton, ALockedRegionAnswersThePressWithItsLockAndStartsNothing) {
+  struct Case {
+    const char* prefs;
+    bool moves;  // the lock rattles; otherwise it blinks dim in place
+  };
+  const Case cases[] = {
+      {R"({"max_unlocked_lv": 29})", true},
+      {R"({"max_unlocked_lv": 29, "key_reduce_motion": 1})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prefs);
+    Regions r(c.prefs);
+    RegionButton& dreamvale = r.Region("Dreamvale");
+    const WorldAnchor& anchor = *dreamvale.imageLock->GetComponent<WorldAnchor>();
+    const glm::vec3 rest = anchor.offset;
+    const float alpha = dreamvale.imageLock->color.a;
+    r.h.Peak();
+    for (int press = 0; press < 2; ++press) {  // a second press while the first answer runs
+      r.h.game.Tap(r.h.game.ScreenPointOf(dreamvale.transform().Position() + glm::vec3(0, 0.5f, 0)));
+      float swing = 0;
+      float dimmest = 1;
+      for (int frame = 0; frame < 6; ++frame) {
+        swing = std::max(swing, std::abs(anchor.offset.x - rest.x));
+        dimmest = std::min(dimmest, dreamvale.imageLock->color.a);
+        r.h.game.Frames(1);
+      }
+      EXPECT_EQ(swing > 0, c.moves);
+      EXPECT_LE(swing, RegionButton::RATTLE_WIDTH / 2);
+      EXPECT_EQ(dimmest < alpha, !c.moves);
+      EXPECT_NEAR(r.h.Peak(), FrontHarness::BUTTON_LEVEL, 1e-5f) << "the button's click";
+    }
+    r.h.game.Seconds(4);
+    EXPECT_EQ(r.h.engine().ActiveSceneName(), LobbyScene::NAME);
+    EXPECT_EQ(anchor.offset, rest) << "the lock settles where it stood";
+    EXPECT_EQ(dreamvale.imageLock->color.a, alpha);
+    EXPECT_FLOAT_EQ(r.h.Peak(), 0) << "no magic sound of a start";
+
+    const glm::vec2 meadow{r.h.engine().screen().width / 2.0f, r.h.engine().screen().height * 0.62f};
+    r.h.game.Tap(meadow);
+    r.h.game.Seconds(5);
+    EXPECT_EQ(r.h.engine().ActiveSceneName(), "LevelSelector") << "the meadow still starts the game";
+  }
 }
 
 // Tall phones must not cut the outer stones or their names at the screen's sides.
