@@ -110,10 +110,12 @@ TEST(Celebration, PlaysItsWholeTimelineFromTheCharactersFinish) {
 
   EXPECT_EQ(f.birds.Steps(), 20);
   EXPECT_NEAR(f.birds.First(), 4.38f, FRAME) << "the first bird comes as the trees start";
-  // One more every 0.25 s, each wait rounded up to whole frames.
+  // One more every 0.25 s: each bird comes in the first frame at or after its time, so the
+  // frames' rounding never adds up.
   for (std::size_t i = 2; i < f.birds.changes.size(); ++i) {
-    const float gap = f.birds.changes[i].first - f.birds.changes[i - 1].first;
-    EXPECT_TRUE(gap >= 0.25f - 1e-4f && gap <= 0.25f + FRAME) << gap;
+    const float since = f.birds.changes[i].first - f.birds.changes[1].first;
+    const float due = 0.25f * static_cast<float>(i - 1);
+    EXPECT_TRUE(since >= due - 1e-4f && since <= due + FRAME) << i << ": " << since;
   }
   for (const auto& [t, count] : f.birds.changes) EXPECT_LE(count, 20);
 }
