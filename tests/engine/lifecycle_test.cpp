@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/orientation.h"
 
@@ -169,6 +170,29 @@ TEST(Lifecycle, FindAllListsActiveComponentsInHierarchyOrder) {
   hidden.SetActive(false);
   EXPECT_EQ(e.scene().FindAll<Journal>(), (std::vector<Journal*>{j1, jc, j2}));
   EXPECT_EQ(e.scene().FindAll<Journal>(&root1), (std::vector<Journal*>{j1, jc}));
+
+  // A search of the whole scene is kept between changes: each change must show in the next.
+  auto ownersFound = [&e] {
+    std::vector<std::string> owners;
+    for (const Journal* j : e.scene().FindAll<Journal>()) owners.push_back(j->gameObject().name);
+    return owners;
+  };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    std::vector<std::string> owners;
+  } changes[] = {
+      {"shown", [&] { hidden.SetActive(true); }, {"R1", "C", "H", "R2"}},
+      {"ancestor hidden", [&] { root1.SetActive(false); }, {"R2"}},
+      {"ancestor shown", [&] { root1.SetActive(true); }, {"R1", "C", "H", "R2"}},
+      {"moved", [&] { child.SetParent(&root2); }, {"R1", "H", "R2", "C"}},
+      {"added", [&] { hidden.AddComponent<Journal>(log, "h2"); }, {"R1", "H", "H", "R2", "C"}},
+      {"destroyed", [&] { e.scene().Destroy(hidden); }, {"R1", "R2", "C"}},
+  };
+  for (const auto& c : changes) {
+    c.make();
+    EXPECT_EQ(ownersFound(), c.owners) << c.change;
+  }
 }
 
 TEST(Lifecycle, SetParentKeepsWorldPlacementOrLocal) {

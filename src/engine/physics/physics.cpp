@@ -22,15 +22,14 @@ void Physics::Enlist(const Scene& scene) const {
 void Physics::Gather(const Scene& scene) {
   Enlist(scene);
   entries_.clear();
-  bounds_.clear();
-  triggers_.clear();
-  solids_.clear();
+  triggers_.Clear();
+  solids_.Clear();
   for (const Ref<Collider>& enlisted : colliders_) {
     Collider& c = *enlisted;
     if (!c.IsActiveAndEnabled()) continue;
-    (c.isTrigger ? triggers_ : solids_).push_back(entries_.size());
+    const std::size_t index = entries_.size();
     entries_.push_back({&c, c.serial_, false, nullptr, c.WorldVolume()});
-    bounds_.push_back(entries_.back().volume.BoundingSphere());
+    (c.isTrigger ? triggers_ : solids_).Add(entries_.back().volume.BoundingSphere(), index);
   }
 }
 
@@ -47,12 +46,10 @@ void Physics::Step(FrameKey, Scene& scene) {
   // Every pair has a trigger in it: pair each trigger with every solid, and with every
   // trigger after it so trigger pairs come up once. Entries are by serial.
   found_.clear();
-  for (std::size_t n = 0; n < triggers_.size(); ++n) {
-    const std::size_t t = triggers_[n];
-    const glm::vec4 trigger = bounds_[t];
+  for (std::size_t n = 0; n < triggers_.Size(); ++n) {
+    const std::size_t t = triggers_.EntryAt(n);
+    // Most pairs are far apart: only those whose bounds meet are looked at.
     auto consider = [&](std::size_t j) {
-      // Most pairs are far apart: reject them before anything else.
-      if (!detail::Volume::BoundsMeet(trigger, bounds_[j])) return;
       const std::size_t low = std::min(t, j);
       const std::size_t high = std::max(t, j);
       Entry& a = entries_[low];
@@ -61,8 +58,9 @@ void Physics::Step(FrameKey, Scene& scene) {
       if (BodyOf(a) && BodyOf(a) == BodyOf(b)) return;
       found_.push_back({{a.serial, b.serial}, low, high});
     };
-    for (std::size_t solid : solids_) consider(solid);
-    for (std::size_t m = n + 1; m < triggers_.size(); ++m) consider(triggers_[m]);
+    const glm::vec4 trigger = triggers_.SphereAt(n);
+    solids_.ForEachMeeting(trigger, 0, consider);
+    triggers_.ForEachMeeting(trigger, n + 1, consider);
   }
   std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
 

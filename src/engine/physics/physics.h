@@ -42,6 +42,7 @@
 #include "engine/core/frame_key.h"
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
+#include "engine/physics/detail/sphere_list.h"
 #include "engine/physics/detail/volume.h"
 
 namespace engine {
@@ -125,12 +126,11 @@ class Physics {
   std::vector<Contact> contacts_;    // overlapping now, sorted by key
   std::map<Key, Contact> owedEnds_;  // ended, with sides still to be told
   std::vector<Key> begun_;           // begun in this step, still to be told
-  // This step's participating colliders by serial, their bounding spheres, and which
-  // of them are triggers and which solid.
+  // This step's participating colliders by serial, and the bounding spheres of its triggers
+  // and of its solids.
   std::vector<Entry> entries_;
-  std::vector<glm::vec4> bounds_;
-  std::vector<std::size_t> triggers_;
-  std::vector<std::size_t> solids_;
+  detail::SphereList triggers_;
+  detail::SphereList solids_;
   // This step's overlapping pairs as entry indices, before they become contacts; and the
   // last step's contacts once replaced. Kept between steps for their memory only.
   struct Found {

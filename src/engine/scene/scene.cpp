@@ -61,7 +61,7 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
     EraseValue(roots_, &object);
   }
   object.parent_ = parent;
-  object.transform_.ParentChanged();
+  object.transform_.ParentChanged(parent ? &parent->transform_ : nullptr);
   HierarchyChanged();
   // Made inside a dying tree (by a teardown hook): it goes with the tree and never wakes.
   if (parent && parent->IsBeingDestroyed()) MarkDoomed(object);
@@ -190,7 +190,7 @@ void Scene::DestroyTree(GameObject& object) {
   if (object.parent_) {
     EraseValue(object.parent_->children_, &object);
     object.parent_ = nullptr;
-    object.transform_.ParentChanged();
+    object.transform_.ParentChanged(nullptr);
   } else {
     EraseValue(roots_, &object);
   }
@@ -208,6 +208,13 @@ std::span<Component* const> Scene::CreatedAfter(std::uint64_t mark) const {
                                 [](std::uint64_t m, const Component* c) { return m < c->serial_; });
   const auto skipped = static_cast<std::size_t>(first - components_.begin());
   return {components_.data() + skipped, components_.size() - skipped};
+}
+
+Scene::KeptSearch& Scene::KeptSearchFor(const void* type) const {
+  for (KeptSearch& kept : keptSearches_) {
+    if (kept.type == type) return kept;
+  }
+  return keptSearches_.emplace_back(KeptSearch{type, 0, {}});
 }
 
 GameObject* Scene::Find(std::string_view name) const {

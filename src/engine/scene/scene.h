@@ -29,6 +29,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/frame_key.h"
+#include "engine/core/type_key.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/scene_services.h"
@@ -56,15 +57,23 @@ class Scene {
   // First active object with this name, in hierarchy order.
   GameObject* Find(std::string_view name) const;
 
-  // Active components of type T (of active objects), an object before its children.
+  // Active components of type T (of active objects), an object before its children. A search
+  // of the whole scene is kept while the hierarchy stays (cameras and canvases are looked for
+  // several times a frame).
   template <class T>
   std::vector<T*> FindAll(const GameObject* subtree = nullptr) const {
-    std::vector<T*> found;
     if (subtree) return subtree->GetComponentsInChildren<T>();
-    for (const GameObject* root : roots_) {
-      auto part = root->GetComponentsInChildren<T>();
-      found.insert(found.end(), part.begin(), part.end());
+    KeptSearch& kept = KeptSearchFor(TypeKey<T>());
+    if (kept.version != hierarchyVersion_) {
+      kept.found.clear();
+      for (const GameObject* root : roots_) {
+        for (T* t : root->GetComponentsInChildren<T>()) kept.found.push_back(t);
+      }
+      kept.version = hierarchyVersion_;
     }
+    std::vector<T*> found;
+    found.reserve(kept.found.size());
+    for (void* t : kept.found) found.push_back(static_cast<T*>(t));
     return found;
   }
   template <class T>
@@ -116,6 +125,14 @@ class Scene {
   template <class Fn>
   static void ForEachUpdatable(const std::vector<Component*>& list, Fn fn);
 
+  // A whole-scene FindAll's result (T* as void*) and the hierarchy version it holds for.
+  struct KeptSearch {
+    const void* type;
+    std::uint64_t version;
+    std::vector<void*> found;
+  };
+  KeptSearch& KeptSearchFor(const void* type) const;
+
   struct DelayedDestroy {
     Ref<GameObject> object;
     double due;
@@ -132,6 +149,7 @@ class Scene {
   std::vector<Component*> lateUpdaters_;
   std::uint64_t lastSerial_ = 0;
   std::uint64_t hierarchyVersion_ = 1;
+  mutable std::vector<KeptSearch> keptSearches_;
   std::vector<DelayedDestroy> delayedDestroys_;
   int deferWake_ = 0;
   bool loadingScene_ = false;

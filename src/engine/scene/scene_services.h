@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/core/type_key.h"
+
 namespace engine {
 
 class Engine;
@@ -36,13 +38,13 @@ class SceneServices {
   // A service of a higher part, registered once before the scene is used.
   template <class T>
   void Provide(T& service) {
-    provided_.push_back({KeyOf<T>(), &service});
+    provided_.push_back({TypeKey<T>(), &service});
   }
   // The service registered for T; asking for one never provided is a wiring fault.
   template <class T>
   T& Get() const {
     for (const Entry& e : provided_) {
-      if (e.key == KeyOf<T>()) return *static_cast<T*>(e.service);
+      if (e.key == TypeKey<T>()) return *static_cast<T*>(e.service);
     }
     std::abort();
   }
@@ -52,13 +54,6 @@ class SceneServices {
     const void* key;
     void* service;
   };
-  // One address per type, the same in every translation unit.
-  template <class T>
-  static const void* KeyOf() {
-    static const char key = 0;
-    return &key;
-  }
-
   std::vector<Entry> provided_;
 };
 

@@ -4,16 +4,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/scene/game_object.h"
 #include "engine/core/orientation.h"
 
 namespace engine {
 namespace {
-
-const Transform* ParentOf(const Transform& t) {
-  GameObject* parent = t.gameObject().Parent();
-  return parent ? &parent->transform() : nullptr;
-}
 
 template <class T>
 bool SameBits(const T& a, const T& b) {
@@ -28,7 +22,7 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 void Transform::Refresh() const {
-  const Transform* parent = ParentOf(*this);
+  const Transform* parent = parent_;
   std::uint64_t parentVersion = 0;
   if (parent) {
     parent->Refresh();
@@ -66,14 +60,14 @@ glm::mat4 Transform::LocalToWorld() const { return World().localToWorld; }
 glm::vec3 Transform::Position() const { return World().position; }
 
 void Transform::SetPosition(glm::vec3 world) {
-  const Transform* parent = ParentOf(*this);
+  const Transform* parent = parent_;
   localPosition = parent ? parent->InverseTransformPoint(world) : world;
 }
 
 glm::quat Transform::Rotation() const { return World().rotation; }
 
 void Transform::SetRotation(glm::quat world) {
-  const Transform* parent = ParentOf(*this);
+  const Transform* parent = parent_;
   localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * world : world);
 }
 

@@ -65,14 +65,17 @@ class Transform {
   // Recomputes the world values if a local field, the parent or an ancestor changed since.
   void Refresh() const;
   // The scene calls this whenever the object gets another parent.
-  void ParentChanged() { stale_ = true; }
+  void ParentChanged(const Transform* parent) {
+    parent_ = parent;
+    stale_ = true;
+  }
 
   GameObject& owner_;
+  const Transform* parent_ = nullptr;  // the parent object's transform
   // The world values, and what they were derived from: the local fields as they were and
   // the parent's version then. `version_` grows with every recompute, which is how the
-  // children see that theirs are out of date.
-  mutable WorldPlacement world_;
-  mutable glm::mat4 inverseWorld_{1};
+  // children see that theirs are out of date. What the check reads comes first, next to
+  // the local fields.
   mutable glm::vec3 seenPosition_{0};
   mutable glm::quat seenRotation_{1, 0, 0, 0};
   mutable glm::vec3 seenScale_{1};
@@ -80,6 +83,8 @@ class Transform {
   mutable std::uint64_t parentVersion_ = 0;
   mutable bool stale_ = true;
   mutable bool inverseKnown_ = false;
+  mutable WorldPlacement world_;
+  mutable glm::mat4 inverseWorld_{1};
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace art {
 struct CharacterArt {
   // The spirit is modelled half a unit across and grown by SCALE: big enough to follow on a
   // phone's screen as it flies the road, and with its wings spread (2.6 across) still
-  // narrower than a road tile.
+  // narrower than a road tile. While it waits it is shown smaller (CharacterMotion).
   static constexpr float SCALE = 2.8f;
   static constexpr glm::vec3 WING_ROOT{0.07f * SCALE, 0.4f * SCALE, -0.16f * SCALE};  // the right wing's hinge
   static constexpr float HEIGHT = 0.8f * SCALE;

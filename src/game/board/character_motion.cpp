@@ -30,7 +30,10 @@ void CharacterMotion::Update() {
   float curlGoal = animator->GetBool("Defend") ? 1.0f : 0.0f;
   curl += std::clamp(curlGoal - curl, -CURL_RATE * dt, CURL_RATE * dt);
   float squash = CURL_SQUASH * curl;
-  body->transform().localScale = {1 + squash / 2, 1 - squash, 1 + squash / 2};
+  hasFlown = hasFlown || flying;
+  if (hasFlown) awake = std::min(1.0f, awake + WAKE_RATE * dt);
+  const float size = RESTING_SIZE + (1 - RESTING_SIZE) * awake;
+  body->transform().localScale = size * glm::vec3(1 + squash / 2, 1 - squash, 1 + squash / 2);
 
   if (animator->ConsumeTrigger("Spell Cast")) spellLeft = SPELL_TIME;
   spellLeft = std::max(0.0f, spellLeft - dt);

@@ -1,6 +1,8 @@
 // Procedural poses of the character, driven by its animator's parameters: the model bobs
 // and the wings beat while "Fly Forward" is set, the body curls while "Defend" is set, and
-// each "Spell Cast" trigger is consumed by one spin.
+// each "Spell Cast" trigger is consumed by one spin. It waits at RESTING_SIZE, small beside
+// the cells the player fills, grows to full size as it first takes off and keeps that size
+// through the celebration, so a player can follow its flight.
 #pragma once
 #include <glm/vec3.hpp>
 
@@ -16,6 +18,8 @@ class CharacterMotion : public engine::Component {
   static constexpr float CURL_RATE = 5;       // fraction of the curl per second
   static constexpr float CURL_SQUASH = 0.35f;
   static constexpr float SPELL_TIME = 0.4f;   // seconds of one spin
+  static constexpr float RESTING_SIZE = 0.6f;  // of the full model
+  static constexpr float WAKE_RATE = 2.5f;     // fraction of the growth per second
 
   std::string_view TypeName() const override { return "CharacterMotion"; }
 
@@ -31,4 +35,6 @@ class CharacterMotion : public engine::Component {
   float phase = 0;      // seconds of flight, for the bob and the beat
   float curl = 0;       // 0 upright .. 1 curled
   float spellLeft = 0;  // seconds of spin still to play
+  bool hasFlown = false;
+  float awake = 0;  // 0 at resting size .. 1 at full size
 };

@@ -196,6 +196,24 @@ TEST(Character, CleanUpCollapsesNearTwinsToTheFirstAndDropsTheStart) {
   }
 }
 
+// Small while it waits, full size from its first take-off on, landing and curling included.
+TEST(CharacterMotion, WaitsSmallAndGrowsToFullSizeOnceItTakesOff) {
+  WalkFixture f;
+  GameObject& model = *f.character->gameObject().FindChild("Model");
+  f.Seconds(1);
+  EXPECT_NEAR(model.transform().localScale.x, CharacterMotion::RESTING_SIZE, 1e-5f);
+  f.animator->SetBool("Fly Forward", true);
+  f.Seconds(0.5 / CharacterMotion::WAKE_RATE);
+  const float halfway = model.transform().localScale.x;
+  EXPECT_GT(halfway, CharacterMotion::RESTING_SIZE);
+  EXPECT_LT(halfway, 1.0f);
+  f.Seconds(1 / CharacterMotion::WAKE_RATE);
+  EXPECT_NEAR(model.transform().localScale.x, 1, 1e-5f);
+  f.animator->SetBool("Fly Forward", false);
+  f.Seconds(1);
+  EXPECT_NEAR(model.transform().localScale.x, 1, 1e-5f);
+}
+
 TEST(CharacterMotion, BobsWhileFlyingCurlsWhileDefendingAndSpinsOnceForASpell) {
   WalkFixture f;
   GameObject& model = *f.character->gameObject().FindChild("Model");
