@@ -37,13 +37,14 @@ constexpr flocking::HomeArea BIRD_HOME{{3, 8, 3}, 5, 1.2f};
 constexpr float BIRD_SCALE = 2.2f;
 
 // Crystals spin and stones bob in the air beyond the board's far side: farther from the camera
-// than every cell and pad, they can never hide one.
+// than every cell and pad, they can never hide one. The stones hover low enough to stay clear
+// of the tutorial card on a 9:16 screen.
 struct Hovering {
   glm::vec3 at;
   bool crystal;
 };
 constexpr Hovering HOVERING[] = {
-    {{-1, 5.5f, 13}, true}, {{13, 5.5f, -1}, true}, {{13, 3.5f, 6}, false}, {{6, 3.5f, 13}, false}};
+    {{-1, 5.5f, 13}, true}, {{13, 5.5f, -1}, true}, {{13, 2.5f, 6}, false}, {{6, 2.5f, 13}, false}};
 constexpr float CRYSTAL_SCALE = 2.2f;
 constexpr float STONE_SCALE = 1.6f;
 
