@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/effects/reduce_motion.h"
 #include "game/theme/tree.h"
 #include "game/theme/tree_leaf.h"
 #include "theme_fixture.h"
@@ -118,6 +119,22 @@ TEST(Celebration, PlaysItsWholeTimelineFromTheCharactersFinish) {
     EXPECT_TRUE(since >= due - 1e-4f && since <= due + FRAME) << i << ": " << since;
   }
   for (const auto& [t, count] : f.birds.changes) EXPECT_LE(count, 20);
+}
+
+// Players who asked for less motion get no white flash, yet the forest wakes on the same cue.
+TEST(Celebration, ReducedMotionLeavesTheFlashOutAndKeepsTheTimeline) {
+  CelebrationFixture full;
+  full.Play(8);
+  CelebrationFixture calm;
+  ReduceMotion::Set(calm.engine(), true);
+  calm.Play(8);
+  constexpr float FRAME = 0.02f + 1e-4f;
+
+  EXPECT_EQ(calm.white.Steps(), 0) << "the white panel never shows";
+  ASSERT_EQ(calm.largeTree.Steps(), 1);
+  EXPECT_NEAR(calm.largeTree.Last(), full.largeTree.Last(), FRAME);
+  EXPECT_NEAR(calm.grass.First(), full.grass.First(), FRAME);
+  EXPECT_EQ(calm.birds.changes.back().second, full.birds.changes.back().second);
 }
 
 // Trees at (x, 0, z) under the environment, each with one leaf that shows when it is woken.
