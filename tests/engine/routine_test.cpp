@@ -83,6 +83,46 @@ INSTANTIATE_TEST_SUITE_P(Table, RoutineWaits,
                          testing::Values(WaitCase{50, 0.02f, 1}, WaitCase{30, 0.02f, 1}, WaitCase{60, 0.01f, 1},
                                          WaitCase{60, 0.05f, 3}, WaitCase{50, 0.1f, 5}));
 
+// At 60 fps a 0.02 s step cannot last 0.02 s; chained steps keep to it on average, so a
+// fade of fifty steps takes one second, not fifty double frames.
+TEST(Routines, ChainedWaitsKeepTheirOwnTimelineAtFramesThatDoNotDivideThem) {
+  Fixture f;
+  const std::uint64_t start = f.e.clock().frame;
+  f.worker.StartRoutine(f.worker.Steps(0.02f, 50));
+  for (int i = 0; i < 200 && !f.worker.finished; ++i) f.e.Tick();
+  ASSERT_TRUE(f.worker.finished);
+  ASSERT_EQ(f.worker.stepFrames.size(), 50u);
+  EXPECT_EQ(f.worker.stepFrames[1] - start, 2u) << "a lone wait still ends no earlier than its time";
+  for (std::size_t i = 1; i < f.worker.stepFrames.size(); ++i) {
+    const double due = 0.02 * static_cast<double>(i) * 60;  // in frames since the start
+    const auto frames = static_cast<double>(f.worker.stepFrames[i] - start);
+    EXPECT_GE(frames, due - 1e-6) << "step " << i;
+    EXPECT_LT(frames, due + 1) << "step " << i;
+  }
+}
+
+class Pauser : public engine::Component {
+ public:
+  std::string_view TypeName() const override { return "Pauser"; }
+  Routine SecondsThenFrameThenSeconds() {
+    co_await engine::WaitForSeconds(0.02f);
+    co_await engine::WaitForFrame();
+    startedAt = engine().clock().frame;
+    co_await engine::WaitForSeconds(0.02f);
+    endedAt = engine().clock().frame;
+  }
+  std::uint64_t startedAt = 0;
+  std::uint64_t endedAt = 0;
+};
+
+TEST(Routines, AWaitAfterAFrameWaitStartsFromTheClock) {
+  Fixture f;
+  auto& pauser = f.object.AddComponent<Pauser>();
+  pauser.StartRoutine(pauser.SecondsThenFrameThenSeconds());
+  for (int i = 0; i < 10 && pauser.endedAt == 0; ++i) f.e.Tick();
+  EXPECT_EQ(pauser.endedAt - pauser.startedAt, 2u);
+}
+
 TEST(Routines, FrameWaitResumesEveryFrame) {
   Fixture f;
   f.worker.StartRoutine(f.worker.FrameByFrame());

@@ -17,7 +17,8 @@ Routine::~Routine() {
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
   auto& p = h.promise();
   p.waitKind = Routine::WaitKind::Seconds;
-  p.waitUntil = p.routines->Now() + static_cast<double>(seconds);
+  const double start = p.resumedFromSeconds ? p.dueAt : p.routines->Now();
+  p.waitUntil = start + static_cast<double>(seconds);
   p.waitFrame = p.routines->Frame();
 }
 
@@ -50,7 +51,10 @@ RoutineHandle Routines::Start(Component& owner, Routine routine) {
 
 void Routines::Resume(std::uint64_t id, Entry& entry) {
   entry.running = true;
-  entry.handle.promise().waitKind = Routine::WaitKind::None;
+  auto& p = entry.handle.promise();
+  p.resumedFromSeconds = p.waitKind == Routine::WaitKind::Seconds;
+  p.dueAt = p.waitUntil;
+  p.waitKind = Routine::WaitKind::None;
   entry.handle.resume();
   entry.running = false;
   if (entry.stopped || entry.handle.done()) Finish(id);

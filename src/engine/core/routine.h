@@ -13,7 +13,9 @@
 // Rules that must stay true:
 // - Starting a routine runs it at once, inside the starting call, up to its first wait.
 // - A wait of t seconds resumes in step 7 of the first later frame whose clock is at least
-//   t past the wait's start; a frame wait resumes in the next frame; waiting on a handle
+//   t past the wait's start. A wait that follows a timed wait at once starts when that one
+//   was due, not when its frame came: steps of 0.02 s keep to 0.02 s on average at 60 fps
+//   instead of taking two frames each. A frame wait resumes in the next frame; waiting on a handle
 //   resumes in the frame in which that routine ends (at once if it has already ended).
 // - A routine ends when stopped through its handle or when its component's object is
 //   deactivated or destroyed; its coroutine frame is freed then (or as soon as it is
@@ -50,6 +52,9 @@ class Routine {
     WaitKind waitKind = WaitKind::None;
     double waitUntil = 0;
     std::uint64_t waitFrame = 0;
+    // When the routine last resumed from a timed wait: when that wait was due.
+    bool resumedFromSeconds = false;
+    double dueAt = 0;
     RoutineHandle waitTarget;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

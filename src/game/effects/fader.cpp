@@ -1,5 +1,6 @@
 #include "game/effects/fader.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/scene/game_object.h"
@@ -24,6 +25,11 @@ engine::RoutineHandle Fader::StartFade(Action action, float newSpeed, bool towar
   fadeIn = towardsOpaque;
   fadeOut = !towardsOpaque;
   return StartRoutine(towardsOpaque ? FadeIn() : FadeOut());
+}
+
+float Fader::Seconds(float speed) {
+  // One wait per step; the last step's wait ends where the next run notices the limit.
+  return std::ceil(1 / (speed * STEP_FACTOR) - 1e-4f) * STEP_SECONDS;
 }
 
 void Fader::SetOpaque() { SetAlpha(1); }

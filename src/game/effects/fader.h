@@ -35,6 +35,9 @@ class Fader : public engine::Component {
   void SetOpaque();
   void SetTransparent();
 
+  // How long a whole fade at `speed` takes, the step that notices its end included.
+  static float Seconds(float speed);
+
   // The routines behind the start calls; they share this fader's fields.
   engine::Routine FadeIn();
   engine::Routine FadeOut();

@@ -175,12 +175,16 @@ engine::Routine ThemeManager::ExplosionSequence() {
     grassExplosion->transform().localScale = glm::vec3(explosionScale);
     co_await engine::WaitForSeconds{STEP_DELAY};
   }
-  // Reduced motion softens the flash into a slow fade.
-  const float soften = ReduceMotion::On(engine()) ? WHITE_SOFTENING : 1;
-  co_await engine::WaitFor{faderWhite->StartFadeIn(WHITE_IN_SPEED / soften)};
+  // Reduced motion leaves the flash out and keeps its time, so the forest wakes on cue.
+  const bool flash = !ReduceMotion::On(engine());
+  if (flash) {
+    co_await engine::WaitFor{faderWhite->StartFadeIn(WHITE_IN_SPEED)};
+  } else {
+    co_await engine::WaitForSeconds{Fader::Seconds(WHITE_IN_SPEED)};
+  }
   co_await engine::WaitForSeconds{WHITE_HOLD};
   largeTree->SetActive(true);
-  faderWhite->StartFadeOut(WHITE_OUT_SPEED / soften);
+  if (flash) faderWhite->StartFadeOut(WHITE_OUT_SPEED);
   co_await engine::WaitForSeconds{BEFORE_LIFE};
 
   StartRoutine(SpawnFlockSequence());

@@ -98,7 +98,6 @@ class ThemeManager : public engine::Component {
   static constexpr float WHITE_IN_SPEED = 0.3f;
   static constexpr float WHITE_OUT_SPEED = 0.2f;
   static constexpr float WHITE_HOLD = 1;
-  static constexpr float WHITE_SOFTENING = 4;  // the flash's fades take this many times longer with reduced motion
   static constexpr float BEFORE_LIFE = 1;
   static constexpr int SIDE_GRASS_COUNT = 4;
   static constexpr float SIDE_GRASS_STEP = 0.05f;

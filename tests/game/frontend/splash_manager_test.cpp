@@ -37,10 +37,10 @@ TEST(Splash, UncoversPlaysTheMusicReportsTheOpenOnceAndMovesToTheLobby) {
   h.game.Seconds(4);
   EXPECT_FLOAT_EQ(FaderAlpha(h), 0);
   EXPECT_EQ(LinesStartingWith(h.engine(), "Request Fail : network"), 1) << "offline: the report fails quietly";
-  h.game.Seconds(2);  // six seconds in: five of showing, then the closing fade
+  h.game.Seconds(1.5);  // five seconds of showing, then the closing fade of about 0.8 s
   EXPECT_EQ(h.engine().ActiveSceneName(), SplashScene::NAME);
   EXPECT_GT(FaderAlpha(h), 0.5f);
-  h.game.Seconds(0.6);
+  h.game.Seconds(0.5);
   EXPECT_EQ(h.engine().ActiveSceneName(), "Lobby");
   EXPECT_EQ(SoundManager::Instance.Get(), sound) << "the music plays on";
   EXPECT_TRUE(sound->GetComponent<engine::AudioSource>()->IsPlaying());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/effects/reduce_motion.h"
 #include "game/theme/tree.h"
 #include "game/theme/tree_leaf.h"
 #include "theme_fixture.h"
@@ -110,12 +111,30 @@ TEST(Celebration, PlaysItsWholeTimelineFromTheCharactersFinish) {
 
   EXPECT_EQ(f.birds.Steps(), 20);
   EXPECT_NEAR(f.birds.First(), 4.38f, FRAME) << "the first bird comes as the trees start";
-  // One more every 0.25 s, each wait rounded up to whole frames.
+  // One more every 0.25 s: each bird comes in the first frame at or after its time, so the
+  // frames' rounding never adds up.
   for (std::size_t i = 2; i < f.birds.changes.size(); ++i) {
-    const float gap = f.birds.changes[i].first - f.birds.changes[i - 1].first;
-    EXPECT_TRUE(gap >= 0.25f - 1e-4f && gap <= 0.25f + FRAME) << gap;
+    const float since = f.birds.changes[i].first - f.birds.changes[1].first;
+    const float due = 0.25f * static_cast<float>(i - 1);
+    EXPECT_TRUE(since >= due - 1e-4f && since <= due + FRAME) << i << ": " << since;
   }
   for (const auto& [t, count] : f.birds.changes) EXPECT_LE(count, 20);
+}
+
+// Players who asked for less motion get no white flash, yet the forest wakes on the same cue.
+TEST(Celebration, ReducedMotionLeavesTheFlashOutAndKeepsTheTimeline) {
+  CelebrationFixture full;
+  full.Play(8);
+  CelebrationFixture calm;
+  ReduceMotion::Set(calm.engine(), true);
+  calm.Play(8);
+  constexpr float FRAME = 0.02f + 1e-4f;
+
+  EXPECT_EQ(calm.white.Steps(), 0) << "the white panel never shows";
+  ASSERT_EQ(calm.largeTree.Steps(), 1);
+  EXPECT_NEAR(calm.largeTree.Last(), full.largeTree.Last(), FRAME);
+  EXPECT_NEAR(calm.grass.First(), full.grass.First(), FRAME);
+  EXPECT_EQ(calm.birds.changes.back().second, full.birds.changes.back().second);
 }
 
 // Trees at (x, 0, z) under the environment, each with one leaf that shows when it is woken.

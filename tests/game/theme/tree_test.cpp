@@ -95,9 +95,11 @@ TEST(Tree, LeavesBloomInTheOrderOfTheirDrawnKeysAndTiesKeepTheListOrder) {
   std::vector<int> expectedOrder;
   for (auto [key, index] : expected) expectedOrder.push_back(index);
   EXPECT_EQ(order, expectedOrder);
+  // Each leaf in the first frame at or after its time: the frames' rounding never adds up.
   for (std::size_t i = 1; i < times.size(); ++i) {
-    EXPECT_GE(times[i] - times[i - 1], delay - 1e-4f);
-    EXPECT_LE(times[i] - times[i - 1], delay + 1.0f / 60 + 1e-4f);
+    const float due = delay * static_cast<float>(i);
+    EXPECT_GE(times[i] - times[0], due - 1e-4f) << i;
+    EXPECT_LE(times[i] - times[0], due + 1.0f / 60 + 1e-4f) << i;
   }
 }
 
