@@ -111,8 +111,15 @@ std::vector<std::string> LevelSession::DebugLines() {
 }
 
 bool LevelSession::HasDebugLine(std::string_view line) {
-  std::vector<std::string> lines = DebugLines();
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
+  // Asked every frame while a level plays: search the text in place rather than split it.
+  GuiDebugger* overlay = GuiDebugger::Instance.Get();
+  if (!overlay || !overlay->text) return false;
+  const std::string_view text = overlay->text->text;
+  for (std::size_t at = text.find(line); at != std::string_view::npos; at = text.find(line, at + 1)) {
+    const std::size_t end = at + line.size();
+    if ((at == 0 || text[at - 1] == '\n') && (end == text.size() || text[end] == '\n')) return true;
+  }
+  return false;
 }
 
 void LevelSession::ClearDebugText() {

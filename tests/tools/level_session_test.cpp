@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board/piece_kit.h"
+#include "game/diagnostics/gui_debugger.h"
 #include "game/game_registry.h"
 
 namespace {
@@ -71,6 +72,29 @@ TEST_F(LevelSessionTest, CellsFollowTheTurnedWorld) {
   glm::vec3 other = session.WorldCentreOf({3, 1});
   EXPECT_NEAR(other.x, -4.5f, 1e-4f);
   EXPECT_NEAR(other.z, 1.5f, 1e-4f);
+}
+
+TEST_F(LevelSessionTest, FindsADebugLineOnlyAsAWholeLine) {
+  LevelSession session(driver, 2);
+  ASSERT_TRUE(session.Loaded());
+  GuiDebugger* overlay = GuiDebugger::Instance.Get();
+  ASSERT_TRUE(overlay && overlay->text);
+  struct Case {
+    const char* text;
+    bool found;
+  };
+  const Case cases[] = {
+      {"Current Object == EndPoint. Done.", true},
+      {"Pop Stack : 3\nCurrent Object == EndPoint. Done.", true},
+      {"Current Object == EndPoint. Done.\nReaching after loop", true},
+      {"x Current Object == EndPoint. Done.", false},
+      {"Current Object == EndPoint. Done.!\nCurrent Object == EndPoint. Done", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    overlay->text->text = c.text;
+    EXPECT_EQ(LevelSession::HasDebugLine(LevelSession::WIN_LINE), c.found) << c.text;
+  }
 }
 
 }  // namespace
