@@ -34,6 +34,9 @@ void LevelSelectorManager::Start() {
   currentPageIndex = engine().preferences().GetInt(Constant::KEY_MAX_UNLOCKED_LV, 1) / 10;
   if (currentPageIndex != 0) ChangeBackground(currentPageIndex - 1, currentPageIndex);
   LoadCurrentPage();
+  if (AllCleared()) {
+    if (engine::Text* caption = allClearedCaption.Get()) caption->text = ALL_CLEARED_TEXT;
+  }
   if (showRatePanel && engine().preferences().GetInt(KEY_ALREADY_RATE, 0) != 1) {
     PanelSwitch::Set(ratePanel, true);
     showRatePanel = false;
@@ -61,7 +64,7 @@ void LevelSelectorManager::RefreshLevelButtonStates() {
       button->SetCompleted();
     } else if (button->levelNum == maxUnlockedLevel) {
       button->Unlocked();
-      button->DisplayEffect();
+      if (InvitesPlay(*button)) button->DisplayEffect();
     } else {
       button->Locked();
     }
@@ -76,8 +79,12 @@ void LevelSelectorManager::LoadCurrentPage() {
     LevelButton* button = ref.Get();
     if (!button) continue;
     button->ResetFlock();
-    if (button->levelNum == maxUnlockedLevel) button->DisplayEffect();
+    if (button->levelNum == maxUnlockedLevel && InvitesPlay(*button)) button->DisplayEffect();
   }
+}
+
+bool LevelSelectorManager::InvitesPlay(const LevelButton& button) const {
+  return button.levelNum <= LAST_PLAYABLE_LV;
 }
 
 void LevelSelectorManager::ChangeBackground(int fromPage, int toPage) {

@@ -8,7 +8,8 @@
 // Pages hold levels by tens (page p: 10p .. 10p + 9, page 0: 1 .. 9), so the page of the
 // highest unlocked level M is M / 10. pageColors needs an entry, and pages a page, for every
 // index the start or the page buttons can reach; the page buttons' interactable flags keep
-// paging inside the range.
+// paging inside the range. Once every playable level is cleared, the open level above them
+// takes presses (the coming-soon panel) but no longer blinks, and allClearedCaption says so.
 #pragma once
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ class LevelSelectorManager : public engine::Component {
   static constexpr const char* KEY_ALREADY_RATE = RatePrompt::KEY_ALREADY_RATE;
   static constexpr const char* LOBBY_SCENE = "Lobby";
   static constexpr int LAST_PLAYABLE_LV = 30;
+  static constexpr const char* ALL_CLEARED_TEXT = "All 30 levels cleared!  More soon";
   static constexpr float FADE_OUT_SPEED = 0.3f;
   static constexpr float FADE_IN_SPEED = 0.5f;
   static constexpr float LEVEL_START_DELAY = 0.4f;
@@ -48,6 +50,7 @@ class LevelSelectorManager : public engine::Component {
   engine::Ref<engine::Button> buttonPrevious;
   engine::Ref<engine::Button> buttonHome;
   engine::Ref<engine::GameObject> panelComingSoon;
+  engine::Ref<engine::Text> allClearedCaption;  // the caption of the last playable level's page
 
   void Start() override;
   void Update() override;
@@ -62,12 +65,15 @@ class LevelSelectorManager : public engine::Component {
   void Back();
 
   int CurrentPageIndex() const { return currentPageIndex; }
+  bool AllCleared() const { return maxUnlockedLevel > LAST_PLAYABLE_LV; }
 
  private:
   void LoadMaxUnlockedLevel();
   void RefreshLevelButtonStates();
   void LoadCurrentPage();
   void CallbackHandler(LevelButton& button);
+  // The open level's ripples and blinking invite play, so a level still to come gets none.
+  bool InvitesPlay(const LevelButton& button) const;
   void ChangeBackground(int fromPage, int toPage);
   engine::Routine CameraBackgroundChangeSequence(std::string startColorHex, std::string endColorHex);
   engine::Routine StartLevelSequence(int levelNum, std::string sceneName);

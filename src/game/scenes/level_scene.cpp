@@ -60,6 +60,9 @@ constexpr float HILIGHT_RIM_WIDTH = 0.3f;
 constexpr float HILIGHT_RIM_HEIGHT = 0.06f;
 
 constexpr engine::Color PANEL_COLOUR{1, 1, 1, 0.88f};
+// Solid, so birds flying behind the win panel never show through its words; the warm tint is
+// what the see-through white took from the sky.
+constexpr engine::Color WIN_PANEL_COLOUR = art::Palette::Mix(art::Palette::WHITE, art::Palette::BACKGROUND, 1 - PANEL_COLOUR.a);
 constexpr engine::Color FADER_COLOUR = ScenePart::FADER_COLOUR;  // the scene starts covered
 
 // Templates of one scene load: the art is built once here and shared by every copy.
@@ -251,7 +254,7 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, cons
   ScenePart::Rect(win, {0.5f, 0}, {0, Layout::WIN_PANEL_Y}, Layout::WIN_PANEL_SIZE);
   auto& winPanel = win.AddComponent<engine::Image>();
   winPanel.sprite = art::PanelSprite(Layout::WIN_PANEL_SIZE);
-  winPanel.color = PANEL_COLOUR;
+  winPanel.color = WIN_PANEL_COLOUR;
   ScenePart::Label(s, win, "TextWin", "The forest wakes!", {0.5f, 0.5f}, {0, 130}, {680, 110}, Layout::CAPTION_FONT);
   ScenePart::IconButton(s, win, LevelScene::BUTTON_NEXT_LEVEL, art::Icon::Next, {0.5f, 0.5f}, {0, -90},
                         Layout::NEXT_SIZE, ScenePart::Call(manager, &GameManager::NextLevel));

@@ -200,6 +200,9 @@ GameObject& BuildPage(Scene& s, const SharedArt& art, int page, LevelSelectorMan
   engine::Text& levels = ScenePart::Label(s, pageCanvas, "TextLevels", LevelSelectorScene::LevelsCaption(page), {0.5f, 1},
                                           {0, -EDGE - 150}, {760, 70}, 42);
   levels.color = art::Palette::BARK;
+  if (first <= LevelSelectorManager::LAST_PLAYABLE_LV && LevelSelectorManager::LAST_PLAYABLE_LV <= last) {
+    manager.allClearedCaption = &levels;
+  }
   BuildPageDots(s, pageCanvas, art, page);
   const int count = last - first + 1;
   for (int level = first; level <= last; ++level) {

@@ -226,6 +226,32 @@ TEST(LevelSelectorLevels, LevelsAboveThirtyShowComingSoonAndThePanelTakesThePres
   EXPECT_EQ(GameManager::levelNum, 30) << "level 30 is still playable";
 }
 
+// Past the last playable level the selector says every level is cleared, and the level above
+// them, open but still to come, does not invite play: no blinking, no ripples.
+TEST(LevelSelectorLevels, AllLevelsClearedSaysSoAndInvitesNoPlayAboveThem) {
+  const struct {
+    int maxUnlocked;
+    bool allCleared;
+  } cases[] = {{30, false}, {31, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.maxUnlocked);
+    Selector s(Prefs(c.maxUnlocked));
+    ASSERT_EQ(s.ShownPage(), 3);
+    EXPECT_EQ(s.Manager().AllCleared(), c.allCleared);
+    const engine::Text& caption = *s.Manager().allClearedCaption;
+    EXPECT_TRUE(caption.gameObject().IsDescendantOf(*s.Manager().pages[3]));
+    EXPECT_EQ(caption.text, c.allCleared ? LevelSelectorManager::ALL_CLEARED_TEXT : Scene::LevelsCaption(3));
+    LevelButton& open = s.Button(c.maxUnlocked);
+    const float before = open.sideGrasses[0]->color.a;
+    s.h.game.Seconds(0.6);
+    EXPECT_EQ(open.sideGrasses[0]->color.a != before, !c.allCleared) << "blinking";
+    EXPECT_EQ(open.gameObject().FindChild("RectEffect") != nullptr, !c.allCleared) << "ripples";
+    EXPECT_FALSE(open.IsLocked());
+    s.Press(c.maxUnlocked);
+    EXPECT_EQ(s.h.IsShown(Scene::PANEL_COMING_SOON), c.allCleared);
+  }
+}
+
 TEST(LevelSelectorLevels, HomeHidesTheControlsAndFadesToTheLobby) {
   Selector s;
   s.h.game.TapUI(Scene::BUTTON_HOME);

@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/services/memory_preference_storage.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/ui_components.h"
 #include "game/activity/sdk_manager.h"
 #include "game/audio/sound_manager.h"
 #include "game/frontend/constant.h"
@@ -128,6 +129,8 @@ TEST(WinFlow, ALevelPlayedThroughInputCelebratesShowsItsPanelAndMovesOn) {
   while (!panel.ActiveSelf() && f.e().clock().time - finishedAt < 10) f.driver.Frames(1);
   ASSERT_TRUE(panel.ActiveSelf());
   EXPECT_NEAR(f.e().clock().time - finishedAt, 4.78f, 0.021f);
+  // Solid: the birds of the waking forest fly behind it without showing through the words.
+  EXPECT_EQ(panel.GetComponent<engine::Image>()->color.a, 1);
 
   // The panel's control: progress raised and saved once, the level selector after the fade.
   const int savesBefore = f.writes;

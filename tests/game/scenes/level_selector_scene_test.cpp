@@ -226,7 +226,7 @@ TEST(LevelSelectorLayout, NumbersStayReadableAndBlocksClearOfTheControlsOnEveryP
 TEST(LevelSelectorLayout, TheOpenLevelsRipplesStayOnItsOwnBlock) {
   for (const ScreenCase screen : SCREENS) {
     // The open level at the top of a page, at its foot, and one on each side of the trail.
-    for (const int open : {1, 9, 20, 30, 31}) {
+    for (const int open : {1, 9, 20, 21, 30}) {
       SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " open " + std::to_string(open));
       Selector s(screen.width, screen.height, open);
       const std::vector<LevelButton*> shown = s.ShownButtons();
