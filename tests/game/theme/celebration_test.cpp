@@ -51,7 +51,10 @@ struct CelebrationFixture : ThemeFixture {
     symbols.See(t, theme->symbols[0]->color.a);
     fog.See(t, theme->fogBottom2->GetComponent<engine::Image>()->color.a);
     birds.See(t, static_cast<float>(theme->flock->BirdCount()));
-    if (largeTree.changes.size() == 2 && largeTree.Last() == t) whiteWhenTreeOn = white.changes[white.changes.size() - 2].second;
+    // The white's fade-out takes its first step in the tree's frame: look one change back.
+    if (largeTree.changes.size() == 2 && largeTree.Last() == t) {
+      whiteWhenTreeOn = white.changes.size() >= 2 ? white.changes[white.changes.size() - 2].second : white.changes.back().second;
+    }
   }
   engine::Image* whiteImage;
   float start = 0;
@@ -131,6 +134,7 @@ TEST(Celebration, ReducedMotionLeavesTheFlashOutAndKeepsTheTimeline) {
   constexpr float FRAME = 0.02f + 1e-4f;
 
   EXPECT_EQ(calm.white.Steps(), 0) << "the white panel never shows";
+  EXPECT_EQ(calm.whiteWhenTreeOn, 0);
   ASSERT_EQ(calm.largeTree.Steps(), 1);
   EXPECT_NEAR(calm.largeTree.Last(), full.largeTree.Last(), FRAME);
   EXPECT_NEAR(calm.grass.First(), full.grass.First(), FRAME);
