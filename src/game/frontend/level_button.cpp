@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/set_active.h"
 #include "engine/scene/transform.h"
 #include "game/effects/popper.h"
 #include "game/effects/rect_effect.h"
@@ -75,9 +76,7 @@ void LevelButton::CheckStyleOverride() {
 
 void LevelButton::SetCompleted() {
   for (const auto& grass : sideGrasses) SetAlpha(grass, 1);
-  for (const engine::Ref<engine::GameObject>& symbol : symbols) {
-    if (engine::GameObject* o = symbol.Get()) o->SetActive(true);
-  }
+  for (const engine::Ref<engine::GameObject>& symbol : symbols) engine::SetActive(symbol, true);
   if (engine::GameObject* tree = largeTree.Get()) {
     tree->SetActive(true);
     const int pick = engine().random().Range(0, static_cast<int>(std::size(LARGE_TREE_HEADINGS)));
