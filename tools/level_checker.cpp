@@ -74,9 +74,8 @@ std::string LevelChecker::FileProblem(std::string_view text, int levelNum) {
 }
 
 std::string LevelChecker::SolverProblem(const SolverResult& result) {
-  if (result.solvedAtStart) return "already solved before any move";
-  if (!result.solvable) return "no solution with the offered pieces";
-  return "";
+  const std::optional<LevelCheck::Problem> problem = LevelCheck::RoadProblem(result);
+  return problem ? problem->Text() : "";
 }
 
 LevelReport LevelChecker::Check(int levelNum) {

@@ -63,10 +63,10 @@ TEST(LevelCheckerSolver, FailsLevelsWithoutSolutionOrSolvedAtStart) {
   solved.solvable = true;
   EXPECT_EQ(LevelChecker::SolverProblem(solved), "");
   SolverResult none;
-  EXPECT_EQ(LevelChecker::SolverProblem(none), "no solution with the offered pieces");
+  EXPECT_EQ(LevelChecker::SolverProblem(none), "No road joins the bases with the offered pieces.");
   SolverResult already = solved;
   already.solvedAtStart = true;
-  EXPECT_EQ(LevelChecker::SolverProblem(already), "already solved before any move");
+  EXPECT_EQ(LevelChecker::SolverProblem(already), "The level is solved before any move.");
 }
 
 TEST(LevelCheckerText, NamesShapesCellsAndTurns) {

@@ -11,7 +11,6 @@
 
 #include "game/board/floating_pieces.h"
 #include "game/board/level_model.h"
-#include "game/board/level_solver.h"
 #include "game/level/detail/level_json.h"
 
 namespace {
@@ -151,7 +150,12 @@ std::optional<Problem> LevelCheck::Check(const Data::Level& level) {
   const bool offersAPiece = std::any_of(std::begin(FloatingPieces::ALL), std::end(FloatingPieces::ALL),
                                         [&](const FloatingPieces::Piece& piece) { return !level.Hides(piece.name); });
   if (!offersAPiece) return Problem{Reason::NO_PIECE, {}};
-  const SolverResult result = LevelSolver::Solve(LevelModel::FromRecord(level));
+  return RoadProblem(LevelSolver::Solve(LevelModel::FromRecord(level)));
+}
+
+std::optional<Problem> LevelCheck::RoadProblem(const SolverResult& result) {
+  // Off-board bases whose exits meet share a pad or face away from the board, so the rules
+  // above refuse such a level first; this holds the rule whatever bases become.
   if (result.solvedAtStart) return Problem{Reason::SOLVED_AT_START, {}};
   if (!result.solvable) return Problem{Reason::NO_ROAD, {}};
   return std::nullopt;

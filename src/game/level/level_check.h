@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/board/level_solver.h"
 #include "game/level/level.h"
 
 class LevelCheck {
@@ -59,6 +60,8 @@ class LevelCheck {
   static std::optional<Problem> Read(std::string_view text, Data::Level& out);
   // The first thing that keeps the record from being played, or nothing.
   static std::optional<Problem> Check(const Data::Level& level);
+  // What the solver's answer for a level's pieces says against playing it, or nothing.
+  static std::optional<Problem> RoadProblem(const SolverResult& result);
   // The reason's sentence, with a "{}" for each detail.
   static const char* Wording(Reason reason);
 };
