@@ -108,11 +108,7 @@ void Preferences::Load() {
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
-  const auto found = values.find(key);
-  if (found == values.end() || !std::holds_alternative<int>(found->second)) {
-    return defaultValue;
-  }
-  return std::get<int>(found->second);
+  return HasInt(key) ? std::get<int>(values.at(key)) : defaultValue;
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
@@ -134,6 +130,11 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
 }
 
 bool Preferences::HasKey(const std::string& key) const { return values.contains(key); }
+
+bool Preferences::HasInt(const std::string& key) const {
+  const auto found = values.find(key);
+  return found != values.end() && std::holds_alternative<int>(found->second);
+}
 
 void Preferences::DeleteKey(const std::string& key) {
   values.erase(key);

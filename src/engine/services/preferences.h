@@ -40,6 +40,7 @@ class Preferences {
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
+  bool HasInt(const std::string& key) const;  // the key holds an int (not a string)
   void DeleteKey(const std::string& key);
   void DeleteAll();
 

@@ -11,12 +11,14 @@
 #include <functional>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/services/preferences.h"
+#include "support/own_mounts.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
@@ -298,6 +300,55 @@ TEST_F(FilePreferenceStorageTest, AStoreNeverGrowsPastWhatTheNextStartReads) {
   log.ClearLines();
   EXPECT_EQ(Open()->GetInt("max_unlocked_lv"), 9);
   EXPECT_TRUE(log.Lines().empty()) << "the store still reads: " << log.Lines().front();
+}
+
+// What keeps a copy from saving is named, and never taken for another running copy. The mounts
+// are made in a child of its own (CI runs as root, where permission bits would not stop it).
+TEST_F(FilePreferenceStorageTest, AFolderThatCannotTakeTheSaveSaysWhy) {
+  struct Case {
+    const char* what;
+    bool mounts;
+    std::function<std::string()> plant;  // in the child: empty, or why the setting-up failed
+    std::string says;
+  };
+  const fs::path elsewhere = temp.Path() / "elsewhere";
+  const Case cases[] = {
+      {"read-only folder", true, [&] { return test_support::BindMount(folder, folder, true); },
+       "read-only file system"},
+      {"no free inodes", true, [&] { return test_support::MountTmpfs(folder, "size=64k,nr_inodes=2,mode=0700"); },
+       "no free space or no free inodes"},
+      {"symlinked lock", false,
+       [&] { return ::symlink(elsewhere.c_str(), (folder / "preferences.lock").c_str()) == 0 ? "" : "symlink"; },
+       "its lock file preferences.lock is a symbolic link"},
+  };
+  std::string skipped;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    WriteFile(store, R"({"level":3})");
+    const auto attempt = [&]() -> std::string {
+      if (std::string failed = c.plant(); !failed.empty()) return "set-up failed: " + failed;
+      Log childLog;
+      childLog.SetEcho(false);
+      Preferences prefs(std::make_unique<FilePreferenceStorage>(folder), childLog);
+      prefs.SetInt("level", 4);
+      std::string said = prefs.Save() ? "saved\n" : "not saved\n";
+      for (const std::string& line : childLog.Lines()) said += line + "\n";
+      return said;
+    };
+    std::string why;
+    const std::optional<std::string> said = c.mounts ? test_support::RunWithOwnMounts(attempt, why) : attempt();
+    if (!said) {
+      skipped += std::string(" ") + c.what + " (" + why + ")";
+      continue;
+    }
+    EXPECT_EQ(said->rfind("not saved\nCould not save preferences to " + store.string() + ": ", 0), 0u) << *said;
+    EXPECT_NE(said->find(c.says), std::string::npos) << *said;
+    EXPECT_EQ(said->find("another running copy"), std::string::npos) << *said;
+    EXPECT_FALSE(fs::exists(elsewhere)) << "nothing is made through the link";
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "no mounts of its own for a child here, so not run:" << skipped;
 }
 
 TEST_F(FilePreferenceStorageTest, FailedWriteReportsFalseAndLogs) {
