@@ -40,8 +40,8 @@ EM_JS(char*, mg_storage_read, (const char* prefixText, const char* legacyText), 
       let old = null;
       try { old = JSON.parse(legacy); } catch (e) {}
       if (old === null || typeof old !== "object" || Array.isArray(old)) return copy(legacy);
-      for (const [key, value] of Object.entries(old)) {
-        if (storage.getItem(prefix + key) === null) storage.setItem(prefix + key, JSON.stringify(value));
+      for (const key of Object.keys(old)) {
+        if (storage.getItem(prefix + key) === null) storage.setItem(prefix + key, JSON.stringify(old[key]));
       }
       storage.removeItem(legacyKey);
     }
@@ -63,6 +63,7 @@ EM_JS(char*, mg_storage_read, (const char* prefixText, const char* legacyText), 
 
 // Makes the per-key items hold the JSON object `text`: an item is set only when its value
 // changes and removed only when its key is gone. 1 on success, 0 when the browser refused.
+// (No destructuring in these bodies: the EM_JS macro splits its text at such commas.)
 EM_JS(int, mg_storage_write, (const char* prefixText, const char* text), {
   try {
     const storage = window.localStorage;
@@ -73,8 +74,8 @@ EM_JS(int, mg_storage_write, (const char* prefixText, const char* text), {
       const name = storage.key(i);
       if (name.startsWith(prefix) && !Object.prototype.hasOwnProperty.call(next, name.slice(prefix.length))) gone.push(name);
     }
-    for (const [key, value] of Object.entries(next)) {
-      const item = JSON.stringify(value);
+    for (const key of Object.keys(next)) {
+      const item = JSON.stringify(next[key]);
       if (storage.getItem(prefix + key) !== item) storage.setItem(prefix + key, item);
     }
     for (const name of gone) storage.removeItem(name);
