@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "game/scenes/level_selector_scene.h"
@@ -53,6 +54,23 @@ TEST(ProgressReader, StoredProgressOfAnyShapeIsHeldToPlayableLevelsWithOneWarnin
     EXPECT_EQ(LinesContaining(h.engine(), "no page colour"), 0);
     EXPECT_EQ(h.Saved("max_unlocked_lv"), c.saved);
   }
+}
+
+// Two copies of the game on one store, as the game sets them up: the one that read the store
+// before the other's win cannot take that win back with an older one of its own.
+TEST(ProgressReader, ACopyThatReadTheStoreEarlierNeverLowersAnothersProgress) {
+  FrontHarness a(FrontOptions().Prefs(R"({"max_unlocked_lv": 4})"));
+  platform::HeadlessOptions options;
+  options.preferences = std::make_unique<engine::MemoryPreferenceStorage>(a.store);
+  platform::HeadlessDriver b(std::move(options));
+  RegisterGameScenes(b.engine());
+
+  a.engine().preferences().SetInt("max_unlocked_lv", 9);
+  a.engine().preferences().Save();
+  b.engine().preferences().SetInt("max_unlocked_lv", 5);
+  b.engine().preferences().Save();
+  EXPECT_EQ(a.Saved("max_unlocked_lv"), 9);
+  EXPECT_EQ(ProgressReader::MaxUnlockedLevel(b.engine()), 9);
 }
 
 }  // namespace
