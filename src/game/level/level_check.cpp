@@ -102,11 +102,12 @@ std::string UnknownKeyIn(const nlohmann::json& value, const Shape& shape, const 
     }
   }
   if (shape.kind != Kind::RECORD || !value.is_object()) return "";
-  for (const auto& [key, member] : value.items()) {
+  for (const auto& item : value.items()) {
+    const std::string& key = item.key();
     const auto field = std::find_if(shape.fields.begin(), shape.fields.end(),
                                     [&](const FieldShape& f) { return key == f.key; });
     if (field == shape.fields.end()) return Joined(where, key);
-    const std::string inner = UnknownKeyIn(member, *field->shape, Joined(where, key));
+    const std::string inner = UnknownKeyIn(item.value(), *field->shape, Joined(where, key));
     if (!inner.empty()) return inner;
   }
   return "";
