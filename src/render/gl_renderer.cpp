@@ -35,8 +35,10 @@ void GlRenderer::Render(engine::Engine& engine) {
   lists_->Collect(engine.scene());
   world_->Build(*lists_, screen, *gpu_);
   canvas_->Build(*lists_, screen, *gpu_);
+  gpu_->EndUploads();
   gpu_->stats.prepareMilliseconds =
-      std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+      std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count() -
+      gpu_->stats.uploadMilliseconds;
   gpu_->Upload();
 
   engine::Color clear = lists_->camera ? lists_->camera->backgroundColor : NO_CAMERA_COLOR;

@@ -50,6 +50,7 @@ class MeshCache {
   GpuMesh& Get(const engine::MeshPtr& mesh);
   void EndFrame();
   std::size_t Size() const { return cache_.Size(); }
+  const auto& Made() const { return cache_.Made(); }
   std::uint64_t Frame() const { return cache_.Frame() + 1; }  // never 0, unlike a fresh seenFrame
 
  private:

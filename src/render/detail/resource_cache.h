@@ -2,6 +2,7 @@
 // reference to each source so an address is never reused while its copy lives, and lets go
 // of copies that no frame has used for EVICT_AFTER_FRAMES frames.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -14,11 +15,22 @@ class ResourceCache {
   static constexpr std::uint64_t EVICT_AFTER_FRAMES = 300;
   static constexpr std::uint64_t SWEEP_EVERY_FRAMES = 60;
 
+  // What making copies has cost since the cache began: how many, and their wall time.
+  struct MakeCost {
+    std::uint64_t count = 0;
+    double milliseconds = 0;
+  };
+
   // The copy of `source`, made by `make(const Source&)` on first use; marks it used.
   template <class Make>
   Resource& Get(const std::shared_ptr<const Source>& source, Make make) {
     auto it = entries_.find(source.get());
-    if (it == entries_.end()) it = entries_.emplace(source.get(), Entry{source, make(*source), frame_}).first;
+    if (it == entries_.end()) {
+      auto start = std::chrono::steady_clock::now();
+      it = entries_.emplace(source.get(), Entry{source, make(*source), frame_}).first;
+      made_.count += 1;
+      made_.milliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
     it->second.lastUsed = frame_;
     return it->second.resource;
   }
@@ -46,6 +58,7 @@ class ResourceCache {
 
   std::size_t Size() const { return entries_.size(); }
   std::uint64_t Frame() const { return frame_; }
+  const MakeCost& Made() const { return made_; }
 
  private:
   struct Entry {
@@ -56,6 +69,7 @@ class ResourceCache {
 
   std::unordered_map<const Source*, Entry> entries_;
   std::uint64_t frame_ = 0;
+  MakeCost made_;
 };
 
 }  // namespace render::detail
