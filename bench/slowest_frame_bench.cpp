@@ -1,15 +1,16 @@
-// The slowest frame a player meets, with the GL renderer on Mesa's software rasteriser at
-// 1080 x 1920: the whole celebration of a solved level, the lobby's first seconds, and the
-// level selector with a page turned and a locked block pressed. Every frame is timed alone,
-// and the figures split what a frame costs our own code from what it costs the GPU driver:
+// The slowest frame a player meets, with the GL renderer on Mesa's software rasteriser: the
+// whole celebration of a solved level, the lobby's first seconds, and the level selector with
+// a page turned and a locked block pressed. Every frame is timed alone, and the figures split
+// what a frame costs our own code from what it costs the GPU driver:
 //   own_ms     the game's tick plus the renderer's preparation (walking the scene, filling
 //              the frame's streams), uploads left out
 //   upload_ms  making GPU copies of meshes and sprites, timed on their own
 //   driver_ms  the rest of the renderer's call: the GL driver up to each call's return
 //   tick_ms    the whole frame on this thread (the rasteriser's finish left out)
-// Times are this thread's CPU time, apart from the renderer's own split of its call (wall time,
-// a fraction of a millisecond). The scene's load frame is reported apart (load_*); the rest give the slowest (worst_*) and
-// the frame it happened in. The goal is no frame after the load above 4 ms of own time.
+// Times are this thread's CPU time, apart from the renderer's own split of its call (wall
+// time). The scene's load frame is reported apart (load_*); the other frames give the slowest
+// (worst_*) and the frame it happened in. The goal: no frame after the load above 4 ms of own
+// time, and no upload after it at all (uploads_after_load).
 //
 //   build/mossgate_bench --benchmark_filter=SlowestFrame
 #include <GLES3/gl3.h>
@@ -37,8 +38,11 @@
 
 namespace {
 
-constexpr int WIDTH = 1080;
-constexpr int HEIGHT = 1920;
+// The figures are CPU time of this thread, which the screen's size hardly changes; a small
+// screen without multisampling keeps the rasteriser's share of the run short.
+constexpr int WIDTH = 540;
+constexpr int HEIGHT = 960;
+constexpr int SAMPLES = 1;
 constexpr int CELEBRATED_LEVEL = 12;
 // From the win to well past the twentieth bird, the last leaf and the fog's end.
 constexpr double CELEBRATION_SECONDS = 16;
@@ -164,7 +168,7 @@ struct GlRun {
       return false;
     }
     ResetGameStatics();
-    target = std::make_unique<render::OffscreenTarget>(WIDTH, HEIGHT);
+    target = std::make_unique<render::OffscreenTarget>(WIDTH, HEIGHT, SAMPLES);
     target->Bind();
     renderer = std::make_unique<TimedRenderer>();
     platform::HeadlessOptions options;
