@@ -3,23 +3,26 @@
 // window's portrait frame.
 //
 //   platform::SdlInput input;
-//   input.SetFrame(platform::PortraitFrame::Fit(drawableWidth, drawableHeight));  // and on resize
+//   input.SetFrame(platform::PortraitFrame::Fit(drawableWidth, drawableHeight));  // at the start
+//   input.SetFrame(frame, &engine.input());   // on a resize: fingers down move to their points in it
 //   while (SDL_PollEvent(&event)) input.Handle(event, engine);   // between frames
 #pragma once
 #include "platform/shared/finger_tracker.h"
 #include "platform/shared/portrait_frame.h"
 
 union SDL_Event;
+struct SDL_TouchFingerEvent;
 
 namespace engine {
 class Engine;
+class PointerInput;
 }
 
 namespace platform {
 
 class SdlInput {
  public:
-  void SetFrame(const PortraitFrame& frame) { frame_ = frame; }
+  void SetFrame(const PortraitFrame& frame, engine::PointerInput* heldFingers = nullptr);
   // Pushes the event's finger, or Escape as a back, to engine.input(); false for other events.
   // A finger going down in a band beside the frame is not the game's and is left out.
   bool Handle(const SDL_Event& event, engine::Engine& engine);
@@ -27,6 +30,9 @@ class SdlInput {
   void CancelAll(engine::Engine& engine);
 
  private:
+  // A finger's point in drawable pixels of the window as it is.
+  glm::vec2 Pixels(const SDL_TouchFingerEvent& finger) const;
+
   FingerTracker fingers_;
   PortraitFrame frame_;
 };

@@ -104,6 +104,7 @@ class WebApp {
     touch_ = std::make_unique<touch::TouchInput>(*engine_);
     engine_->AddInputStage(*touch_);
     input_ = std::make_unique<WebInput>(*engine_, canvas_.c_str());
+    input_->beforeEvent = [this] { SyncCanvasSize(); };
     back_ = std::make_unique<BrowserBack>(*engine_);
     SyncCanvasSize();
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
