@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/board/level_difficulty.h"
 #include "game/board/level_solver.h"
-#include "level_difficulty.h"
 #include "platform/headless/headless_driver.h"
 
 namespace tools {

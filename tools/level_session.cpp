@@ -78,7 +78,8 @@ LevelSession::LevelSession(platform::HeadlessDriver& driver, int levelNum) : dri
 SolverLevel LevelSession::Model() const {
   const Data::Base& s = level_.startPoint;
   const Data::Base& t = level_.endPoint;
-  SolverLevel model{LevelSolver::FeedOf(s.x, s.y, s.rot), LevelSolver::FeedOf(t.x, t.y, t.rot), {}};
+  SolverLevel model{LevelSolver::FeedOf(s.x, s.y, s.rot), LevelSolver::FeedOf(t.x, t.y, t.rot), {},
+                    LevelSolver::CellsOf(level_.blocked)};
   for (const OfferedPiece& p : offered_) model.pieces.push_back({p.name, p.sides});
   return model;
 }

@@ -272,6 +272,29 @@ static engine::MeshPtr BuildRockMesh(std::uint32_t seed) {
   return b.Build("Rock");
 }
 
+static engine::MeshPtr BuildBoulderMesh(std::uint32_t seed) {
+  MeshBuilder b;
+  Prng rng(seed * 2654435761u + 77u);
+  const BlobStyle crowned{Palette::STONE, Palette::MOSS, 0.6f, 0.06f};
+  const BlobStyle bare{Palette::STONE_DARK, Palette::STONE_LIGHT, 0.8f, 0.08f};
+  // The big stone sits a little sunk, so it grows out of the ground rather than rests on it.
+  const glm::vec3 radii(rng.Range(0.78f, 0.88f), rng.Range(0.8f, 0.9f), rng.Range(0.7f, 0.8f));
+  b.Blob({0, radii.y * 0.72f, 0}, radii, 0.2f, 0, rng, crowned);
+  // A few stones at its foot, round it at irregular headings.
+  const float first = rng.Range(0.0f, glm::two_pi<float>());
+  for (int i = 0; i < 3; ++i) {
+    const float heading = first + static_cast<float>(i) * 2.1f + rng.Range(-0.3f, 0.3f);
+    const float size = rng.Range(0.28f, 0.4f);
+    const glm::vec3 at = Heading(heading, 0) * (radii.x + size * 0.45f);
+    b.Blob({at.x, size * 0.45f, at.z}, {size, size * 0.8f, size * 0.9f}, 0.25f, 0, rng, i == 0 ? crowned : bare);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec3 at = Heading(first + 1.0f + static_cast<float>(i) * 1.6f, 0) * (radii.x + 0.05f);
+    Tuft(b, rng, at, 0.24f, 0.08f, 0.03f);
+  }
+  return b.Build("Boulder");
+}
+
 static engine::MeshPtr BuildGrassRingMesh() {
   MeshBuilder b;
   Prng rng(53);
@@ -350,6 +373,7 @@ engine::MeshPtr LeafClusterMesh(std::uint32_t seed) { return MadeOncePer<BuildLe
 engine::MeshPtr LivingTreeMesh(std::uint32_t seed) { return MadeOncePer<BuildLivingTreeMesh>(seed); }
 engine::MeshPtr LargeTreeMesh() { return MadeOnce<BuildLargeTreeMesh>(); }
 engine::MeshPtr RockMesh(std::uint32_t seed) { return MadeOncePer<BuildRockMesh>(seed); }
+engine::MeshPtr BoulderMesh(std::uint32_t seed) { return MadeOncePer<BuildBoulderMesh>(seed); }
 engine::MeshPtr GrassRingMesh() { return MadeOnce<BuildGrassRingMesh>(); }
 engine::MeshPtr SideGrassMesh(std::uint32_t seed) { return MadeOncePer<BuildSideGrassMesh>(seed); }
 engine::MeshPtr CrystalMesh() { return MadeOnce<BuildCrystalMesh>(); }

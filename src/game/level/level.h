@@ -1,5 +1,6 @@
-// One level file: where the bases stand, the world's starting yaw and the floating pieces the
-// level hides. Keys are the field names; a missing key keeps the field's default.
+// One level file: where the bases stand, the world's starting yaw, the floating pieces the
+// level hides and the cells its rocks block. Keys are the field names; a missing key keeps
+// the field's default.
 //   Data::Level level;
 //   if (Data::Level::Parse(R"({"lv": 3, "rot": 90, "blackList": ["Cross1"]})", level)) ...
 //   level.Details();   // "Level: 3\nStartPoint:  > 0 At 0,0\nEndPoint:  > 0 At 0,0"
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "game/level/base.h"
+#include "game/level/cell.h"
 
 namespace Data {
 
@@ -20,10 +22,13 @@ struct Level {
   Base endPoint;
   Base middlePoint;                   // built only when enabled
   std::vector<std::string> blackList;  // names of floating pieces this level hides
+  std::vector<Cell> blocked;           // board cells a rock stands on; no road crosses them
 
   // Whether the level hides the floating piece of that scene-object name: an exact,
   // case-sensitive match with an entry of blackList. The one rule for hidden pieces.
   bool Hides(std::string_view pieceName) const;
+  // Whether a rock stands on the cell.
+  bool Blocks(Cell cell) const;
 
   // False when the text is not one JSON object; `out` is then left as it was.
   static bool Parse(std::string_view text, Level& out);

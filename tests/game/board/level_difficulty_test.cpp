@@ -1,4 +1,4 @@
-#include "level_difficulty.h"
+#include "game/board/level_difficulty.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,6 @@
 #include "support/solver_levels.h"
 
 namespace {
-
-using tools::Difficulty;
-using tools::LevelDifficulty;
 
 using namespace solver_levels;
 
