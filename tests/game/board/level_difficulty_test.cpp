@@ -53,12 +53,33 @@ TEST(LevelDifficultyShortest, CellsBetweenTheFeeds) {
   EXPECT_EQ(LevelDifficulty::ShortestRoad(across), 7) << "corner to corner";
 }
 
+TEST(LevelDifficultyRocks, TheShortRoadAndThePlainSearchGoRoundRocks) {
+  SolverLevel straights = ColumnLevel(Pieces({N | S, N | S, N | S, N | S}));
+  straights.blocked = {{1, 2}};
+  EXPECT_EQ(LevelDifficulty::PlainTries(straights), 0) << "the column is cut: the search lays nothing on the rock";
+
+  // A rock on (1,1): the shortest road goes round it, six cells, and is no trap.
+  SolverLevel level = ColumnLevel(Pieces({N | S, N | S, N | E, N | E, N | E, N | E}));
+  level.blocked = {{1, 1}};
+  EXPECT_EQ(LevelDifficulty::ShortestRoad(level), 6);
+  const Difficulty d = LevelDifficulty::Measure(level, LevelSolver::Solve(level));
+  EXPECT_EQ(d.fewestPieces, 6);
+  EXPECT_FALSE(d.shortRoadFails);
+  EXPECT_GT(d.tries, 6);
+
+  level.blocked = {{0, 1}, {1, 1}, {2, 1}, {3, 1}};
+  EXPECT_EQ(LevelDifficulty::ShortestRoad(level), 0) << "a wall of rocks leaves no road";
+  EXPECT_EQ(LevelDifficulty::PlainTries(level), 0);
+}
+
 TEST(LevelDifficultyTurnedBoard, FloatingPiecesLandAQuarterLeftPerRightTurn) {
   SolverLevel level = CornerLevel(Pieces({N | E, N | S}));
   SolverLevel turned = LevelDifficulty::TurnedBoard(level, 1);
   EXPECT_EQ(turned.pieces[0].sides, W | N);
   EXPECT_EQ(turned.pieces[1].sides, E | W);
   EXPECT_EQ(turned.start.cell, level.start.cell) << "bases turn with the board";
+  level.blocked = {{2, 2}};
+  EXPECT_EQ(LevelDifficulty::TurnedBoard(level, 1).blocked, level.blocked) << "and so do rocks";
   EXPECT_EQ(LevelDifficulty::TurnedBoard(level, 4).pieces[0].sides, N | E);
 }
 
