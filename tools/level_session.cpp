@@ -8,6 +8,7 @@
 
 #include "engine/services/preferences.h"
 #include "game/board/base_path.h"
+#include "game/board/board_rocks.h"
 #include "game/board/connector.h"
 #include "game/board/piece_kit.h"
 #include "game/board/route_search.h"
@@ -56,10 +57,15 @@ LevelSession::LevelSession(platform::HeadlessDriver& driver, int levelNum) : dri
   LoadLevel(e, levelNum);
   double loaded = e.clock().exactTime;
   std::vector<GameManager*> managers = e.scene().FindAll<GameManager>();
-  if (managers.size() != 1 || e.ActiveSceneName() != LevelScene::NAME) return;
+  // A level the game refuses leaves for the level selector in the next frame, its manager
+  // with it.
+  if (managers.size() != 1 || e.ActiveSceneName() != LevelScene::NAME || !managers.front()->levelFile.problem.empty()) {
+    return;
+  }
   manager_ = managers.front();
   level_ = manager_->levelFile.level;  // as the scene read it
   driver_.Until(loaded + PiecesReadySeconds(ShownPieces(*manager_)));
+  if (!manager_) return;
 
   glm::quat toBoard = glm::inverse(manager_->world->transform().Rotation());
   for (engine::GameObject* child : manager_->nodeFloatingPaths->Children()) {
@@ -78,9 +84,14 @@ LevelSession::LevelSession(platform::HeadlessDriver& driver, int levelNum) : dri
 SolverLevel LevelSession::Model() const {
   const Data::Base& s = level_.startPoint;
   const Data::Base& t = level_.endPoint;
-  SolverLevel model{LevelSolver::FeedOf(s.x, s.y, s.rot), LevelSolver::FeedOf(t.x, t.y, t.rot), {},
-                    LevelSolver::CellsOf(level_.blocked)};
+  SolverLevel model{LevelSolver::FeedOf(s.x, s.y, s.rot), LevelSolver::FeedOf(t.x, t.y, t.rot), {}};
   for (const OfferedPiece& p : offered_) model.pieces.push_back({p.name, p.sides});
+  // The rocks where the scene shows them.
+  if (const BoardRocks* rocks = manager_->boardRocks.Get()) {
+    for (const engine::GameObject* rock : rocks->gameObject().Children()) {
+      model.blocked.push_back(LevelSolver::CellAt(rocks->transform().InverseTransformPoint(rock->transform().Position())));
+    }
+  }
   return model;
 }
 

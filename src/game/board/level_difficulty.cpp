@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 
+#include "game/board/level_model.h"
 #include "game/board/piece_kit.h"
 
 namespace {
@@ -120,6 +121,18 @@ SolverLevel LevelDifficulty::TurnedBoard(const SolverLevel& level, int quarterTu
   SolverLevel turned = level;
   for (SolverPiece& p : turned.pieces) p.sides = PieceKit::TurnedSides(p.sides, -quarterTurns);
   return turned;
+}
+
+LevelDifficulty::Verdict LevelDifficulty::Judge(const Data::Level& record) {
+  Verdict verdict;
+  verdict.problem = LevelCheck::Check(record);
+  if (verdict.problem) return verdict;
+  const SolverLevel model = LevelModel::FromRecord(record);
+  verdict.result = LevelSolver::Solve(model);
+  std::optional<BaseFeed> middle;
+  if (const Data::Base& m = record.middlePoint; m.enabled) middle = LevelSolver::FeedOf(m.x, m.y, m.rot);
+  verdict.difficulty = Measure(model, verdict.result, middle);
+  return verdict;
 }
 
 Difficulty LevelDifficulty::Measure(const SolverLevel& level, const SolverResult& result,

@@ -2,9 +2,12 @@
 // every road, what a plain search in the player's own order has to try before the bases join,
 // and what the starting yaw, a middle base and the rocks add.
 //
-//   SolverLevel level = LevelModel::FromRecord(record);
+//   LevelDifficulty::Verdict v = LevelDifficulty::Judge(record);    // a level record in
+//   if (v.problem) show(v.problem->Text());                         // why it cannot be played
+//   else show(v.difficulty.Tenths());                               // the measure, in tenths
+//
+//   SolverLevel level = session.Model();                            // or a model already solved
 //   Difficulty d = LevelDifficulty::Measure(level, LevelSolver::Solve(level), middleFeed);
-//   d.Tenths();   // the measure, in tenths, as docs/levels.md prints it
 //
 // Score = fewest pieces + fewest turns / 2 + decoys + 2 when the short road fails
 //         + log2(tries of the plain search) - log2(solutions).
@@ -15,6 +18,8 @@
 #include <optional>
 
 #include "game/board/level_solver.h"
+#include "game/level/level.h"
+#include "game/level/level_check.h"
 
 struct Difficulty {
   int fewestPieces = 0;
@@ -33,6 +38,13 @@ struct Difficulty {
 
 class LevelDifficulty {
  public:
+  // The record check's verdict on a level and, when it can be played, how hard it is.
+  struct Verdict {
+    std::optional<LevelCheck::Problem> problem;  // why it cannot be played; then no difficulty
+    Difficulty difficulty;
+    SolverResult result;  // the solver's answer, with a road of the fewest pieces
+  };
+  static Verdict Judge(const Data::Level& record);
   // `middle` is the middle base's feed when the level has one. `result` must be solvable.
   static Difficulty Measure(const SolverLevel& level, const SolverResult& result,
                             std::optional<BaseFeed> middle = std::nullopt);
@@ -42,8 +54,8 @@ class LevelDifficulty {
   // A depth-first search that lays the road from the start base on, trying the offered pieces
   // in the order they float (a second copy of a shape only once the first is on the board) and
   // each as it lands, then turned right, left, twice, never onto a rock. It allows itself the
-  // fewest cells the bases and rocks allow first and one piece more each round. Returns the pieces it laid until the end
-  // base's exit was reached, over all rounds; 0 when it never was.
+  // fewest cells the bases and rocks allow first and one piece more each round. Returns the
+  // pieces it laid until the end base's exit was reached, over all rounds; 0 when it never was.
   static long PlainTries(const SolverLevel& level);
   // The level as it plays after the board is turned `quarterTurns` right before any piece is
   // picked up: bases turn with the board, floating pieces do not.

@@ -38,11 +38,15 @@ struct BaseFeed {
   BoardCell cell;
   unsigned side = 0;
   BoardCell pad;
+
+  bool operator==(const BaseFeed&) const = default;
 };
 
 struct SolverPiece {
   std::string name;
   unsigned sides = 0;  // open sides in the board's frame, as the piece lands before any turn
+
+  bool operator==(const SolverPiece&) const = default;
 };
 
 struct Placement {
@@ -75,6 +79,7 @@ struct SolverLevel {
   std::vector<BoardCell> blocked{};  // cells rocks stand on; left out, none
 
   bool Blocks(BoardCell cell) const;
+  bool operator==(const SolverLevel&) const = default;
 };
 
 struct SolverResult {

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/orientation.h"
 #include "engine/view/camera.h"
+#include "game/board/floating_pieces.h"
 #include "game/board/path.h"
 #include "game/play/game_manager_test_access.h"
 #include "game/scenes/level_scene.h"
@@ -20,7 +22,7 @@
 namespace {
 
 using Access = GameManagerTestAccess;
-constexpr int ALL_PIECES = static_cast<int>(std::size(LevelScene::FLOATING_PIECES));
+constexpr int ALL_PIECES = static_cast<int>(std::size(FloatingPieces::ALL));
 
 // A start base feeding the corner cell (3,0) from the south, the end base feeding it from the
 // east; every piece offered; rocks on the `blocked` cells.
@@ -53,6 +55,66 @@ touch::Finger FingerAt(glm::vec2 point) {
   touch::Finger f;
   f.screenPosition = f.lastScreenPosition = f.startScreenPosition = point;
   return f;
+}
+
+// The loader reads "blocked" through the one level check: an unplayable list is one log line
+// and the level selector, with nothing built; a good one puts its rocks on the board.
+TEST(BoardRocks, TheLoaderTakesAGoodListAndRefusesEachBadEntry) {
+  const std::string middle = R"(, "middlePoint": {"enabled": true, "name": "base-3", "rot": 90, "x": -2, "y": -1})";
+  const auto level = [](const std::string& blocked, const std::string& extra = "") {
+    return R"({"lv": 2, "startPoint": {"name": "base-1", "x": 1, "y": -2},
+               "endPoint": {"name": "base-2", "rot": 270, "x": 2, "y": -2})" + blocked + extra + "}";
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string reason;  // empty: plays
+    std::size_t rocks;
+  };
+  const Case cases[] = {
+      {"no key: no rocks", level(""), "", 0},
+      {"an empty list: no rocks", level(R"(, "blocked": [])"), "", 0},
+      {"two rocks", level(R"(, "blocked": [{"column": 0, "row": 0}, {"row": 3, "column": 3, "note": 1}])"), "", 2},
+      {"not a list", level(R"(, "blocked": {"column": 0, "row": 0})"), "The value of blocked must be a list of cells.", 0},
+      {"an entry that is no object", level(R"(, "blocked": [{"column": 0, "row": 0}, [1, 2]])"),
+       "The value of blocked[1] must be an object.", 0},
+      {"no column", level(R"(, "blocked": [{"row": 2}])"), "The value of blocked[0].column is missing.", 0},
+      {"no row", level(R"(, "blocked": [{"column": 2}])"), "The value of blocked[0].row is missing.", 0},
+      {"a column as text", level(R"(, "blocked": [{"column": "1", "row": 2}])"),
+       "The value of blocked[0].column must be a whole number.", 0},
+      {"a fraction", level(R"(, "blocked": [{"column": 1, "row": 1.5}])"),
+       "The value of blocked[0].row must be a whole number.", 0},
+      {"off the board", level(R"(, "blocked": [{"column": 4, "row": 0}])"),
+       "The value of blocked[0].column is out of range.", 0},
+      {"below the board", level(R"(, "blocked": [{"column": 0, "row": -1}])"),
+       "The value of blocked[0].row is out of range.", 0},
+      {"one cell twice", level(R"(, "blocked": [{"column": 1, "row": 2}, {"column": 0, "row": 0}, {"column": 1, "row": 2}])"),
+       "Two rocks stand on the cell in column 1, row 2.", 0},
+      {"on the start's cell", level(R"(, "blocked": [{"column": 3, "row": 0}])"),
+       "A rock stands on the cell the start base leads to.", 0},
+      {"on the middle's cell", level(R"(, "blocked": [{"column": 0, "row": 0}])", middle),
+       "A rock stands on the cell the middle base leads to.", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelHarness h({{"Levels/lv2", c.text}});
+    bool selectorLoaded = false;
+    h.engine().RegisterScene("LevelSelector", [&](engine::Scene&) { selectorLoaded = true; });
+    h.Load(2);
+    GameManager& m = h.Manager();
+    const std::size_t rocks = LevelPlay::Find(h.engine(), LevelScene::WORLD_ROCKS)->Children().size();
+    if (c.reason.empty()) {
+      EXPECT_TRUE(h.engine().log().Lines().empty());
+      EXPECT_EQ(rocks, c.rocks);
+      EXPECT_EQ(m.nodeWorldBases->Children().size(), 2u);
+      continue;
+    }
+    EXPECT_EQ(h.engine().log().Lines(), std::vector<std::string>{"Cannot play level file Levels/lv2: " + c.reason});
+    EXPECT_EQ(rocks, 0u) << "nothing half built";
+    EXPECT_EQ(m.nodeWorldBases->Children().size(), 0u);
+    h.Frames(1);
+    EXPECT_TRUE(selectorLoaded);
+  }
 }
 
 TEST(BoardRocks, EachBlockedCellHoldsOneRockThatTurnsWithTheBoard) {

@@ -134,6 +134,30 @@ TEST(LevelDifficultyMeasure, MiddleBaseLuresOnlyWhenReachableAndOffTheRoad) {
   }
 }
 
+TEST(LevelDifficultyJudge, ARecordGetsTheChecksReasonOrItsMeasure) {
+  // Start into (1,0) from the south, end out of (1,3) to the north, every piece offered.
+  Data::Level record;
+  record.startPoint = {true, "base-1", 0, -1, -2};
+  record.endPoint = {true, "base-2", 180, 0, 2};
+  const LevelDifficulty::Verdict open = LevelDifficulty::Judge(record);
+  ASSERT_EQ(open.problem, std::nullopt);
+  const SolverLevel model = ColumnLevel(Pieces({N | S, N | S, N | S, N | E, N | E, N | E, N | E, W | N | E,
+                                                W | N | E, N | E | S | W}));
+  EXPECT_EQ(open.difficulty.Tenths(), LevelDifficulty::Measure(model, LevelSolver::Solve(model)).Tenths());
+  EXPECT_EQ(open.result.fewestPieces, 4);
+
+  record.blocked = {{1, 1}, {0, 1}};
+  const LevelDifficulty::Verdict round = LevelDifficulty::Judge(record);
+  ASSERT_EQ(round.problem, std::nullopt);
+  EXPECT_EQ(round.result.fewestPieces, 6) << "round the rocks through column 2";
+
+  record.blocked = {{0, 1}, {1, 1}, {2, 1}, {3, 1}};
+  EXPECT_EQ(LevelDifficulty::Judge(record).problem, (LevelCheck::Problem{LevelCheck::Reason::NO_ROAD, {}}));
+  record.blocked = {{1, 0}};
+  EXPECT_EQ(LevelDifficulty::Judge(record).problem,
+            (LevelCheck::Problem{LevelCheck::Reason::ROCK_ON_FED_CELL, {"start"}}));
+}
+
 TEST(LevelDifficultyScore, AddsTheWorkAndTrapsAndHalvesPerSolution) {
   Difficulty d;
   d.fewestPieces = 5;
