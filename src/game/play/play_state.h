@@ -86,8 +86,9 @@ class PlayState : public engine::Component {
 
   void SwitchToWorldMode();
   void SwitchToPathMode(Path& path);
-  // Where a touched floating piece lands, in the world: the free cell nearest the board's
-  // centre (BoardRocks::LandingPoint); every way of picking up a piece lands it there.
+  // Where a touched floating piece lands, in the world: the cell the board's centre snaps to,
+  // or the free cell nearest it when a rock stands there (BoardRocks::LandingPoint). Every way
+  // of picking up a floating piece, touch or key, lands it here.
   glm::vec3 LandingPoint() const;
 
  protected:
