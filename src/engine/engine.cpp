@@ -49,6 +49,7 @@ Engine::Engine(EngineOptions options)
       input_(std::make_unique<PointerInput>(*ui_)) {
   if (!clockSource_) clockSource_ = std::make_unique<FixedStepClock>();
   log_->SetEcho(options.echoLog);
+  if (options.idSeed) random_->SeedIds(*options.idSeed);
   services_->Provide(*physics_);
   services_->Provide(*audio_);
 }
