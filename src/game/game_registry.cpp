@@ -2,6 +2,7 @@
 
 #include "game/frontend/level_selector_manager.h"
 #include "game/play/game_manager.h"
+#include "game/play/made_level.h"
 #include "game/scenes/level_scene.h"
 #include "game/scenes/level_selector_scene.h"
 #include "game/scenes/lobby_scene.h"
@@ -19,4 +20,5 @@ void RegisterGameScenes(engine::Engine& engine) {
 void ResetGameStatics() {
   GameManager::levelNum = 1;
   LevelSelectorManager::showRatePanel = false;
+  MadeLevel::current.reset();
 }

@@ -6,6 +6,7 @@
 #include "app/game_composition.h"
 #include "engine/engine_options.h"
 #include "engine/services/embedded_resources.h"
+#include "platform/web/page_launch.h"
 #include "platform/web/web_app.h"
 
 int main() {
@@ -20,7 +21,7 @@ int main() {
     platform::LoadPageSettings(engine.settings(), engine.log());
     // The sounds are made while the splash runs: the first frame would wait for them, and the
     // page stays silent until the first touch anyway.
-    ComposeGame(engine, LastingObjects::Sounds::WhileRunning);
+    ComposeGame(engine, LastingObjects::Sounds::WhileRunning, {.playCode = platform::TakePagePlayCode()});
   };
   return platform::RunWeb(web, std::move(options), setup) ? 0 : 1;
 }

@@ -97,6 +97,14 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
 
 bool Preferences::HasKey(const std::string& key) const { return values.contains(key); }
 
+std::vector<std::string> Preferences::KeysStartingWith(const std::string& prefix) const {
+  std::vector<std::string> keys;
+  for (auto it = values.lower_bound(prefix); it != values.end() && it->first.starts_with(prefix); ++it) {
+    keys.push_back(it->first);
+  }
+  return keys;
+}
+
 void Preferences::DeleteKey(const std::string& key) { values.erase(key); }
 
 void Preferences::DeleteAll() { values.clear(); }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/services/preference_storage.h"
 
@@ -28,6 +29,8 @@ class Preferences {
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
+  // Every stored key that starts with `prefix`, in order.
+  std::vector<std::string> KeysStartingWith(const std::string& prefix) const;
   void DeleteKey(const std::string& key);
   void DeleteAll();
 

@@ -77,9 +77,8 @@ constexpr std::uint64_t MIDDLES = RingPad::COUNT + 1;  // none, or a pad
 
 // The radix of every digit below the version, most significant first.
 std::vector<std::uint64_t> Radices() {
-  std::vector<std::uint64_t> radices = {YAWS, PADS, PADS, MIDDLES};
+  std::vector<std::uint64_t> radices = {ROCK_PATTERNS, YAWS, PADS, PADS, MIDDLES};
   for (const Shape& shape : Shapes()) radices.push_back(static_cast<std::uint64_t>(shape.copies) + 1);
-  radices.push_back(ROCK_PATTERNS);
   return radices;
 }
 
@@ -105,6 +104,18 @@ constexpr std::uint64_t LARGEST_BODY = YAWS * PADS * PADS * MIDDLES * PieceCount
 constexpr std::uint64_t VERSIONS = (std::uint64_t{1} << (SYMBOL_BITS * LevelCode::DATA_SYMBOLS)) / LARGEST_BODY;
 static_assert(VERSIONS > LevelCode::VERSION, "the layout leaves no room for its version");
 
+// The number is stirred before it is sent (times an odd constant, modulo 2^40, which any odd
+// number undoes), so codes of similar levels look nothing alike and no run of zeros shows.
+constexpr std::uint64_t SPACE = std::uint64_t{1} << (SYMBOL_BITS * LevelCode::DATA_SYMBOLS);
+constexpr std::uint64_t STIR = 0x9E3779B97Full & (SPACE - 1);
+constexpr std::uint64_t Inverse(std::uint64_t odd) {
+  std::uint64_t inverse = odd;  // right in the lowest 3 bits; each step doubles them
+  for (int i = 0; i < 5; ++i) inverse *= 2 - odd * inverse;
+  return inverse & (SPACE - 1);
+}
+constexpr std::uint64_t UNSTIR = Inverse(STIR);
+static_assert(STIR % 2 == 1 && ((STIR * UNSTIR) & (SPACE - 1)) == 1);
+
 int SymbolOf(char c) {
   for (int i = 0; i < SYMBOLS; ++i) {
     if (LevelCode::ALPHABET[i] == c) return i;
@@ -127,12 +138,12 @@ std::optional<std::string> LevelCode::Encode(const Data::Level& level) {
   const std::optional<RingPad> end = RingPad::Of(level.endPoint);
   const std::optional<RingPad> middle = RingPad::Of(level.middlePoint);
   if (!start || !end || level.rot % 90 != 0 || (level.middlePoint.enabled && !middle)) return std::nullopt;
-  std::vector<std::uint64_t> digits = {static_cast<std::uint64_t>(((level.rot / 90) % 4 + 4) % 4),
+  std::vector<std::uint64_t> digits = {0,  // rocks
+                                       static_cast<std::uint64_t>(((level.rot / 90) % 4 + 4) % 4),
                                        static_cast<std::uint64_t>(start->Index()),
                                        static_cast<std::uint64_t>(end->Index()),
                                        level.middlePoint.enabled ? static_cast<std::uint64_t>(middle->Index()) + 1 : 0};
   for (const Shape& shape : Shapes()) digits.push_back(static_cast<std::uint64_t>(Offered(level, shape.openSides)));
-  digits.push_back(0);  // rocks
 
   std::uint64_t value = VERSION;
   const std::vector<std::uint64_t> radices = Radices();
@@ -144,6 +155,7 @@ std::optional<std::string> LevelCode::Encode(const Data::Level& level) {
 std::uint64_t LevelCode::LevelCount() { return LARGEST_BODY; }
 
 std::string LevelCode::WithCheck(std::uint64_t value) {
+  value = (value * STIR) & (SPACE - 1);
   std::vector<int> symbols(DATA_SYMBOLS);
   for (int i = DATA_SYMBOLS - 1; i >= 0; --i, value >>= SYMBOL_BITS) symbols[i] = static_cast<int>(value % SYMBOLS);
   const std::array<int, 2> check = CheckOf(symbols);
@@ -190,6 +202,7 @@ LevelCode::Decoded LevelCode::Decode(std::string_view text) {
   }
   std::uint64_t value = 0;
   for (int i = 0; i < DATA_SYMBOLS; ++i) value = (value << SYMBOL_BITS) | static_cast<std::uint64_t>(symbols[i]);
+  value = (value * UNSTIR) & (SPACE - 1);
   const std::uint64_t version = value / LARGEST_BODY;
   if (version != VERSION) {
     decoded.problem = version > VERSION ? "That code comes from a newer Mossgate." : "That is not a level code.";
@@ -202,18 +215,18 @@ LevelCode::Decoded LevelCode::Decode(std::string_view text) {
     digits[i] = static_cast<int>(value % radices[i]);
     value /= radices[i];
   }
-  if (digits.back() != 0) {  // rocks: not yet placed by this game
+  if (digits[0] != 0) {  // rocks: not yet placed by this game
     decoded.problem = "That is not a level code.";
     return decoded;
   }
   Data::Level& level = decoded.level;
-  level.rot = 90 * digits[0];
-  level.startPoint = RingPad::FromIndex(digits[1]).Base("base-1");
-  level.endPoint = RingPad::FromIndex(digits[2]).Base("base-2");
-  if (digits[3] > 0) level.middlePoint = RingPad::FromIndex(digits[3] - 1).Base("base-3");
+  level.rot = 90 * digits[1];
+  level.startPoint = RingPad::FromIndex(digits[2]).Base("base-1");
+  level.endPoint = RingPad::FromIndex(digits[3]).Base("base-2");
+  if (digits[4] > 0) level.middlePoint = RingPad::FromIndex(digits[4] - 1).Base("base-3");
   const std::vector<Shape> shapes = Shapes();
   for (std::size_t s = 0; s < shapes.size(); ++s) {
-    int kept = digits[4 + s];
+    int kept = digits[5 + s];
     for (const LevelScene::FloatingPiece& piece : LevelScene::FLOATING_PIECES) {
       if (piece.openSides != shapes[s].openSides) continue;
       if (kept > 0) {

@@ -15,7 +15,7 @@
 // order. Decoding gives that record, which the level check then judges.
 //
 // Layout: the fields are the digits of one mixed-radix number below 32^8, sent as eight
-// symbols, most significant first, with the version as the top digit; two check symbols
+// symbols (stirred, so alike levels get unlike codes), with the version as the top digit; two check symbols
 // follow (a Reed-Solomon check over GF(32)), so any one or two wrong characters, a swap of
 // any two, and most random text are refused.
 #pragma once
@@ -46,7 +46,8 @@ struct LevelCode {
   static Decoded Decode(std::string_view text);
   // How many levels a code of this layout can tell apart: the values below the version digit.
   static std::uint64_t LevelCount();
-  // The ten symbols of a number below 32^8: its eight digits, then their two check symbols.
+  // The ten symbols of a number below 32^8 (the version's digit on top): its eight digits,
+  // stirred, then their two check symbols.
   static std::string WithCheck(std::uint64_t value);
   // The code's own symbols: upper case, I and L read as 1, O as 0, spaces and dashes left
   // out. Nothing when another character is in it.
