@@ -212,4 +212,5 @@ void LobbyScene::Build(Scene& s) {
        ScenePart::Call(ref, &LobbyManager::ConfirmRateButtonClicked)});
   lobby.flock = &FrontKit::Flock(s, nullptr, FLOCK, FrontKit::Birds(1), LOBBY_SKY);
   lobby.fader = &ScenePart::FaderCanvas(s);
+  lobby.codeEntry = &FrontKit::CodePanel(s, canvas, lobby.gameObject(), *lobby.fader, NAME);
 }
