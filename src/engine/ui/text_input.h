@@ -54,7 +54,6 @@ class TextInput {
   bool open_ = false;
   std::string text_;
   std::string pending_;
-  bool pendingChanged_ = false;
   bool submitPending_ = false;
   bool submittedThisFrame_ = false;
   Rect field_;
