@@ -11,16 +11,20 @@
 //   EXPECT_TRUE(LevelPlay::Solved());
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <glm/vec3.hpp>
 
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "game/board/path.h"
 #include "game/play/game_manager.h"
 #include "game/scenes/level_scene.h"
 #include "level_session.h"
@@ -85,6 +89,43 @@ struct LevelPlay {
       game.TapUI(button);
       WaitUntilInteractable(game);
     }
+  }
+
+  // Where each offered piece floats at home, by name: read while every one of them still floats.
+  static std::map<std::string, glm::vec3> Homes(const engine::Engine& e) {
+    std::map<std::string, glm::vec3> homes;
+    for (engine::GameObject* child : Manager(e)->nodeFloatingPaths->Children()) homes[child->name] = child->transform().Position();
+    return homes;
+  }
+
+  // Where a piece may be once its finger is up: one of the placed pieces on a cell of the
+  // board, its connectors live, or one of the floating pieces at its home.
+  static ::testing::AssertionResult AtRest(const engine::Engine& e, const Path& p,
+                                           const std::map<std::string, glm::vec3>& homes) {
+    const GameManager& m = *Manager(e);
+    const glm::vec3 at = p.transform().Position();
+    const engine::GameObject* parent = p.gameObject().Parent();
+    const auto fail = [&](const char* why) {
+      return ::testing::AssertionFailure() << p.gameObject().name << " stranded at (" << at.x << ", " << at.y << ", "
+                                           << at.z << "): " << why;
+    };
+    if (p.floating) {
+      if (parent != m.nodeFloatingPaths.Get()) return fail("floating outside the floating pieces");
+      const glm::vec3 home = homes.at(p.gameObject().name);
+      if (std::abs(at.x - home.x) > 1e-3f || std::abs(at.z - home.z) > 1e-3f) return fail("floating away from home");
+      return ::testing::AssertionSuccess();
+    }
+    if (parent != m.nodeWorldPaths.Get()) return fail("placed outside the placed pieces");
+    if (!p.connectors->ActiveSelf()) return fail("placed with its connectors off");
+    const glm::vec3 local = m.world->transform().InverseTransformPoint(at);
+    const auto onGrid = [](float v) {
+      for (float g : {-4.5f, -1.5f, 1.5f, 4.5f}) {
+        if (std::abs(v - g) < 1e-3f) return true;
+      }
+      return false;
+    };
+    if (!onGrid(local.x) || !onGrid(local.z) || std::abs(at.y) > 1e-3f) return fail("placed between cells");
+    return ::testing::AssertionSuccess();
   }
 
   static void WaitUntilInteractable(platform::HeadlessDriver& game, double limitSeconds = 5) {

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "game/level/ring_pad.h"
-#include "game/scenes/level_scene.h"
+#include "game/board/floating_pieces.h"
+#include "game/level/level_check.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ struct Shape {
 };
 std::vector<Shape> Shapes() {
   std::vector<Shape> shapes;
-  for (const LevelScene::FloatingPiece& piece : LevelScene::FLOATING_PIECES) {
+  for (const FloatingPieces::Piece& piece : FloatingPieces::ALL) {
     if (shapes.empty() || shapes.back().openSides != piece.openSides) shapes.push_back({piece.openSides, 0});
     ++shapes.back().copies;
   }
@@ -86,8 +87,8 @@ std::vector<std::uint64_t> Radices() {
 constexpr std::uint64_t PieceCountChoices() {
   std::uint64_t choices = 1;
   std::uint64_t copies = 0;
-  unsigned shape = LevelScene::FLOATING_PIECES[0].openSides;
-  for (const LevelScene::FloatingPiece& piece : LevelScene::FLOATING_PIECES) {
+  unsigned shape = FloatingPieces::ALL[0].openSides;
+  for (const FloatingPieces::Piece& piece : FloatingPieces::ALL) {
     if (piece.openSides != shape) {
       choices *= copies + 1;
       copies = 0;
@@ -125,7 +126,7 @@ int SymbolOf(char c) {
 
 int Offered(const Data::Level& level, unsigned openSides) {
   int count = 0;
-  for (const LevelScene::FloatingPiece& piece : LevelScene::FLOATING_PIECES) {
+  for (const FloatingPieces::Piece& piece : FloatingPieces::ALL) {
     if (piece.openSides == openSides && !level.Hides(piece.name)) ++count;
   }
   return count;
@@ -227,7 +228,7 @@ LevelCode::Decoded LevelCode::Decode(std::string_view text) {
   const std::vector<Shape> shapes = Shapes();
   for (std::size_t s = 0; s < shapes.size(); ++s) {
     int kept = digits[5 + s];
-    for (const LevelScene::FloatingPiece& piece : LevelScene::FLOATING_PIECES) {
+    for (const FloatingPieces::Piece& piece : FloatingPieces::ALL) {
       if (piece.openSides != shapes[s].openSides) continue;
       if (kept > 0) {
         --kept;
@@ -235,6 +236,10 @@ LevelCode::Decoded LevelCode::Decode(std::string_view text) {
         level.blackList.push_back(piece.name);
       }
     }
+  }
+  if (const std::optional<LevelCheck::Problem> problem = LevelCheck::Check(level)) {
+    decoded.problem = problem->Text();
+    decoded.level = {};
   }
   return decoded;
 }

@@ -12,7 +12,7 @@
 // (its yaw follows), the optional middle base, how many pieces of each shape are offered and
 // the rocks. Each role keeps its template (start base-1, end base-2, middle base-3), the
 // caption number is 0, and the offered copies of a shape are its first ones in the scene's
-// order. Decoding gives that record, which the level check then judges.
+// order. Decoding gives that record, once the level check has passed it.
 //
 // Layout: the fields are the digits of one mixed-radix number below 32^8, sent as eight
 // symbols (stirred, so alike levels get unlike codes), with the version as the top digit; two check symbols

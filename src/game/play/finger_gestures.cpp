@@ -43,7 +43,10 @@ void FingerGestures::Down(PlayState& m, touch::Finger& finger) {
 }
 
 void FingerGestures::Update(PlayState& m, touch::Finger& finger) {
-  if (m.draggingFinger == finger.index) HoldStill(m, finger);
+  // Only the finger that pressed the piece drags it: any other one, wherever it touches,
+  // would pull the piece to its own point and, on its lift, drop it there.
+  if (m.draggingFinger != finger.index) return;
+  HoldStill(m, finger);
   if (m.isWinning || finger.isOverGui) return;
   if (m.guiWorldMode->ActiveSelf() || !m.guiPathMode->ActiveSelf()) return;
   const engine::Ray ray = finger.GetRay(m.engine());
@@ -53,10 +56,9 @@ void FingerGestures::Update(PlayState& m, touch::Finger& finger) {
 }
 
 bool FingerGestures::Up(PlayState& m, touch::Finger& finger) {
-  if (m.draggingFinger == finger.index) {
-    m.draggingFinger.reset();
-    if (Path* held = m.selectedPath.Get()) held->HideOpenSides();
-  }
+  if (m.draggingFinger != finger.index) return false;
+  m.draggingFinger.reset();
+  if (Path* held = m.selectedPath.Get()) held->HideOpenSides();
   if (m.isWinning) return false;
   if (!m.guiPathMode->ActiveSelf()) return false;
   // A lift over the interface is a control's press and leaves a resting piece alone; but a

@@ -1,6 +1,8 @@
 // Finger events of a level scene made into gestures: a press on a piece selects it (placing
-// it on the board first if it floated), moving the finger drags it over the ground plane,
-// lifting drops it on the grid, a press elsewhere returns to world mode.
+// it on the board first if it floated), moving that finger drags it over the ground plane,
+// lifting it drops the piece on the grid, a press elsewhere returns to world mode. Only the
+// finger that pressed the piece moves or drops it; other fingers never do, also after it
+// has lifted, so a lift leaves the piece on a cell or at its floating home, never between.
 //
 //   FingerGestures::Down(manager, finger);             // GameManager::HandleFingerDown
 //   const bool dropped = FingerGestures::Up(manager, finger);   // a win check is then due

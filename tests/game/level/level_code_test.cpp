@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 #include <string>
 
 #include "engine/services/embedded_resources.h"
 #include "game/level/level_file.h"
 #include "game/level/ring_pad.h"
-#include "game/scenes/level_scene.h"
+#include "game/board/floating_pieces.h"
+#include "game/board/level_model.h"
+#include "game/board/level_solver.h"
 
 namespace {
 
@@ -28,7 +31,7 @@ Play PlayOf(const Data::Level& level) {
             RingPad::Of(level.endPoint)->Index(),
             level.middlePoint.enabled ? RingPad::Of(level.middlePoint)->Index() : -1, {}};
   unsigned shape = 0;
-  for (const LevelScene::FloatingPiece& piece : LevelScene::FLOATING_PIECES) {
+  for (const FloatingPieces::Piece& piece : FloatingPieces::ALL) {
     if (play.offered.empty() || piece.openSides != shape) play.offered.push_back(0);
     shape = piece.openSides;
     if (!level.Hides(piece.name)) ++play.offered.back();
@@ -65,6 +68,11 @@ TEST(LevelCode, EveryShippedLevelComesBackAsItPlays) {
     EXPECT_EQ(decoded.level.startPoint.name, "base-1");
     EXPECT_EQ(decoded.level.endPoint.name, "base-2");
     EXPECT_EQ(LevelCode::Encode(decoded.level), code) << "a decoded level codes as itself";
+    const SolverResult before = LevelSolver::Solve(LevelModel::FromRecord(file.level));
+    const SolverResult after = LevelSolver::Solve(LevelModel::FromRecord(decoded.level));
+    EXPECT_EQ(std::tie(after.fewestPieces, after.fewestTurns, after.routes, after.mostPieces),
+              std::tie(before.fewestPieces, before.fewestTurns, before.routes, before.mostPieces))
+        << "the solver sees the same puzzle in level " << n;
   }
 }
 
@@ -74,8 +82,6 @@ TEST(LevelCode, EdgeLevelsComeBackAsTheyPlay) {
     Data::Level level;
   } cases[] = {
       {"every piece, the last pads, a middle base", Made(15, 14, 13, 270, {})},
-      {"no piece at all", Made(0, 1, -1, 0, {"Straight1", "Straight2", "Straight3", "Corner1", "Corner2", "Corner3",
-                                                 "Corner4", "Tee1", "Tee2", "Cross1"})},
       {"a yaw below zero", Made(3, 9, -1, -90, {"Cross1"})},
       {"a yaw beyond a full turn", Made(4, 12, 0, 450, {"Tee2"})},
       {"later copies offered, earlier ones hidden", Made(2, 7, 11, 180, {"Straight1", "Corner1", "Corner2"})},
@@ -121,6 +127,11 @@ TEST(LevelCode, SaysWhyATextIsNoCode) {
   const std::string code = CodeOf(Made(0, 4, -1, 0, {}));
   const std::string newer = LevelCode::WithCheck((LevelCode::VERSION + 1) * LevelCode::LevelCount() + 17);
   const std::string older = LevelCode::WithCheck(17);
+  const std::string noPiece = CodeOf(Made(0, 1, -1, 0, {"Straight1", "Straight2", "Straight3", "Corner1", "Corner2",
+                                                         "Corner3", "Corner4", "Tee1", "Tee2", "Cross1"}));
+  const std::string onePad = CodeOf(Made(6, 6, -1, 0, {}));
+  const std::string noRoad = CodeOf(Made(0, 15, -1, 0, {"Straight1", "Straight2", "Straight3", "Corner1", "Corner2",
+                                                         "Corner3", "Corner4", "Tee1", "Tee2"}));
   const struct {
     std::string text;
     std::string problem;
@@ -133,6 +144,10 @@ TEST(LevelCode, SaysWhyATextIsNoCode) {
       {code.substr(0, 9) + (code[9] == 'Z' ? "Y" : "Z"), "That code has a typo: a character is wrong or two have swapped."},
       {newer, "That code comes from a newer Mossgate."},
       {older, "That is not a level code."},
+      // A code can carry a level the level check refuses; decoding says why, in its words.
+      {noPiece, "The level offers no piece."},
+      {onePad, "The start and end bases stand on one pad."},
+      {noRoad, "No road joins the bases with the offered pieces."},
   };
   for (const auto& c : cases) EXPECT_EQ(LevelCode::Decode(c.text).problem, c.problem) << c.text;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,8 +13,10 @@
 #include "game/game_registry.h"
 #include "game/board/path.h"
 #include "game/board/piece_kit.h"
+#include "game/play/finger_gestures.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_test_access.h"
+#include "support/level_harness.h"
 #include "support/level_play.h"
 #include "game/scenes/level_scene.h"
 
@@ -35,22 +38,15 @@ struct PlayFeel : ::testing::Test {
   glm::vec2 AtCell(glm::vec3 boardCell) { return game.ScreenPointOf(LevelPlay::BoardCell(e(), boardCell)); }
 
   // Where a piece may be once every finger is up: on a cell of the board, or floating at home.
-  ::testing::AssertionResult AtRest(const char* name) {
-    Path& p = PathOf(name);
-    if (p.floating && p.gameObject().Parent() == manager().nodeFloatingPaths.Get()) return ::testing::AssertionSuccess();
-    const glm::vec3 at = p.transform().Position();
-    const glm::vec3 local = manager().world->transform().InverseTransformPoint(at);
-    const auto onGrid = [](float v) {
-      for (float g : {-4.5f, -1.5f, 1.5f, 4.5f}) {
-        if (std::abs(v - g) < 1e-3f) return true;
-      }
-      return false;
-    };
-    if (!p.floating && onGrid(local.x) && onGrid(local.z) && std::abs(at.y) < 1e-3f) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << name << " stranded at (" << at.x << ", " << at.y << ", " << at.z << ")";
+  ::testing::AssertionResult AtRest(const char* name) { return LevelPlay::AtRest(e(), PathOf(name), homes); }
+  // After LevelPlay::Start: every offered piece still floats at home.
+  void Start(int level) {
+    LevelPlay::Start(game, level);
+    homes = LevelPlay::Homes(e());
   }
 
   platform::HeadlessDriver game;
+  std::map<std::string, glm::vec3> homes;
 };
 
 // Level 1 offers one piece, the cross, and plays without a tutorial here.
@@ -69,7 +65,7 @@ TEST_F(PlayFeel, APiecePressedBeforeItHasPoppedInStillPopsInAndJoinsRoads) {
 }
 
 TEST_F(PlayFeel, ASecondFingerOnTheGroundDuringADragLeavesThePieceToTheFirst) {
-  LevelPlay::Start(game, 1);
+  Start(1);
   const glm::vec2 beyond = AtCell({12, 0, 0.5f});
   game.Down(At("Cross1"), FIRST);
   game.Frames(2);
@@ -85,10 +81,71 @@ TEST_F(PlayFeel, ASecondFingerOnTheGroundDuringADragLeavesThePieceToTheFirst) {
   EXPECT_TRUE(AtRest("Cross1"));
 }
 
+// A second finger away from the board, where its ray meets the ground far off the board, once
+// took the piece along, sent it home on its lift and left the first finger's lift to snap a
+// floating piece onto a cell.
+TEST(PlayFeelTwoFingers, ASecondFingerOffTheBoardNeverTakesTheDraggedPiece) {
+  struct Case {
+    const char* where;
+    glm::vec3 ground;  // world point under the second finger
+    int heldFrames;
+  };
+  const Case cases[] = {
+      {"above the board", {14, 0, 14}, 1},
+      {"beside the board", {9.3f, 0, -9.3f}, 1},
+      {"above the board, held", {14, 0, 14}, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    LevelHarness g;
+    LevelPlay::Start(g, 7);
+    const std::map<std::string, glm::vec3> start = LevelPlay::Homes(g.engine());
+    GameManager& m = *LevelPlay::Manager(g.engine());
+    Path* piece = nullptr;
+    for (engine::GameObject* child : m.nodeFloatingPaths->Children()) {
+      if (!piece && child->ActiveSelf()) piece = child->GetComponent<Path>();
+    }
+    ASSERT_NE(piece, nullptr);
+    const glm::vec3 cell = LevelPlay::BoardCell(g.engine(), {1.5f, 0, 1.5f});
+    const glm::vec2 second = g.ScreenPointOf(c.ground);
+    ASSERT_TRUE(second.x > 0 && second.x < 1080 && second.y > 0 && second.y < 1920) << "on screen";
+    g.Down(g.ScreenPointOf(piece->gameObject()), FIRST);
+    g.Frames(2);
+    g.Move(g.ScreenPointOf(cell) + glm::vec2(20, 10), FIRST);
+    g.Frames(2);
+    g.Down(second, SECOND);
+    g.Frames(c.heldFrames);
+    g.Up(second, SECOND);
+    g.Frames(3);
+    g.Move(g.ScreenPointOf(cell), FIRST);
+    g.Frames(2);
+    g.Up(g.ScreenPointOf(cell), FIRST);
+    g.Seconds(0.3);
+    EXPECT_TRUE(LevelPlay::AtRest(g.engine(), *piece, start));
+    EXPECT_FALSE(piece->floating) << "the first finger dropped it on the board";
+    EXPECT_NEAR(glm::distance(piece->transform().Position(), cell), 0, 1e-3f) << "where the first finger let go";
+  }
+}
+
+// Level 1's cross pops in 0.7 s after the start and joins roads half a second later, unless
+// it is placed first.
+TEST_F(PlayFeel, APiecePressedWhilePoppingInAndDroppedOnTheWinningCellWinsAtOnce) {
+  tools::LevelSession::LoadLevel(e(), 1);
+  game.Seconds(0.75);
+  Path& cross = PathOf("Cross1");
+  ASSERT_TRUE(cross.HasPopped());
+  ASSERT_FALSE(cross.connectors->ActiveSelf()) << "still popping in";
+  LevelPlay::DragPiece(game, "Cross1", LevelPlay::BoardCell(e(), LevelScene::TUTORIAL_CELL), 0.1);
+  ASSERT_FALSE(cross.floating);
+  game.Seconds(GameManager::WORLD_ROT_TIME / 2);  // the check is due 0.1 s after the drop
+  EXPECT_TRUE(LevelPlay::Solved());
+  EXPECT_TRUE(manager().IsWinning());
+}
+
 // Two fingers that spread quickly, as a short pinch does: each lifting finger moved far and
 // fast enough to count as a swipe on its own.
 TEST_F(PlayFeel, AQuickPinchOrTwoFingersNeverTurnTheBoard) {
-  LevelPlay::Start(game, 1);
+  Start(1);
   const float yaw = WorldYaw();
   const glm::vec2 centre = AtCell({-1.5f, 0, 1.5f});
   game.Pinch(centre, 200, 700, 0.3);
@@ -109,7 +166,7 @@ TEST_F(PlayFeel, AQuickPinchOrTwoFingersNeverTurnTheBoard) {
 }
 
 TEST_F(PlayFeel, APieceDroppedWhileTheBoardTurnsEndsOnACellOfTheTurnedBoard) {
-  LevelPlay::Start(game, 1);
+  Start(1);
   game.Down(At("Cross1"), FIRST);
   game.Frames(2);
   game.Move(AtCell({1.2f, 0, -1.7f}), FIRST);
@@ -125,7 +182,7 @@ TEST_F(PlayFeel, APieceDroppedWhileTheBoardTurnsEndsOnACellOfTheTurnedBoard) {
 }
 
 TEST_F(PlayFeel, ADragThatEndsOverAControlStillDropsThePiece) {
-  LevelPlay::Start(game, 1);
+  Start(1);
   engine::GameObject* button = LevelPlay::Find(e(), LevelScene::BUTTON_ROTATE_PATH_RIGHT);
   game.Down(At("Cross1"), FIRST);
   game.Frames(2);
@@ -165,9 +222,19 @@ TEST_F(PlayFeel, APieceHeldStillShowsAnArrowOutOfEachOpenSideUntilItMovesOrIsLet
   game.Move(cell + glm::vec2(60, 0), FIRST);
   game.Frames(1);
   EXPECT_FALSE(arrows.ActiveSelf()) << "moving hides them";
-  game.Seconds(0.5);
+  game.Seconds(FingerGestures::HOLD_SECONDS - 0.05);
+  EXPECT_FALSE(arrows.ActiveSelf()) << "a full hold again before they come back";
+  game.Seconds(0.1);
   EXPECT_TRUE(arrows.ActiveSelf());
-  game.Up(cell + glm::vec2(60, 0), FIRST);
+  // A slow drag, a few pixels a frame, never holds still long enough to show them.
+  int shownFrames = 0;
+  for (int i = 1; i <= 90; ++i) {
+    game.Move(cell + glm::vec2(60 - 4 * i, 0), FIRST);
+    game.Frames(1);
+    if (i * 4 > FingerGestures::HOLD_SLACK_PIXELS && arrows.ActiveSelf()) ++shownFrames;
+  }
+  EXPECT_EQ(shownFrames, 0) << "no flicker on a slow drag";
+  game.Up(cell + glm::vec2(-300, 0), FIRST);
   game.Frames(1);
   EXPECT_FALSE(arrows.ActiveSelf()) << "letting go hides them";
 }

@@ -1,11 +1,14 @@
-// Random play on every level through raw touches: presses, drags, second fingers, pinches,
-// swipes and control taps in random order and timing, from the first frame on. Whatever the
-// sequence, once the fingers are up and turns are over every offered piece lies on a cell or
-// floats at home, none is hidden, and the board has turned only for one-finger swipes and its
+// Random play on every level through raw touches: presses, drags, second fingers anywhere on
+// screen, pinches, swipes and control taps in random order and timing, from the first frame
+// on. Whatever the sequence, once the fingers are up and turns are over every offered piece
+// lies on a cell with its connectors live or floats at home, none is hidden, and the board has turned only for one-finger swipes and its
 // own turn controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,7 +31,8 @@ constexpr int ACTIONS_PER_LEVEL = 40;
 
 class RandomPlay {
  public:
-  RandomPlay(platform::HeadlessDriver& game, std::uint32_t seed) : game_(game), rng_(seed) {}
+  RandomPlay(platform::HeadlessDriver& game, std::uint32_t seed)
+      : game_(game), rng_(seed), homes_(LevelPlay::Homes(game.engine())) {}
 
   engine::Engine& e() { return game_.engine(); }
   GameManager& manager() { return *LevelPlay::Manager(e()); }
@@ -76,7 +80,7 @@ class RandomPlay {
         game_.Frames(Frames(1, 8));
         game_.Move(to, FIRST);
         game_.Frames(Frames(1, 6));
-        const glm::vec2 other = Target();
+        const glm::vec2 other = AnyPoint();
         game_.Down(other, SECOND);
         game_.Frames(Frames(1, 8));
         if (Pick(2)) {
@@ -119,7 +123,7 @@ class RandomPlay {
         return false;
       default: {
         what = "drag a piece while a second finger swipes";
-        const glm::vec2 from = GroundPoint();
+        const glm::vec2 from = AnyPoint();
         game_.Down(PiecePoint(), FIRST);
         game_.Frames(2);
         game_.Down(from, SECOND);
@@ -144,23 +148,7 @@ class RandomPlay {
     LevelPlay::WaitUntilInteractable(game_);
   }
 
-  ::testing::AssertionResult AtRest(const Path& p) {
-    const glm::vec3 at = p.transform().Position();
-    if (p.floating) {
-      if (p.gameObject().Parent() == manager().nodeFloatingPaths.Get()) return ::testing::AssertionSuccess();
-    } else {
-      const glm::vec3 local = manager().world->transform().InverseTransformPoint(at);
-      const auto onGrid = [](float v) {
-        for (float g : {-4.5f, -1.5f, 1.5f, 4.5f}) {
-          if (std::abs(v - g) < 1e-3f) return true;
-        }
-        return false;
-      };
-      if (onGrid(local.x) && onGrid(local.z) && std::abs(at.y) < 1e-3f) return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << p.gameObject().name << " stranded at (" << at.x << ", " << at.y << ", "
-                                         << at.z << ")";
-  }
+  ::testing::AssertionResult AtRest(const Path& p) { return LevelPlay::AtRest(e(), p, homes_); }
 
  private:
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -189,6 +177,19 @@ class RandomPlay {
       if (point.y < static_cast<float>(e().screen().height) - TOP_BAR_PIXELS) return Touch(point);
     }
   }
+  // Anywhere on screen, above, beside and below the board included, but never on the two
+  // controls that leave the level's play (pause, restart).
+  glm::vec2 AnyPoint() {
+    const engine::Screen& screen = e().screen();
+    for (;;) {
+      const glm::vec2 point(std::uniform_real_distribution<float>(0, static_cast<float>(screen.width))(rng_),
+                            std::uniform_real_distribution<float>(0, static_cast<float>(screen.height))(rng_));
+      const bool leaves = std::any_of(std::begin(LEAVING_CONTROLS), std::end(LEAVING_CONTROLS), [&](const char* name) {
+        return LevelPlay::Find(e(), name)->GetComponent<engine::RectTransform>()->ScreenRect().Contains(point);
+      });
+      if (!leaves) return Touch(point);
+    }
+  }
   // Anywhere a finger may end: a cell, bare ground beyond the board, or over a control.
   glm::vec2 Target() {
     switch (Pick(4)) {
@@ -204,9 +205,11 @@ class RandomPlay {
   }
 
   static constexpr float TOP_BAR_PIXELS = 700;
+  static constexpr const char* LEAVING_CONTROLS[] = {LevelScene::BUTTON_PAUSE, LevelScene::BUTTON_RESTART};
 
   platform::HeadlessDriver& game_;
   std::mt19937 rng_;
+  std::map<std::string, glm::vec3> homes_;
   std::vector<glm::vec2> touched_;  // every point the current action's fingers went down or up at
 };
 

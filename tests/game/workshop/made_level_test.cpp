@@ -16,6 +16,7 @@
 #include "game/level/level_code.h"
 #include "game/level/ring_pad.h"
 #include "game/play/made_level.h"
+#include "game/board/floating_pieces.h"
 #include "game/scenes/level_scene.h"
 #include "game/scenes/lobby_scene.h"
 #include "game/workshop/player_levels.h"
@@ -32,7 +33,7 @@ Data::Level CornerLevel() {
   level.rot = 90;
   level.startPoint = RingPad{0, 3}.Base("base-1");
   level.endPoint = RingPad{3, 0}.Base("base-2");
-  for (const LevelScene::FloatingPiece& piece : LevelScene::FLOATING_PIECES) {
+  for (const FloatingPieces::Piece& piece : FloatingPieces::ALL) {
     if (std::string(piece.name) != "Cross1") level.blackList.push_back(piece.name);
   }
   return level;
