@@ -1,6 +1,8 @@
 #include "game/game_registry.h"
 
 #include "game/frontend/level_selector_manager.h"
+#include "game/frontend/lobby_manager.h"
+#include "game/frontend/progress_reader.h"
 #include "game/play/game_manager.h"
 #include "game/play/made_level.h"
 #include "game/scenes/level_scene.h"
@@ -15,10 +17,12 @@ void RegisterGameScenes(engine::Engine& engine) {
   LevelSelectorScene::Register(engine);
   LevelScene::Register(engine);
   game::ShowcaseScene::Register(engine);
+  ProgressReader::KeepAcrossCopies(engine.preferences());
 }
 
 void ResetGameStatics() {
   GameManager::levelNum = 1;
   LevelSelectorManager::showRatePanel = false;
   MadeLevel::current.reset();
+  LobbyManager::unkeptNoteShown = false;
 }

@@ -11,6 +11,8 @@
 #include "engine/services/preferences.h"
 #include "game/level/level_code.h"
 #include "game/level/ring_pad.h"
+#include "platform/native/file_preference_storage.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -69,6 +71,25 @@ TEST(PlayerLevels, ADamagedEntryDropsAloneAndADeletedOneIsGone) {
   s.levels.Remove(codes[2]);
   EXPECT_EQ(Listed(s.levels), (std::vector<std::string>{codes[0]}));
   EXPECT_FALSE(s.prefs.HasKey(PlayerLevels::KEY_PREFIX + codes[2]));
+}
+
+// Two copies of the game on one store (two windows): a level one deletes stays deleted when
+// the other, which still lists it, saves a level of its own.
+TEST(PlayerLevels, ADeletionInOneCopyIsNotUndoneByAnother) {
+  test_support::TempFolder folder;
+  engine::Log log;
+  const auto copy = [&] {
+    return std::make_unique<engine::Preferences>(std::make_unique<engine::FilePreferenceStorage>(folder.Path()), log);
+  };
+  const std::vector<std::string> codes = Codes(3);
+  auto a = copy();
+  PlayerLevels(*a).Use(codes[0]);
+  PlayerLevels(*a).Use(codes[1]);
+  auto b = copy();
+  ASSERT_EQ(Listed(PlayerLevels(*b)).size(), 2u);
+  PlayerLevels(*a).Remove(codes[0]);
+  PlayerLevels(*b).Use(codes[2]);
+  EXPECT_EQ(Listed(PlayerLevels(*copy())), (std::vector<std::string>{codes[2], codes[1]}));
 }
 
 }  // namespace
