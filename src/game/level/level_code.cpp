@@ -8,6 +8,7 @@
 #include "game/level/ring_pad.h"
 #include "game/board/floating_pieces.h"
 #include "game/level/level_check.h"
+#include "game/level/level_layout.h"
 
 namespace {
 
@@ -57,21 +58,7 @@ std::array<int, 2> CheckOf(const std::vector<int>& data) {
 
 // --- The fields, as digits of one number ---
 
-// The shapes in the order the scene floats them, with how many copies of each it has.
-struct Shape {
-  unsigned openSides;
-  int copies;
-};
-std::vector<Shape> Shapes() {
-  std::vector<Shape> shapes;
-  for (const FloatingPieces::Piece& piece : FloatingPieces::ALL) {
-    if (shapes.empty() || shapes.back().openSides != piece.openSides) shapes.push_back({piece.openSides, 0});
-    ++shapes.back().copies;
-  }
-  return shapes;
-}
-
-constexpr std::uint64_t ROCK_PATTERNS = 1 << 16;  // one bit per board cell
+constexpr std::uint64_t ROCK_PATTERNS = std::uint64_t{1} << LevelLayout::CELLS;
 constexpr std::uint64_t YAWS = 4;
 constexpr std::uint64_t PADS = RingPad::COUNT;
 constexpr std::uint64_t MIDDLES = RingPad::COUNT + 1;  // none, or a pad
@@ -79,7 +66,9 @@ constexpr std::uint64_t MIDDLES = RingPad::COUNT + 1;  // none, or a pad
 // The radix of every digit below the version, most significant first.
 std::vector<std::uint64_t> Radices() {
   std::vector<std::uint64_t> radices = {ROCK_PATTERNS, YAWS, PADS, PADS, MIDDLES};
-  for (const Shape& shape : Shapes()) radices.push_back(static_cast<std::uint64_t>(shape.copies) + 1);
+  for (int shape = 0; shape < LevelLayout::SHAPES; ++shape) {
+    radices.push_back(static_cast<std::uint64_t>(LevelLayout::Copies(shape)) + 1);
+  }
   return radices;
 }
 
@@ -99,7 +88,7 @@ constexpr std::uint64_t PieceCountChoices() {
   return choices * (copies + 1);
 }
 
-// Every level a code can carry, below the version: 4 * 16 * 16 * 17 * (4 * 5 * 3 * 2) * 2^16,
+// Every level a code can carry, below the version: 2^16 * 4 * 16 * 16 * 17 * (4 * 5 * 3 * 2),
 // about 2^37; eight symbols hold 2^40, which leaves the top digit eight versions.
 constexpr std::uint64_t LARGEST_BODY = YAWS * PADS * PADS * MIDDLES * PieceCountChoices() * ROCK_PATTERNS;
 constexpr std::uint64_t VERSIONS = (std::uint64_t{1} << (SYMBOL_BITS * LevelCode::DATA_SYMBOLS)) / LARGEST_BODY;
@@ -124,32 +113,20 @@ int SymbolOf(char c) {
   return -1;
 }
 
-int Offered(const Data::Level& level, unsigned openSides) {
-  int count = 0;
-  for (const FloatingPieces::Piece& piece : FloatingPieces::ALL) {
-    if (piece.openSides == openSides && !level.Hides(piece.name)) ++count;
-  }
-  return count;
-}
-
 }  // namespace
 
 std::optional<std::string> LevelCode::Encode(const Data::Level& level) {
-  const std::optional<RingPad> start = RingPad::Of(level.startPoint);
-  const std::optional<RingPad> end = RingPad::Of(level.endPoint);
-  const std::optional<RingPad> middle = RingPad::Of(level.middlePoint);
-  if (!start || !end || level.rot % 90 != 0 || (level.middlePoint.enabled && !middle)) return std::nullopt;
-  std::vector<std::uint64_t> digits = {0,  // rocks
-                                       static_cast<std::uint64_t>(((level.rot / 90) % 4 + 4) % 4),
-                                       static_cast<std::uint64_t>(start->Index()),
-                                       static_cast<std::uint64_t>(end->Index()),
-                                       level.middlePoint.enabled ? static_cast<std::uint64_t>(middle->Index()) + 1 : 0};
-  for (const Shape& shape : Shapes()) digits.push_back(static_cast<std::uint64_t>(Offered(level, shape.openSides)));
+  const std::optional<LevelLayout> layout = LevelLayout::Of(level);
+  if (!layout) return std::nullopt;
+  std::vector<std::uint64_t> digits = {layout->rocks, static_cast<std::uint64_t>(layout->yawTurns),
+                                       static_cast<std::uint64_t>(layout->start->Index()),
+                                       static_cast<std::uint64_t>(layout->end->Index()),
+                                       layout->middle ? static_cast<std::uint64_t>(layout->middle->Index()) + 1 : 0};
+  for (int count : layout->offered) digits.push_back(static_cast<std::uint64_t>(count));
 
   std::uint64_t value = VERSION;
   const std::vector<std::uint64_t> radices = Radices();
   for (std::size_t i = 0; i < radices.size(); ++i) value = value * radices[i] + digits[i];
-
   return WithCheck(value);
 }
 
@@ -216,27 +193,15 @@ LevelCode::Decoded LevelCode::Decode(std::string_view text) {
     digits[i] = static_cast<int>(value % radices[i]);
     value /= radices[i];
   }
-  if (digits[0] != 0) {  // rocks: not yet placed by this game
-    decoded.problem = "That is not a level code.";
-    return decoded;
-  }
+  LevelLayout layout;
+  layout.rocks = static_cast<std::uint16_t>(digits[0]);
+  layout.yawTurns = digits[1];
+  layout.start = RingPad::FromIndex(digits[2]);
+  layout.end = RingPad::FromIndex(digits[3]);
+  if (digits[4] > 0) layout.middle = RingPad::FromIndex(digits[4] - 1);
+  for (int shape = 0; shape < LevelLayout::SHAPES; ++shape) layout.offered[shape] = digits[5 + shape];
   Data::Level& level = decoded.level;
-  level.rot = 90 * digits[1];
-  level.startPoint = RingPad::FromIndex(digits[2]).Base("base-1");
-  level.endPoint = RingPad::FromIndex(digits[3]).Base("base-2");
-  if (digits[4] > 0) level.middlePoint = RingPad::FromIndex(digits[4] - 1).Base("base-3");
-  const std::vector<Shape> shapes = Shapes();
-  for (std::size_t s = 0; s < shapes.size(); ++s) {
-    int kept = digits[5 + s];
-    for (const FloatingPieces::Piece& piece : FloatingPieces::ALL) {
-      if (piece.openSides != shapes[s].openSides) continue;
-      if (kept > 0) {
-        --kept;
-      } else {
-        level.blackList.push_back(piece.name);
-      }
-    }
-  }
+  level = *layout.Record();
   if (const std::optional<LevelCheck::Problem> problem = LevelCheck::Check(level)) {
     decoded.problem = problem->Text();
     decoded.level = {};

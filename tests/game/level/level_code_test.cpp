@@ -8,6 +8,7 @@
 
 #include "engine/services/embedded_resources.h"
 #include "game/level/level_file.h"
+#include "game/level/level_layout.h"
 #include "game/level/ring_pad.h"
 #include "game/board/floating_pieces.h"
 #include "game/board/level_model.h"
@@ -16,36 +17,17 @@
 namespace {
 
 // What a code must keep of a level: everything that changes play.
-struct Play {
-  int yaw;
-  int start;
-  int end;
-  int middle;  // -1: none
-  std::vector<int> offered;  // per floating piece's shape, in scene order
+LevelLayout PlayOf(const Data::Level& level) { return LevelLayout::Of(level).value_or(LevelLayout{}); }
 
-  bool operator==(const Play&) const = default;
-};
-
-Play PlayOf(const Data::Level& level) {
-  Play play{((level.rot % 360) + 360) % 360, RingPad::Of(level.startPoint)->Index(),
-            RingPad::Of(level.endPoint)->Index(),
-            level.middlePoint.enabled ? RingPad::Of(level.middlePoint)->Index() : -1, {}};
-  unsigned shape = 0;
-  for (const FloatingPieces::Piece& piece : FloatingPieces::ALL) {
-    if (play.offered.empty() || piece.openSides != shape) play.offered.push_back(0);
-    shape = piece.openSides;
-    if (!level.Hides(piece.name)) ++play.offered.back();
-  }
-  return play;
-}
-
-Data::Level Made(int start, int end, int middle, int rot, std::vector<std::string> hidden) {
+Data::Level Made(int start, int end, int middle, int rot, std::vector<std::string> hidden,
+                 std::vector<Data::Cell> rocks = {}) {
   Data::Level level;
   level.rot = rot;
   level.startPoint = RingPad::FromIndex(start).Base("base-1");
   level.endPoint = RingPad::FromIndex(end).Base("base-2");
   if (middle >= 0) level.middlePoint = RingPad::FromIndex(middle).Base("base-3");
   level.blackList = std::move(hidden);
+  level.blocked = std::move(rocks);
   return level;
 }
 
@@ -82,6 +64,7 @@ TEST(LevelCode, EdgeLevelsComeBackAsTheyPlay) {
     Data::Level level;
   } cases[] = {
       {"every piece, the last pads, a middle base", Made(15, 14, 13, 270, {})},
+      {"rocks on the board's corners and middle", Made(0, 12, -1, 0, {}, {{3, 3}, {0, 3}, {1, 1}, {2, 2}})},
       {"a yaw below zero", Made(3, 9, -1, -90, {"Cross1"})},
       {"a yaw beyond a full turn", Made(4, 12, 0, 450, {"Tee2"})},
       {"later copies offered, earlier ones hidden", Made(2, 7, 11, 180, {"Straight1", "Corner1", "Corner2"})},
