@@ -6,6 +6,7 @@
 #include "app/game_composition.h"
 #include "engine/engine_options.h"
 #include "engine/services/embedded_resources.h"
+#include "game/activity/service_settings.h"
 #include "platform/web/page_launch.h"
 #include "platform/web/web_app.h"
 
@@ -18,7 +19,7 @@ int main() {
   platform::WebOptions web;
   web.scene = GameFirstScene();
   auto setup = [](engine::Engine& engine) {
-    platform::LoadPageSettings(engine.settings(), engine.log());
+    platform::LoadPageSettings(engine.settings(), ServiceSettings::KEYS, engine.log());
     // The sounds are made while the splash runs: the first frame would wait for them, and the
     // page stays silent until the first touch anyway.
     ComposeGame(engine, LastingObjects::Sounds::WhileRunning, {.playCode = platform::TakePagePlayCode()});
