@@ -14,6 +14,7 @@
 #include "engine/services/offline_http_client.h"
 #include "engine/services/preferences.h"
 #include "engine/services/resources.h"
+#include "engine/ui/key_input.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_system.h"
 
@@ -45,7 +46,8 @@ Engine::Engine(EngineOptions options)
       services_(std::make_unique<SceneServices>(*this, *routines_, *log_, clock_, screen_)),
       scene_(std::make_unique<Scene>(*services_)),
       ui_(std::make_unique<UiSystem>(*scene_)),
-      input_(std::make_unique<PointerInput>(*ui_)) {
+      input_(std::make_unique<PointerInput>(*ui_)),
+      keys_(std::make_unique<KeyInput>()) {
   if (!clockSource_) clockSource_ = std::make_unique<FixedStepClock>();
   log_->SetEcho(options.echoLog);
   services_->Provide(*physics_);
@@ -102,6 +104,7 @@ void Engine::Tick() {
   physics_->Step(key, *scene_);
   physics_->Dispatch(key);
   input_->ApplyPending(key);
+  keys_->ApplyPending(key);
   for (InputStage* stage : inputStages_) stage->ProcessInput(*this);
   ui_->ProcessInput(key, *input_);
   http_->Poll();

@@ -9,7 +9,7 @@
 //
 // Frame order (one Tick), which many behaviours rely on:
 //   1 clock advances   2 pending scene load   3 pending Starts   4 physics overlaps
-//   5 input stages (fingers, swipes, UI clicks, finished HTTP requests)   6 Update
+//   5 input stages (fingers, keys, swipes, UI clicks, finished HTTP requests)   6 Update
 //   7 due routines resume   8 LateUpdate   9 due destroys, freed memory   10 render
 //
 // This header names the services without including them: include the header of each one you
@@ -30,6 +30,7 @@ namespace engine {
 class AudioMixer;
 class Engine;
 class HttpClient;
+class KeyInput;
 class Log;
 class Physics;
 class PointerInput;
@@ -87,6 +88,9 @@ class Engine {
   void OpenUrl(const std::string& url);
   PointerInput& input() { return *input_; }
   const PointerInput& input() const { return *input_; }
+  // The keys pressed since the last frame (engine/ui/key_input.h).
+  KeyInput& keys() { return *keys_; }
+  const KeyInput& keys() const { return *keys_; }
   UiSystem& ui() { return *ui_; }
   const UiSystem& ui() const { return *ui_; }
   Physics& physics() { return *physics_; }
@@ -122,6 +126,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<PointerInput> input_;
+  std::unique_ptr<KeyInput> keys_;
   std::map<std::string, SceneBuilder> sceneBuilders_;
   std::string pendingScene_;
   std::string activeScene_;

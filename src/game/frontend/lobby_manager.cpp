@@ -9,6 +9,7 @@
 #include "engine/scene/transform.h"
 #include "engine/services/preferences.h"
 #include "engine/services/settings.h"
+#include "engine/ui/key_input.h"
 #include "engine/ui/pointer_input.h"
 #include "game/activity/service_settings.h"
 #include "game/effects/reduce_motion.h"
@@ -58,9 +59,18 @@ bool LobbyManager::TapCounts() const {
   return input.PrimaryDownThisFrame() && !input.IsOverUI(engine::PointerInput::PRIMARY_FINGER);
 }
 
+// Enter or Space starts as the tap does, but not from under an open panel.
+bool LobbyManager::StartKeyCounts() const {
+  if (PanelSwitch::IsShown(ratePanel) || PanelSwitch::IsShown(menu)) return false;
+  const std::vector<engine::KeyPress>& presses = engine().keys().Presses();
+  return std::any_of(presses.begin(), presses.end(), [](const engine::KeyPress& press) {
+    return press.key == engine::Key::Enter || press.key == engine::Key::Space;
+  });
+}
+
 void LobbyManager::Update() {
   if (engine().input().BackThisFrame()) Back();
-  if (clicked || !TapCounts()) return;
+  if (clicked || !(TapCounts() || StartKeyCounts())) return;
   clicked = true;
   StartRoutine(StartLevelSequence());
 }

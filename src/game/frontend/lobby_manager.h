@@ -1,7 +1,7 @@
 // The controller of the "Lobby" scene, the title screen: its trees grow and bloom, birds
 // gather, the title fades in over a growing line, "Tap to start" blinks, and the first tap
-// outside the user interface fades over to the level selector. The menu (sound switch,
-// privacy policy) and the rate panel open and close over it.
+// outside the user interface (or Enter, or Space) fades over to the level selector. The menu
+// (sound switch, privacy policy) and the rate panel open and close over it.
 //
 //   auto& lobby = controller.AddComponent<LobbyManager>();
 //   lobby.fader = &fader; lobby.title = &titleRect; ...      // every field below
@@ -80,6 +80,7 @@ class LobbyManager : public engine::Component {
   friend struct LobbyManagerTestAccess;
 
   bool TapCounts() const;
+  bool StartKeyCounts() const;
   void RefreshTextSoundOnOff();
   void RefreshTextMotion();
   void ReadjustTitlePosition();

@@ -49,6 +49,9 @@ constexpr float TREE_INSET = 0.25f;
 // top, before it reaches the block further up the same column.
 constexpr float HALO_HALF = Block::HALF + 0.05f;
 constexpr float HALO_START = -0.8f;
+constexpr float FOCUS_HEIGHT = 0.03f;  // just above the ground, under the block's shadow
+constexpr float FOCUS_MARGIN = 0.3f;
+constexpr engine::Color FOCUS_COLOUR{1, 0.97f, 0.8f, 1};
 constexpr float NUMBER_FONT = 84;
 constexpr float LOCK_SIZE = 68;  // fits the stone side, clear of the number above
 constexpr float CAPTION_FONT = 64;
@@ -87,6 +90,7 @@ struct SharedArt {
   engine::SpritePtr symbolTree = art::RegionSymbolSprite(art::Region::Tree);
   engine::SpritePtr symbolMind = art::RegionSymbolSprite(art::Region::Mind);
   engine::Template ripple = Halo();
+  engine::SpritePtr focus = art::SquareHaloSprite();
   flocking::BirdLook birds = FrontKit::Birds(BIRD_SCALE);
 };
 
@@ -159,6 +163,17 @@ LevelButton& BuildLevelButton(Scene& s, GameObject& page, GameObject& pageCanvas
   lockAnchor.offset = {0, Block::HEIGHT * 0.35f, -Block::HALF};
   lock.SetActive(false);
   button.imageLock = &lockImage;
+
+  // The keyboard's focus: a bright square round the block's foot, shown on one block at a time.
+  GameObject& focus = ScenePart::Child(s, root, "Focus", {0, FOCUS_HEIGHT, 0});
+  focus.transform().localRotation = engine::FromEuler({90, 0, 0});
+  auto& ring = focus.AddComponent<engine::SpriteRenderer>();
+  ring.sprite = art.focus;
+  const float across = 2 * (Block::HALF + FOCUS_MARGIN) / art::EffectArt::HALO_LINE;
+  ring.size = {across, across};
+  ring.color = FOCUS_COLOUR;
+  focus.SetActive(false);
+  button.focusMark = &focus;
 
   flocking::HomeArea sky = BLOCK_SKY;
   sky.centre += position;

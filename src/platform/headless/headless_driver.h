@@ -11,6 +11,7 @@
 //   game.Tap(game.ScreenPointOf(*piece));
 //   game.Drag({100, 200}, {400, 900}, 0.4);
 //   game.TapUI("ButtonOk");
+//   game.Key({engine::Key::Tab, /*shift=*/true});
 //   game.urls().Opened();  game.engine().log().Lines();
 //
 // Tests add their own helpers on top in tests/support/; nothing here is test-only.
@@ -26,6 +27,7 @@
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/key.h"
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
 #include "engine/services/embedded_resources.h"
@@ -103,6 +105,8 @@ class HeadlessDriver {
   void Pinch(glm::vec2 center, float fromDistance, float toDistance, double seconds);
   // The system's back (Escape, a phone's back button), then one frame.
   void Back();
+  // A key pressed and let go, routed as a keyboard's (Escape is the back), then one frame.
+  void Key(engine::KeyPress press);
   // Taps the centre of the named active UI element; false when there is none.
   bool TapUI(const std::string& name);
 

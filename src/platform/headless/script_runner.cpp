@@ -2,11 +2,13 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/key.h"
 #include "engine/scene/scene.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -133,6 +135,12 @@ std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ost
     if (!driver.TapUI(c["name"].get<std::string>())) return "no active UI element named " + c["name"].dump();
   } else if (op == "back") {
     driver.Back();
+  } else if (op == "key") {
+    if (!c.contains("key") || !c["key"].is_string()) return "key needs \"key\", a key's name";
+    const std::optional<engine::Key> key = engine::KeyFromName(c["key"].get<std::string>());
+    if (!key) return "no key named " + c["key"].dump() + " (see the README for the names)";
+    if (c.contains("shift") && !c["shift"].is_boolean()) return "key's \"shift\" must be true or false";
+    driver.Key({*key, c.value("shift", false)});
   } else if (op == "state") {
     out << StateJson(driver.engine(), hooks) << '\n';
   } else {

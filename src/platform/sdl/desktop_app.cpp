@@ -73,6 +73,7 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
   }
   render::GlRenderer renderer;
   SdlInput input;
+  input.toggleFullScreen = [&window] { window->ToggleFullScreen(); };
 
   XdgUrlOpener* urls = FillDesktopServices(engineOptions, options.product);
   engineOptions.clock = std::make_unique<CappedClock>(

@@ -1,0 +1,22 @@
+#include "platform/shared/key_routing.h"
+
+#include "engine/engine.h"
+#include "engine/ui/key_input.h"
+#include "engine/ui/pointer_input.h"
+
+namespace platform {
+
+void KeyRouting::Press(engine::Engine& engine, engine::KeyPress press, const std::function<void()>& toggleFullScreen) {
+  switch (press.key) {
+    case engine::Key::Escape:
+      engine.input().PushBack();
+      return;
+    case engine::Key::F:
+      if (toggleFullScreen) toggleFullScreen();
+      return;
+    default:
+      engine.keys().Push(press);
+  }
+}
+
+}  // namespace platform
