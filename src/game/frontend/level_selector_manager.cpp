@@ -53,6 +53,11 @@ void LevelSelectorManager::Update() {
 // A panel over the page takes the touches that would reach a block; it takes the keys too.
 void LevelSelectorManager::PressKey(engine::KeyPress press) {
   if (PanelSwitch::IsShown(panelComingSoon) || PanelSwitch::IsShown(ratePanel)) return;
+  // The focus shows from the first key on: a player who only touches never sees it.
+  if (!focusShown) {
+    focusShown = true;
+    FocusOnPage(focusedLevel);
+  }
   const auto pageTurn = [this](const engine::Ref<engine::Button>& button, int towards) {
     const engine::Button* b = button.Get();
     if (b && b->interactable && b->gameObject().ActiveInHierarchy()) ShowPage(currentPageIndex + towards);
@@ -98,7 +103,7 @@ void LevelSelectorManager::FocusOnPage(int level) {
   if (PageOfLevel(level) != currentPageIndex || !ButtonOf(level)) level = FirstLevelOfPage(currentPageIndex);
   if (LevelButton* previous = ButtonOf(focusedLevel)) previous->SetFocused(false);
   focusedLevel = level;
-  if (LevelButton* button = ButtonOf(level)) button->SetFocused(true);
+  if (LevelButton* button = ButtonOf(level)) button->SetFocused(focusShown);
 }
 
 void LevelSelectorManager::LoadMaxUnlockedLevel() {

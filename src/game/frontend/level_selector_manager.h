@@ -97,4 +97,5 @@ class LevelSelectorManager : public engine::Component {
   int maxUnlockedLevel = 1;
   int currentPageIndex = 0;
   int focusedLevel = 1;
+  bool focusShown = false;
 };

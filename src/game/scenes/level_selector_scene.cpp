@@ -51,7 +51,7 @@ constexpr float HALO_HALF = Block::HALF + 0.05f;
 constexpr float HALO_START = -0.8f;
 constexpr float FOCUS_HEIGHT = 0.03f;  // just above the ground, under the block's shadow
 constexpr float FOCUS_MARGIN = 0.3f;
-constexpr engine::Color FOCUS_COLOUR{1, 0.97f, 0.8f, 1};
+constexpr float FOCUS_ALPHA = 0.75f;  // of the ink: plain on every page's pale ground
 constexpr float NUMBER_FONT = 84;
 constexpr float LOCK_SIZE = 68;  // fits the stone side, clear of the number above
 constexpr float CAPTION_FONT = 64;
@@ -171,7 +171,7 @@ LevelButton& BuildLevelButton(Scene& s, GameObject& page, GameObject& pageCanvas
   ring.sprite = art.focus;
   const float across = 2 * (Block::HALF + FOCUS_MARGIN) / art::EffectArt::HALO_LINE;
   ring.size = {across, across};
-  ring.color = FOCUS_COLOUR;
+  ring.color = ScenePart::INK.WithAlpha(FOCUS_ALPHA);
   focus.SetActive(false);
   button.focusMark = &focus;
 
