@@ -36,10 +36,10 @@ std::optional<engine::Key> GameKey(SDL_Keycode code) {
 
 bool SdlInput::Handle(const SDL_Event& event, engine::Engine& engine) {
   if (event.type == SDL_KEYDOWN) {
-    if (event.key.repeat != 0 || (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return true;
-    if (std::optional<engine::Key> key = GameKey(event.key.keysym.sym)) {
-      KeyRouting::Press(engine, {*key, (event.key.keysym.mod & KMOD_SHIFT) != 0}, toggleFullScreen);
-    }
+    if (event.key.repeat != 0 || (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return false;
+    const std::optional<engine::Key> key = GameKey(event.key.keysym.sym);
+    if (!key) return false;
+    KeyRouting::Press(engine, {*key, (event.key.keysym.mod & KMOD_SHIFT) != 0}, toggleFullScreen);
     return true;
   }
   if (event.type != SDL_FINGERDOWN && event.type != SDL_FINGERMOTION && event.type != SDL_FINGERUP) return false;

@@ -25,9 +25,9 @@ class SdlInput {
   std::function<void()> toggleFullScreen;
 
   void SetFrame(const PortraitFrame& frame) { frame_ = frame; }
-  // Pushes the event's finger or key to the engine; false for other events. A key held down
-  // counts once (its repeats are dropped); keys with Ctrl, Alt or the system key stay the
-  // desktop's.
+  // Pushes the event's finger or key to the engine; false for other events and for keys that
+  // are not the game's. A key held down counts once (its repeats are dropped); keys with
+  // Ctrl, Alt or the system key stay the desktop's.
   // A finger going down in a band beside the frame is not the game's and is left out.
   bool Handle(const SDL_Event& event, engine::Engine& engine);
   // Every finger down is cancelled (the window lost focus).
