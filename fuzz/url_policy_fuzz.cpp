@@ -34,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   engine::HttpRequest request;
   request.url = text;
-  if (engine::RequestRefusal(request).empty() != engine::IsAllowedUrl(text)) std::abort();
+  // Only the policy's addresses go out, and of those only hosts under .invalid are held back.
+  const std::string refusal = engine::RequestRefusal(request);
+  if (refusal.empty() != engine::IsAllowedUrl(text) && refusal.find("never resolves") == std::string::npos) std::abort();
 
   engine::Settings settings;
   settings.Set(std::string(ServiceSettings::ACTIVITY_URL_KEY), text);

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 
+#include "game/board/floating_pieces.h"
+#include "game/board/level_model.h"
+#include "game/level/level_check.h"
 #include "game/level/level_file.h"
-#include "game/scenes/level_scene.h"
 #include "level_session.h"
 
 namespace tools {
@@ -18,78 +19,26 @@ namespace {
 
 const std::set<std::string> LEVEL_KEYS = {"lv", "rot", "startPoint", "endPoint", "middlePoint", "blackList"};
 const std::set<std::string> BASE_KEYS = {"enabled", "name", "rot", "x", "y"};
-const std::set<std::string> BASE_TEMPLATES = {"base-1", "base-2", "base-3"};
 constexpr std::array<const char*, 4> SHAPE_ORDER = {"Straight", "Corner", "Tee", "Cross"};
 
-// The game reads level files leniently; a misspelt key or a wrong type would silently fall
-// back to a default, so the checker reads them strictly first.
-std::string StrictProblem(std::string_view text) {
+// What the game accepts but an author most likely did not mean: a misspelt or missing key
+// falls back to a default, a caption shows another level's number, a blackList entry hides
+// nothing. `text` has passed the game's own strict read.
+std::string AuthoringProblem(std::string_view text, const Data::Level& level, int levelNum) {
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (!doc.is_object()) return "not a JSON object";
   for (const auto& [key, value] : doc.items()) {
     if (!LEVEL_KEYS.count(key)) return "unknown key \"" + key + "\"";
-    if ((key == "lv" || key == "rot") && !value.is_number_integer()) return "\"" + key + "\" is not an integer";
-    if (key == "blackList") {
-      if (!value.is_array()) return "\"blackList\" is not a list";
-      for (const auto& entry : value) {
-        if (!entry.is_string()) return "\"blackList\" holds a non-text entry";
-      }
-    }
-    if (key == "startPoint" || key == "endPoint" || key == "middlePoint") {
-      if (!value.is_object()) return "\"" + key + "\" is not an object";
-      for (const auto& [field, v] : value.items()) {
-        if (!BASE_KEYS.count(field)) return "unknown key \"" + key + "." + field + "\"";
-        bool typed = field == "enabled" ? v.is_boolean() : field == "name" ? v.is_string() : v.is_number_integer();
-        if (!typed) return "\"" + key + "." + field + "\" has the wrong type";
-      }
+    if (!value.is_object()) continue;
+    for (const auto& [field, v] : value.items()) {
+      if (!BASE_KEYS.count(field)) return "unknown key \"" + key + "." + field + "\"";
     }
   }
   for (const char* needed : {"lv", "startPoint", "endPoint"}) {
     if (!doc.contains(needed)) return std::string("no \"") + needed + "\"";
   }
-  return "";
-}
-
-bool QuarterTurn(int degrees) { return degrees % 90 == 0; }
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
-std::string BaseProblem(const char* label, const Data::Base& base) {
-  std::string who = std::string(label) + " base";
-  if (!BASE_TEMPLATES.count(Lower(base.name))) return who + " template name \"" + base.name + "\" is unknown";
-  if (!QuarterTurn(base.rot)) return who + " yaw " + std::to_string(base.rot) + " is not a quarter turn";
-  BaseFeed feed = LevelSolver::FeedOf(base.x, base.y, base.rot);
-  if (!feed.cell.OnBoard()) return who + " feeds no board cell";
-  if (feed.pad.OnBoard()) return who + " stands on the board";
-  return "";
-}
-
-std::string DataProblem(const Data::Level& level, int levelNum) {
   if (level.lv != levelNum) return "caption shows LV. " + std::to_string(level.lv);
-  if (!QuarterTurn(level.rot)) return "world yaw " + std::to_string(level.rot) + " is not a quarter turn";
-  std::vector<std::pair<const char*, const Data::Base*>> bases = {{"start", &level.startPoint},
-                                                                  {"end", &level.endPoint}};
-  if (level.middlePoint.enabled) bases.push_back({"middle", &level.middlePoint});
-  for (const auto& [label, base] : bases) {
-    std::string problem = BaseProblem(label, *base);
-    if (!problem.empty()) return problem;
-  }
-  for (std::size_t i = 0; i < bases.size(); ++i) {
-    for (std::size_t j = i + 1; j < bases.size(); ++j) {
-      BaseFeed a = LevelSolver::FeedOf(bases[i].second->x, bases[i].second->y, bases[i].second->rot);
-      BaseFeed b = LevelSolver::FeedOf(bases[j].second->x, bases[j].second->y, bases[j].second->rot);
-      // Bases off the board that feed the same cell side stand on the same pad too.
-      if (a.pad == b.pad) return std::string(bases[i].first) + " and " + bases[j].first + " bases share a pad";
-    }
-  }
   for (const std::string& entry : level.blackList) {
-    auto named = [&](const LevelScene::FloatingPiece& p) { return entry == p.name; };
-    if (std::none_of(std::begin(LevelScene::FLOATING_PIECES), std::end(LevelScene::FLOATING_PIECES), named)) {
-      return "blackList names no piece: \"" + entry + "\"";
-    }
+    if (!FloatingPieces::Named(entry)) return "blackList names no piece: \"" + entry + "\"";
   }
   return "";
 }
@@ -117,17 +66,16 @@ std::string TurnText(int quarterTurns) {
 LevelChecker::LevelChecker() : driver_(std::make_unique<platform::HeadlessDriver>()) {}
 
 std::string LevelChecker::FileProblem(std::string_view text, int levelNum) {
-  std::string problem = StrictProblem(text);
-  if (!problem.empty()) return problem;
   Data::Level level;
-  Data::Level::Parse(text, level);
-  return DataProblem(level, levelNum);
+  std::optional<LevelCheck::Problem> refused = LevelCheck::Read(text, level);
+  if (!refused) refused = LevelCheck::Check(level);
+  if (refused) return refused->Text();
+  return AuthoringProblem(text, level, levelNum);
 }
 
 std::string LevelChecker::SolverProblem(const SolverResult& result) {
-  if (result.solvedAtStart) return "already solved before any move";
-  if (!result.solvable) return "no solution with the offered pieces";
-  return "";
+  const std::optional<LevelCheck::Problem> problem = LevelCheck::RoadProblem(result);
+  return problem ? problem->Text() : "";
 }
 
 LevelReport LevelChecker::Check(int levelNum) {
@@ -151,6 +99,10 @@ LevelReport LevelChecker::Check(int levelNum) {
     }
   }
   report.model = session.Model();
+  if (report.model != LevelModel::FromRecord(file.level)) {
+    report.problem = "the scene offers other pieces, or lands them otherwise, than the level's record says";
+    return report;
+  }
   report.result = LevelSolver::Solve(report.model);
   report.problem = SolverProblem(report.result);
   if (!report.problem.empty()) return report;

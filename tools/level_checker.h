@@ -47,10 +47,10 @@ class LevelChecker {
   // Every level, then the curve across them.
   std::vector<LevelReport> CheckAll();
 
-  // What is wrong with a level file's text as level `levelNum`, before it is played: keys
-  // and types, the caption number, quarter-turn yaws, known base templates, bases standing
-  // off the board and feeding a cell of it, no two bases on one pad, a blackList naming only
-  // the scene's floating pieces. Empty when sound.
+  // What is wrong with a level file's text as level `levelNum`, before it is played: first
+  // why the game would refuse it (the level check's own words), then what it accepts but an
+  // author would not mean: unknown or missing keys, a caption number other than the level's,
+  // a blackList entry that names no floating piece. Empty when sound.
   static std::string FileProblem(std::string_view text, int levelNum);
   // Empty when the solver found a solution and the level needs a move.
   static std::string SolverProblem(const SolverResult& result);

@@ -56,10 +56,15 @@ LevelSession::LevelSession(platform::HeadlessDriver& driver, int levelNum) : dri
   LoadLevel(e, levelNum);
   double loaded = e.clock().exactTime;
   std::vector<GameManager*> managers = e.scene().FindAll<GameManager>();
-  if (managers.size() != 1 || e.ActiveSceneName() != LevelScene::NAME) return;
+  // A level the game refuses leaves for the level selector in the next frame, its manager
+  // with it.
+  if (managers.size() != 1 || e.ActiveSceneName() != LevelScene::NAME || !managers.front()->levelFile.problem.empty()) {
+    return;
+  }
   manager_ = managers.front();
   level_ = manager_->levelFile.level;  // as the scene read it
   driver_.Until(loaded + PiecesReadySeconds(ShownPieces(*manager_)));
+  if (!manager_) return;
 
   glm::quat toBoard = glm::inverse(manager_->world->transform().Rotation());
   for (engine::GameObject* child : manager_->nodeFloatingPaths->Children()) {

@@ -19,6 +19,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/ref.h"
 #include "game/board/path.h"
 #include "game/board/waypoint.h"
 #include "game/level/level.h"
@@ -61,8 +62,9 @@ class LevelSession {
   LevelSession(platform::HeadlessDriver& driver, int levelNum);
 
   GameManager& manager() { return *manager_; }
-  // False when the scene did not come up as a level (the game left for another scene).
-  bool Loaded() const { return manager_ != nullptr; }
+  // False when the scene did not come up as a level (the game refused it, or left for
+  // another scene); nothing else may be asked then.
+  bool Loaded() const { return static_cast<bool>(manager_); }
   const std::vector<OfferedPiece>& Offered() const { return offered_; }
   // The level for the solver, with the pieces as they would land now.
   SolverLevel Model() const;
@@ -93,7 +95,7 @@ class LevelSession {
 
   platform::HeadlessDriver& driver_;
   Data::Level level_;  // for the bases
-  GameManager* manager_ = nullptr;
+  engine::Ref<GameManager> manager_;
   std::vector<OfferedPiece> offered_;
 };
 

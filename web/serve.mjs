@@ -1,6 +1,9 @@
 // Serves the built page folder for playing and testing: the right MIME types (application/wasm
 // lets browsers compile while downloading), the build's .br/.gz copies sent as compressed
-// transfers to browsers that accept them, nothing outside the folder, GET and HEAD only.
+// transfers to browsers that accept them, nothing outside the folder (links that lead out
+// included), GET and HEAD only. A file it cannot read is refused, never the end of the server;
+// files are streamed, so their size does not matter. Connections that are slow to send their
+// request, or sit idle, are closed, so a crowd of them cannot use up the file descriptors.
 //
 //   node web/serve.mjs build-web/site [--host 127.0.0.1] [--port 0]
 //
@@ -8,7 +11,8 @@
 // the same network in (the printed addresses include this machine's).
 import { createServer } from "node:http";
 import { networkInterfaces } from "node:os";
-import { readFile, stat } from "node:fs/promises";
+import { constants } from "node:fs";
+import { open, realpath, stat } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
 
 const TYPES = {
@@ -27,16 +31,27 @@ const ENCODINGS = [
   ["gzip", ".gz"],
 ];
 
-function parseArguments(argv) {
+// Time a client has to send its whole request head, and that a connection may sit silent.
+const TIMEOUTS = { headerSeconds: 10, idleSeconds: 15 };
+
+export function parseArguments(argv) {
   const options = { root: "", host: "127.0.0.1", port: 0 };
+  // An option's value; a missing or empty one (or the next option) is refused, never guessed.
+  const valueOf = (i) => {
+    const value = argv[i + 1];
+    if (value === undefined || value === "" || value.startsWith("-")) throw new Error(`${argv[i]} needs a value`);
+    return value;
+  };
   for (let i = 0; i < argv.length; ++i) {
-    if (argv[i] === "--host") options.host = argv[++i];
-    else if (argv[i] === "--port") options.port = Number(argv[++i]);
-    else if (!options.root) options.root = argv[i];
+    if (argv[i] === "--host") options.host = valueOf(i++);
+    else if (argv[i] === "--port") {
+      const text = valueOf(i++);
+      options.port = /^[0-9]{1,5}$/.test(text) ? Number(text) : NaN;
+      if (!(options.port <= 65535)) throw new Error(`bad --port ${text} (0 to 65535)`);
+    } else if (!options.root && !argv[i].startsWith("-")) options.root = argv[i];
     else throw new Error(`unknown argument ${argv[i]}`);
   }
   if (!options.root) throw new Error("usage: serve.mjs FOLDER [--host H] [--port P]");
-  if (!Number.isInteger(options.port) || options.port < 0 || options.port > 65535) throw new Error("bad --port");
   return options;
 }
 
@@ -69,42 +84,119 @@ export function chooseEncoding(acceptEncoding, available) {
   return [null, ""];
 }
 
-async function isFile(path) {
+// The regular file at `path`, open, with its size; null when there is none to serve: missing,
+// a folder, a FIFO or a device, or a link that leads out of `root` (a real path).
+// Throws when the file is there but cannot be opened.
+async function openInside(root, path) {
+  let real;
   try {
-    return (await stat(path)).isFile();
+    real = await realpath(path);
   } catch {
-    return false;
+    return null;
   }
+  if (!real.startsWith(root + sep)) return null;
+  let handle;
+  try {
+    // Non-blocking, so a FIFO that appears here in the meantime cannot hold a thread for ever.
+    handle = await open(real, constants.O_RDONLY | constants.O_NOFOLLOW | constants.O_NONBLOCK);
+  } catch (error) {
+    if (error.code === "ENOENT" || error.code === "ELOOP") return null;
+    throw error;
+  }
+  const info = await handle.stat();
+  if (!info.isFile()) {
+    await handle.close();
+    return null;
+  }
+  return { handle, size: info.size };
 }
 
-export function startServer({ root, host, port }, onListening) {
-  root = resolve(root);
-  const server = createServer(async (request, response) => {
-    if (request.method !== "GET" && request.method !== "HEAD") {
-      response.writeHead(405, { Allow: "GET, HEAD" }).end();
-      return;
+// The file a request gets: its plain form or the encoded copy the client accepts. Every copy
+// but the chosen one is closed again.
+async function openForRequest(root, file, acceptEncoding) {
+  const plain = await openInside(root, file);
+  if (!plain) return null;
+  const copies = new Map();
+  try {
+    for (const [, suffix] of ENCODINGS) {
+      const copy = await openInside(root, file + suffix);
+      if (copy) copies.set(suffix, copy);
     }
-    const file = resolveInside(root, request.url || "/");
-    if (!file || !(await isFile(file))) {
-      response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("not found\n");
-      return;
-    }
-    const available = new Set();
-    for (const [, suffix] of ENCODINGS) if (await isFile(file + suffix)) available.add(suffix);
-    const [encoding, suffix] = chooseEncoding(request.headers["accept-encoding"], available);
-    const body = await readFile(file + suffix);
-    const headers = {
-      "Content-Type": TYPES[extname(file)] || "application/octet-stream",
-      "Content-Length": body.length,
-      "Cache-Control": "no-cache",
-      "X-Content-Type-Options": "nosniff",
-      Vary: "Accept-Encoding",
-    };
-    if (encoding) headers["Content-Encoding"] = encoding;
-    response.writeHead(200, headers);
-    response.end(request.method === "HEAD" ? undefined : body);
-  });
-  server.listen(port, host, () => onListening(server.address().port));
+  } catch (error) {
+    for (const copy of [plain, ...copies.values()]) await copy.handle.close();
+    throw error;
+  }
+  const [encoding, suffix] = chooseEncoding(acceptEncoding, new Set(copies.keys()));
+  const chosen = encoding ? copies.get(suffix) : plain;
+  for (const other of [plain, ...copies.values()]) if (other !== chosen) await other.handle.close();
+  return { ...chosen, encoding };
+}
+
+function answer(response, status, text) {
+  response.writeHead(status, { "Content-Type": "text/plain; charset=utf-8" }).end(text);
+}
+
+async function serve(root, request, response) {
+  if (request.method !== "GET" && request.method !== "HEAD") {
+    response.writeHead(405, { Allow: "GET, HEAD" }).end();
+    return;
+  }
+  const file = resolveInside(root, request.url || "/");
+  let found;
+  try {
+    found = file && (await openForRequest(root, file, request.headers["accept-encoding"]));
+  } catch (error) {
+    console.error(`serve: cannot read ${file}: ${error.message}`);
+    answer(response, 500, "cannot read this file\n");
+    return;
+  }
+  if (!found) {
+    answer(response, 404, "not found\n");
+    return;
+  }
+  const headers = {
+    "Content-Type": TYPES[extname(file)] || "application/octet-stream",
+    "Content-Length": found.size,
+    "Cache-Control": "no-cache",
+    "X-Content-Type-Options": "nosniff",
+    Vary: "Accept-Encoding",
+  };
+  if (found.encoding) headers["Content-Encoding"] = found.encoding;
+  response.writeHead(200, headers);
+  if (request.method === "HEAD" || found.size === 0) {
+    await found.handle.close();
+    response.end();
+    return;
+  }
+  // No more than the length announced, should the file grow meanwhile. A read that fails
+  // half-way can only cut the transfer short: the status has gone out.
+  const body = found.handle.createReadStream({ start: 0, end: found.size - 1 });
+  body.on("error", () => response.destroy());
+  response.on("close", () => body.destroy());
+  body.pipe(response);
+}
+
+export function startServer({ root, host, port, timeouts = TIMEOUTS }, onListening) {
+  const headerMs = timeouts.headerSeconds * 1000;
+  const server = createServer(
+    { headersTimeout: headerMs, requestTimeout: headerMs, connectionsCheckingInterval: Math.min(1000, headerMs / 2) },
+    (request, response) => {
+      serve(root, request, response).catch((error) => {
+        console.error(`serve: ${request.url}: ${error.message}`);
+        response.destroy();
+      });
+    },
+  );
+  server.keepAliveTimeout = timeouts.idleSeconds * 1000;
+  server.timeout = timeouts.idleSeconds * 1000;
+  // The folder's real path: links inside it are followed only as far as they stay inside.
+  realpath(resolve(root)).then(
+    (real) => {
+      root = real;
+      server.listen(port, host, () => onListening(server.address().port));
+    },
+    (error) => server.emit("error", error),
+  );
   return server;
 }
 
@@ -123,7 +215,8 @@ if (import.meta.url === `file://${process.argv[1]}`) {
     console.error(`serve: ${error.message}`);
     process.exit(2);
   }
-  if (!(await isFile(join(resolve(options.root), "index.html")))) {
+  const index = await stat(join(resolve(options.root), "index.html")).catch(() => null);
+  if (!index?.isFile()) {
     console.error(`serve: ${options.root} has no index.html (run scripts/build-web)`);
     process.exit(1);
   }

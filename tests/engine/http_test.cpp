@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -39,6 +40,23 @@ TEST(HttpRequestTest, RefusesWhatCouldLeaveThePolicyOrSplitTheRequest) {
   };
   for (const Case& c : cases) {
     EXPECT_NE(RequestRefusal(c.request).find("refused by policy"), std::string::npos) << c.what;
+  }
+}
+
+TEST(HttpRequestTest, HostsUnderInvalidAreRefusedAndOnlyThose) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://activity.mossgate.invalid", true},
+      {"https://activity.mossgate.invalid/api/v1/app_activities", true},
+      {"https://A.INVALID.:8443/x", true},
+      {"https://invalid", true},
+      {"https://invalid.example.org/", false},
+      {"https://notinvalid/", false},
+      {"https://example.org/?next=a.invalid", false},
+  };
+  for (const auto& [url, refused] : cases) {
+    HttpRequest request = Valid();
+    request.url = url;
+    EXPECT_EQ(RequestRefusal(request).find("never resolves") != std::string::npos, refused) << url;
   }
 }
 

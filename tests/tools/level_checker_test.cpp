@@ -38,35 +38,22 @@ TEST(LevelCheckerFile, ReadsLevelFilesStrictly) {
       {"template names in any case", LevelText(R"({"name": "BASE-1", "rot": 0, "x": -1, "y": -2})"), ""},
       {"a disabled middle base is not built",
        LevelText(START, R"(, "middlePoint": {"enabled": false, "name": "nothing"})"), ""},
-      {"a leading blank", LevelText(R"({"name": " base-1", "rot": 0, "x": -1, "y": -2})"),
-       "start base template name \" base-1\" is unknown"},
+      // What the game refuses, in the game's own words.
       {"an unknown template", LevelText(R"({"name": "base-4", "rot": 0, "x": -1, "y": -2})"),
-       "start base template name \"base-4\" is unknown"},
-      {"a middle base with an unknown template",
-       LevelText(START, R"(, "middlePoint": {"enabled": true, "name": "base", "rot": 90, "x": -2, "y": 0})"),
-       "middle base template name \"base\" is unknown"},
-      {"caption from another level", LevelText(START, "", 3), "caption shows LV. 3"},
-      {"world between quarter turns", LevelText(START, "", 2, 45), "world yaw 45 is not a quarter turn"},
-      {"base between quarter turns", LevelText(R"({"name": "base-1", "rot": 100, "x": -1, "y": -2})"),
-       "start base yaw 100 is not a quarter turn"},
-      {"base standing on the board", LevelText(R"({"name": "base-1", "rot": 0, "x": 0, "y": 0})"),
-       "start base stands on the board"},
-      {"base feeding nothing", LevelText(R"({"name": "base-1", "rot": 0, "x": -1, "y": -3})"),
-       "start base feeds no board cell"},
+       "The start base's template \"base-4\" is unknown."},
+      {"number as text", LevelText(R"({"name": "base-1", "rot": 0, "x": "-1", "y": -2})"),
+       "The value of startPoint.x must be a whole number."},
       {"two bases on one pad", LevelText(R"({"name": "base-1", "rot": 180, "x": 0, "y": 2})"),
-       "start and end bases share a pad"},
+       "The start and end bases stand on one pad."},
+      {"not JSON", "{\"lv\": 2,", "The level's text is not one JSON object."},
+      // What the game plays, but an author would not mean.
+      {"caption from another level", LevelText(START, "", 3), "caption shows LV. 3"},
       {"black list typo", LevelText(START, R"(, "blackList": ["tee1"])"), "blackList names no piece: \"tee1\""},
       {"misspelt key", LevelText(START, R"(, "blacklist": [])"), "unknown key \"blacklist\""},
       {"misspelt base key", LevelText(R"({"name": "base-1", "rotation": 0, "x": -1, "y": -2})"),
        "unknown key \"startPoint.rotation\""},
-      {"number as text", LevelText(R"({"name": "base-1", "rot": 0, "x": "-1", "y": -2})"),
-       "\"startPoint.x\" has the wrong type"},
-      {"fraction", LevelText(R"({"name": "base-1", "rot": 0.5, "x": -1, "y": -2})"),
-       "\"startPoint.rot\" has the wrong type"},
-      {"black list of numbers", LevelText(START, R"(, "blackList": [1])"), "\"blackList\" holds a non-text entry"},
-      {"no end base", R"({"lv": 2, "startPoint": {"name": "base-1", "x": -1, "y": -2}})", "no \"endPoint\""},
-      {"not JSON", "{\"lv\": 2,", "not a JSON object"},
-      {"an array", "[1, 2]", "not a JSON object"},
+      {"no caption number", R"({"startPoint": )" + START + R"(, "endPoint": {"name": "base-2", "rot": 180, "x": 0, "y": 2}})",
+       "no \"lv\""},
   };
   for (const Case& c : cases) EXPECT_EQ(LevelChecker::FileProblem(c.text, 2), c.problem) << c.what;
 }
@@ -76,10 +63,10 @@ TEST(LevelCheckerSolver, FailsLevelsWithoutSolutionOrSolvedAtStart) {
   solved.solvable = true;
   EXPECT_EQ(LevelChecker::SolverProblem(solved), "");
   SolverResult none;
-  EXPECT_EQ(LevelChecker::SolverProblem(none), "no solution with the offered pieces");
+  EXPECT_EQ(LevelChecker::SolverProblem(none), "No road joins the bases with the offered pieces.");
   SolverResult already = solved;
   already.solvedAtStart = true;
-  EXPECT_EQ(LevelChecker::SolverProblem(already), "already solved before any move");
+  EXPECT_EQ(LevelChecker::SolverProblem(already), "The level is solved before any move.");
 }
 
 TEST(LevelCheckerText, NamesShapesCellsAndTurns) {

@@ -5,6 +5,7 @@
 #include "game/board/piece_kit.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/game_registry.h"
+#include "support/level_harness.h"
 
 namespace {
 
@@ -39,6 +40,23 @@ TEST_F(LevelSessionTest, ReadsHowThePiecesLandAtTheWorldsYaw) {
       EXPECT_EQ(session.Offered()[i].name, c.pieces[i].first);
       EXPECT_EQ(session.Offered()[i].sides, c.pieces[i].second) << c.pieces[i].first << " in lv" << c.level;
     }
+  }
+}
+
+TEST(LevelSessionRefused, ALevelTheGameRefusesIsNeverLoaded) {
+  // The scene leaves for the level selector a frame after it refuses, its manager with it:
+  // nothing of it may be read after the pop-in wait.
+  struct Case {
+    const char* what;
+    int level;
+  };
+  const Case cases[] = {{"no such file", 31}, {"bases on one pad", 3}};
+  for (const Case& c : cases) {
+    LevelHarness h({{"Levels/lv3", R"({"lv": 3, "startPoint": {"name": "base-1", "x": -1, "y": -2},
+                                       "endPoint": {"name": "base-2", "x": -1, "y": -2}})"}});
+    LevelSession session(h, c.level);
+    EXPECT_FALSE(session.Loaded()) << c.what;
+    EXPECT_TRUE(session.Offered().empty()) << c.what;
   }
 }
 

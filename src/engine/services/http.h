@@ -50,7 +50,8 @@ class HttpClient {
 bool HasHeader(const HttpRequest& request, std::string_view name);
 
 // Why `request` must not go out (a URL the policy refuses, a method that is not a token, a header
-// that could split the request), or empty when it may be sent. Every backend checks this first.
+// that could split the request, a host under .invalid that no resolver may be asked about), or
+// empty when it may be sent. Every backend checks this first.
 std::string RequestRefusal(const HttpRequest& request);
 
 }  // namespace engine

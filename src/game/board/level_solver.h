@@ -35,11 +35,15 @@ struct BaseFeed {
   BoardCell cell;
   unsigned side = 0;
   BoardCell pad;
+
+  bool operator==(const BaseFeed&) const = default;
 };
 
 struct SolverPiece {
   std::string name;
   unsigned sides = 0;  // open sides in the board's frame, as the piece lands before any turn
+
+  bool operator==(const SolverPiece&) const = default;
 };
 
 struct Placement {
@@ -69,6 +73,8 @@ struct SolverLevel {
   BaseFeed start;
   BaseFeed end;
   std::vector<SolverPiece> pieces;
+
+  bool operator==(const SolverLevel&) const = default;
 };
 
 struct SolverResult {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Data {
 
@@ -13,6 +14,10 @@ struct Base {
   std::int32_t rot = 0;  // yaw in degrees at creation
   std::int32_t x = 0;    // column: world x = 3 * x
   std::int32_t y = 0;    // row on the board's depth axis: world z = 3 * y
+
+  // 1, 2 or 3 for "base-1", "base-2" or "base-3" in any letter case, untrimmed; 0 for any
+  // other name. The one rule for template names.
+  static int TemplateNumber(std::string_view name);
 };
 
 }  // namespace Data

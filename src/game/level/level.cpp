@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/json_fields.h"
+#include "game/level/detail/level_json.h"
 
 namespace Data {
 
@@ -31,15 +32,6 @@ std::string BaseLine(const char* label, const Base& base) {
 }
 
 }  // namespace
-
-bool Level::Parse(std::string_view text, Level& out) {
-  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-  if (!document.is_object()) return false;
-  Level level;
-  ReadRecord(document, level);
-  out = std::move(level);
-  return true;
-}
 
 bool Level::Hides(std::string_view pieceName) const {
   return std::find(blackList.begin(), blackList.end(), pieceName) != blackList.end();

@@ -1,7 +1,9 @@
 // One level file: where the bases stand, the world's starting yaw and the floating pieces the
-// level hides. Keys are the field names; a missing key keeps the field's default.
+// level hides. Keys are the field names; a missing key keeps the field's default. Text becomes
+// a record only through LevelCheck, which reads it strictly and says why a level cannot be
+// played.
 //   Data::Level level;
-//   if (Data::Level::Parse(R"({"lv": 3, "rot": 90, "blackList": ["Cross1"]})", level)) ...
+//   if (!LevelCheck::Read(R"({"lv": 3, "rot": 90, "blackList": ["Cross1"]})", level)) ...
 //   level.Details();   // "Level: 3\nStartPoint:  > 0 At 0,0\nEndPoint:  > 0 At 0,0"
 #pragma once
 #include <cstdint>
@@ -24,9 +26,6 @@ struct Level {
   // Whether the level hides the floating piece of that scene-object name: an exact,
   // case-sensitive match with an entry of blackList. The one rule for hidden pieces.
   bool Hides(std::string_view pieceName) const;
-
-  // False when the text is not one JSON object; `out` is then left as it was.
-  static bool Parse(std::string_view text, Level& out);
 
   // Three lines, or four with an enabled middle point; no line feed at the end.
   std::string Details() const;

@@ -3,8 +3,8 @@
 //
 //   if (!LevelLoading::Build(manager)) return;   // logged why, left for the level selector
 //
-// A file that cannot be played (unreadable, or a built base naming no template) builds
-// nothing: one log line, then the level selector.
+// A file that cannot be played (missing, or refused by the level check) builds nothing: one
+// log line with the check's reason, then the level selector.
 #pragma once
 #include <string>
 
@@ -18,9 +18,6 @@ struct LevelLoading {
   // Where a level file that cannot be played sends the player.
   static constexpr const char* SCENE_ON_BAD_LEVEL = "LevelSelector";
   static constexpr int BASE_SPACING = 3;
-  // A base's x and y lie within this many cells of the centre: far beyond the board, and far
-  // from where BASE_SPACING times them would overflow. A file outside it cannot be played.
-  static constexpr int MAX_BASE_CELL = 100;
 
   static bool Build(PlayState& manager);
   // A copy of the base's template under the node of bases, at (3x, 0, 3y) with the base's yaw.

@@ -19,6 +19,7 @@
 #include "game/art/ui_sprites.h"
 #include "game/board/character.h"
 #include "game/board/character_kit.h"
+#include "game/board/floating_pieces.h"
 #include "game/board/path.h"
 #include "game/board/world.h"
 #include "game/diagnostics/gui_debugger.h"
@@ -139,11 +140,10 @@ GameObject& BuildTutorialPath(Scene& s, GameObject& world) {
 }
 
 void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const Data::Level& level) {
-  const int offered = static_cast<int>(std::count_if(std::begin(LevelScene::FLOATING_PIECES),
-                                                     std::end(LevelScene::FLOATING_PIECES),
+  const int offered = static_cast<int>(std::count_if(std::begin(FloatingPieces::ALL), std::end(FloatingPieces::ALL),
                                                      [&](const auto& piece) { return !level.Hides(piece.name); }));
   int slot = 0;
-  for (const LevelScene::FloatingPiece& piece : LevelScene::FLOATING_PIECES) {
+  for (const FloatingPieces::Piece& piece : FloatingPieces::ALL) {
     const glm::vec3 home = level.Hides(piece.name) ? Layout::ParkedHome() : Layout::FloatingHome(slot++, offered);
     GameObject& o = s.Instantiate(kit.Shape(piece.openSides), &node, home, engine::Yaw(0));
     o.name = piece.name;

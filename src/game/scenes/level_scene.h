@@ -5,29 +5,19 @@
 //   engine.LoadScene(LevelScene::NAME);
 //   scene.Find(LevelScene::BUTTON_ROTATE_PATH_RIGHT);   // every object has a unique name
 //
-// The floating pieces are FLOATING_PIECES, children of FLOATING_PATHS in this order (the order
-// they pop in). A level hides the ones its blackList names. The builder reads the level file
+// The floating pieces are FloatingPieces::ALL, children of FLOATING_PATHS in that order (the
+// order they pop in). A level hides the ones its blackList names. The builder reads the level file
 // once and hands it to GameManager; it lays the offered pieces out from it, in tidy homes
 // side by side below the board (see LevelSceneLayout), while the hidden ones wait out of
 // sight.
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
-#include "game/board/piece_kit.h"
 
 struct LevelScene {
   static constexpr const char* NAME = "Level";
-
-  struct FloatingPiece {
-    const char* name;
-    unsigned openSides;  // at yaw 0; every floating piece starts at yaw 0
-  };
-  static constexpr FloatingPiece FLOATING_PIECES[] = {
-      {"Straight1", PieceKit::STRAIGHT}, {"Straight2", PieceKit::STRAIGHT}, {"Straight3", PieceKit::STRAIGHT},
-      {"Corner1", PieceKit::CORNER},     {"Corner2", PieceKit::CORNER},     {"Corner3", PieceKit::CORNER},
-      {"Corner4", PieceKit::CORNER},     {"Tee1", PieceKit::TEE},           {"Tee2", PieceKit::TEE},
-      {"Cross1", PieceKit::CROSS},
-  };
 
   // Object names.
   static constexpr const char* GAME_MANAGER = "GameManager";

@@ -74,6 +74,9 @@ CURLcode Transfer::Configure(const engine::HttpRequest& request, const std::stri
   set(CURLOPT_FOLLOWLOCATION, 0L);
   set(CURLOPT_HTTPHEADER, headers);
   set(CURLOPT_NOSIGNAL, 1L);
+  // A transfer dropped at quit leaves its name look-up to finish on its own thread instead of
+  // waiting for it: a resolver that never answers must not hold the game open.
+  set(CURLOPT_QUICK_EXIT, 1L);
   set(CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(request.timeoutSeconds));
   set(CURLOPT_CONNECTTIMEOUT_MS, TimeoutMilliseconds(request.timeoutSeconds));
   set(CURLOPT_WRITEFUNCTION, &Transfer::WriteBody);

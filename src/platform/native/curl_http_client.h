@@ -5,8 +5,10 @@
 // Guarantees on top of engine::HttpClient:
 // - `done` runs only inside Poll(), on the polling thread; the transfer thread never touches
 //   game state, and it is started by the first request that passes the checks below;
-// - requests refused by engine::RequestRefusal (URL policy, bad method or header) never reach
-//   the network; they end as a network error on the next Poll();
+// - requests refused by engine::RequestRefusal (URL policy, bad method or header, a host under
+//   .invalid) never reach the network, not even a name look-up; they end as a network error on
+//   the next Poll();
+// - a transfer still looking up its host when the client goes is dropped at once;
 // - TLS peer and host verification stay at libcurl's defaults, which are on; TLS sessions, the
 //   CA store and name look-ups are shared by all requests, so only the first pays for them;
 // - only http and https are spoken; redirects are not followed (a 3xx is a plain success);

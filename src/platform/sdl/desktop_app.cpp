@@ -113,7 +113,9 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
     if (urls) urls->Poll();
     window->Swap();
   }
-  // The scene goes first, while the touch package it unsubscribes from still exists.
+  // The sound device closes first: its thread mixes from the engine's mixer until then. Then
+  // the scene, while the touch package it unsubscribes from still exists.
+  audio.reset();
   ownedEngine.reset();
   return 0;
 }

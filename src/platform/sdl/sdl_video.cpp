@@ -32,9 +32,11 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(Target target, std::string& error) {
     error = SDL_GetError();
     return nullptr;
   }
-  // With no display server SDL falls back to a driver that shows nothing: that is no display.
+  // With no display server SDL falls back to a driver that shows nothing: that is no display,
+  // unless SDL_VIDEODRIVER asked for it (tests run the real window loop offscreen).
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (target == Target::Display && (driver == "offscreen" || driver == "dummy")) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (target == Target::Display && (driver == "offscreen" || driver == "dummy") && (!asked || driver != asked)) {
     error = "SDL found only its \"" + driver + "\" video driver";
     return nullptr;
   }

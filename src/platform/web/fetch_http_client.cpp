@@ -3,7 +3,6 @@
 #include <emscripten/fetch.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 namespace platform {
@@ -20,18 +19,6 @@ struct FetchHttpClient::Transfer {
 };
 
 namespace {
-
-// A name under .invalid never resolves (it is reserved for that); asking would only put a
-// failed request on the page's console. The built-in address of an unconfigured build is one.
-bool NeverResolves(const std::string& url) {
-  const std::size_t start = url.find("://");
-  if (start == std::string::npos) return false;
-  std::string host = url.substr(start + 3, url.find_first_of(":/?#", start + 3) - (start + 3));
-  std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (!host.empty() && host.back() == '.') host.pop_back();
-  const std::string suffix = ".invalid";
-  return host == "invalid" || (host.size() > suffix.size() && host.ends_with(suffix));
-}
 
 engine::HttpResult NetworkError(std::string error) {
   engine::HttpResult result;
@@ -75,7 +62,6 @@ void FetchHttpClient::Send(engine::HttpRequest request, Done done) {
   transfer->done = std::move(done);
   transfer->maxResponseBytes = options.maxResponseBytes;
   std::string refusal = engine::RequestRefusal(request);
-  if (refusal.empty() && NeverResolves(request.url)) refusal = "the address's host never resolves (.invalid)";
   transfer->request = std::move(request);
   Transfer& t = *transfer;
   transfers.push_back(std::move(transfer));

@@ -2,9 +2,8 @@
 //   platform::FetchHttpClient client;
 //   client.Send(request, done); ... once per frame (the engine does it): client.Poll();
 // The same guarantees as the desktop client where a browser lets us keep them:
-// - requests refused by engine::RequestRefusal (URL policy, bad method or header) never reach
-//   the network; they end as a network error on the next Poll(), as do hosts under .invalid,
-//   which never resolve;
+// - requests refused by engine::RequestRefusal (URL policy, bad method or header, a host under
+//   .invalid) never reach the network; they end as a network error on the next Poll();
 // - a response body over maxResponseBytes ends as a network error, never as a cut-off answer;
 // - the time-out bounds the whole transfer; status 0 (refused, CORS refusal, time-out) is a
 //   network error, a status of 400 or more an HTTP error with its body.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "game/board/base_path.h"
 #include "game/board/character.h"
 #include "game/board/connector.h"
+#include "game/board/floating_pieces.h"
 #include "game/board/path.h"
 #include "game/play/game_camera.h"
 #include "game/play/game_manager_test_access.h"
@@ -35,7 +37,7 @@ const char* CORNER_LEVEL = R"({"lv": 2, "rot": 0,
   "startPoint": {"name": "base-1", "rot": 0, "x": 1, "y": -2},
   "endPoint": {"name": "base-2", "rot": 270, "x": 2, "y": -2}})";
 constexpr glm::vec3 CORNER_CELL{4.5f, 0, -4.5f};
-constexpr int ALL_PIECES = static_cast<int>(std::size(LevelScene::FLOATING_PIECES));
+constexpr int ALL_PIECES = static_cast<int>(std::size(FloatingPieces::ALL));
 
 std::string LevelText(const std::string& fields) { return "{" + fields + "}"; }
 
@@ -85,7 +87,7 @@ TEST(GameManagerLoading, BlackListHidesTheNamedPiecesExactly) {
   for (const Case& c : cases) {
     LevelHarness h({{"Levels/lv3", LevelText(Bases(c.blackList))}});
     h.Load(3);
-    for (const auto& piece : LevelScene::FLOATING_PIECES) {
+    for (const auto& piece : FloatingPieces::ALL) {
       EXPECT_EQ(Piece(h, piece.name).ActiveSelf(), c.hidden.count(piece.name) == 0) << c.blackList << " " << piece.name;
     }
   }
@@ -100,7 +102,7 @@ TEST(GameManagerLoading, MiddleBaseIsBuiltOnlyWhenEnabledAndStartAndEndAlways) {
       {"", 2},
       {R"(, "middlePoint": {"enabled": false, "name": "base-3", "x": -1, "y": 1})", 2},
       {R"(, "middlePoint": {"enabled": false, "name": "no such base"})", 2},
-      {R"(, "middlePoint": {"enabled": true, "name": "base-3", "x": -1, "y": 1})", 3},
+      {R"(, "middlePoint": {"enabled": true, "name": "base-3", "rot": 90, "x": -2, "y": 0})", 3},
   };
   for (const Case& c : cases) {
     const std::string text = R"({"startPoint": {"enabled": false, "name": "base-1", "x": 1, "y": -2},
@@ -130,20 +132,29 @@ TEST(GameManagerLoading, TemplateNamesAreComparedInLowerCaseWithoutTrimming) {
 
 TEST(GameManagerLoading, BasesStandOnTheUnturnedGridAndTheWorldTakesTheLevelsYaw) {
   LevelHarness h({{"Levels/lv6", R"({"lv": 6, "rot": 90,
-      "startPoint": {"name": "BASE-3", "rot": 270, "x": -2, "y": 1},
-      "endPoint": {"name": "base-1", "rot": 0, "x": 2, "y": -2}})"}});
+      "startPoint": {"name": "BASE-3", "rot": 270, "x": 2, "y": 1},
+      "endPoint": {"name": "base-1", "rot": 0, "x": -1, "y": -2}})"}});
   h.Load(6);
   GameManager& m = h.Manager();
+  ASSERT_TRUE(m.startPoint);
   engine::GameObject& start = *m.startPoint;
   EXPECT_EQ(start.name, "base-3");
   EXPECT_EQ(start.Parent(), m.nodeWorldBases.Get());
-  EXPECT_EQ(start.transform().localPosition, glm::vec3(-6, 0, 3));
+  EXPECT_EQ(start.transform().localPosition, glm::vec3(6, 0, 3));
   EXPECT_NEAR(start.transform().LocalEulerAngles().y, 270, 1e-3f);
   EXPECT_NEAR(Yaw(*m.world), 90, 1e-3f);
   // Turning the world carried the start base, and the character with it.
-  const glm::vec3 turned = engine::Yaw(90) * glm::vec3(-6, 0, 3);
+  const glm::vec3 turned = engine::Yaw(90) * glm::vec3(6, 0, 3);
   EXPECT_NEAR(glm::distance(start.transform().Position(), turned), 0, 1e-4f);
   EXPECT_NEAR(glm::distance(m.character->transform().Position(), turned), 0, 1e-4f);
+
+  // A base is made at its record's place and yaw in the world, whatever the world's turn
+  // (the loader makes them before it turns the world).
+  engine::GameObject* made = Access::CreateBase(m, {false, "base-2", 270, -2, 1});
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Parent(), m.nodeWorldBases.Get());
+  EXPECT_NEAR(glm::distance(made->transform().Position(), glm::vec3(-6, 0, 3)), 0, 1e-4f);
+  EXPECT_NEAR(made->transform().EulerAngles().y, 270, 1e-3f);
 }
 
 TEST(GameManagerLoading, CaptionShowsTheFilesNumberWhileTheLevelNumberStays) {
@@ -164,36 +175,43 @@ TEST(GameManagerLoading, ALevelNumberBelowOnePlaysLevelOne) {
 
 TEST(GameManagerLoading, AnUnplayableFileIsLoggedOnceAndLeavesForTheLevelSelector) {
   struct Case {
-    const char* text;
-    const char* line;
+    std::optional<std::string> text;
+    const char* reason;
   };
   const Case cases[] = {
-      {nullptr, "Cannot play level file Levels/lv900: no such level file"},
-      {R"({"lv": 8, )", "Cannot play level file Levels/lv900: not a JSON object"},
-      {R"({"startPoint": {"name": "base-1"}, "endPoint": {"name": "base-9"}})",
-       "Cannot play level file Levels/lv900: unknown base template name \"base-9\" for endPoint"},
-      {R"({"startPoint": {"name": "base-1"}, "endPoint": {"name": "base-2"},
-           "middlePoint": {"enabled": true, "name": " base-3"}})",
-       "Cannot play level file Levels/lv900: unknown base template name \" base-3\" for middlePoint"},
+      {std::nullopt, "There is no such level file."},
+      {R"({"lv": 8, )", "The level's text is not one JSON object."},
+      {LevelText(Bases()) + std::string(1, '\0') + "}", "The level's text holds a NUL byte."},
+      {LevelText(R"("rot": "90", )" + Bases()), "The value of rot must be a whole number."},
+      {LevelText(Bases(R"(, "middlePoint": {"enabled": true, "name": " base-3", "rot": 90, "x": -2, "y": 0})")),
+       "The middle base's template \" base-3\" is unknown."},
       // 3 * 715827883 overflows an int: such a base could only land somewhere undefined.
       {R"({"startPoint": {"name": "base-1", "x": 715827883}, "endPoint": {"name": "base-2"}})",
-       "Cannot play level file Levels/lv900: startPoint at (715827883, 0) lies beyond 100 cells of the board's centre"},
-      {R"({"startPoint": {"name": "base-1"}, "endPoint": {"name": "base-2", "y": -2147483648}})",
-       "Cannot play level file Levels/lv900: endPoint at (0, -2147483648) lies beyond 100 cells of the board's centre"},
+       "The value of startPoint.x is out of range."},
+      // Two bases on one pad would be won at the first move.
+      {R"({"startPoint": {"name": "base-1", "x": 1, "y": -2}, "endPoint": {"name": "base-2", "x": 1, "y": -2}})",
+       "The start and end bases stand on one pad."},
+      {LevelText(Bases(R"(, "rot": 45)")), "The board's starting turn of 45 degrees is not a quarter turn."},
   };
   // A number no level of the game will ever have, so a missing file stays missing.
   for (const Case& c : cases) {
     std::vector<LevelHarness::File> files;
-    if (c.text) files.push_back({"Levels/lv900", c.text});
+    if (c.text) files.push_back({"Levels/lv900", *c.text});
     LevelHarness h(files);
     bool selectorLoaded = false;
     h.engine().RegisterScene("LevelSelector", [&](engine::Scene&) { selectorLoaded = true; });
     h.Load(900);
-    EXPECT_EQ(h.engine().log().Lines(), std::vector<std::string>{c.line});
-    EXPECT_EQ(h.Manager().nodeWorldBases->Children().size(), 0u) << "nothing half built";
-    EXPECT_FALSE(h.Manager().interactable);
+    const std::string line = std::string("Cannot play level file Levels/lv900: ") + c.reason;
+    EXPECT_EQ(h.engine().log().Lines(), std::vector<std::string>{line});
+    GameManager& m = h.Manager();
+    EXPECT_EQ(m.nodeWorldBases->Children().size(), 0u) << "nothing half built";
+    EXPECT_FALSE(m.interactable);
+    EXPECT_EQ(Yaw(*m.world), 0) << c.reason << ": the world keeps the scene's yaw";
+    EXPECT_EQ(m.textLevel->text, "") << c.reason;
+    // Laid out as for a file that could not be read: every piece, none hidden.
+    for (engine::GameObject* piece : m.nodeFloatingPaths->Children()) EXPECT_TRUE(piece->ActiveSelf()) << c.reason;
     h.Frames(1);
-    EXPECT_TRUE(selectorLoaded) << c.line;
+    EXPECT_TRUE(selectorLoaded) << c.reason;
   }
 }
 
@@ -716,9 +734,12 @@ struct WinCheckTest : ::testing::Test {
 };
 
 TEST_F(WinCheckTest, StartTouchingEndWritesEveryStepOfTheWalk) {
-  // Two bases whose exits meet at (1.5, 0, 0).
-  Play(R"({"startPoint": {"name": "base-1", "rot": 0, "x": 0, "y": 0},
-           "endPoint": {"name": "base-2", "rot": 180, "x": 1, "y": 0}})");
+  // No level the game accepts has its bases' exits meet, so the end base is moved until its
+  // exit meets the start's at (4.5, 0, -6): the walk must still find it.
+  Play(CORNER_LEVEL);
+  engine::GameObject& end = *h->Manager().endPoint;
+  end.transform().SetPosition({6, 0, -6});
+  end.transform().SetRotation(engine::Yaw(180));
   const std::string s = Id(*h->Manager().startPoint);
   const std::string e = Id(*h->Manager().endPoint);
   const std::vector<std::string> expected = {

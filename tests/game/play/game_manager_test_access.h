@@ -17,6 +17,7 @@ struct GameManagerTestAccess {
   static void HandleFingerUpdate(GameManager& m, touch::Finger& f) { m.HandleFingerUpdate(f); }
   static void HandleFingerUp(GameManager& m, touch::Finger& f) { m.HandleFingerUp(f); }
   static void CheckIfWin(GameManager& m) { m.CheckIfWin(); }
+  static engine::GameObject* CreateBase(GameManager& m, const Data::Base& base) { return m.CreateBase(base); }
   static const engine::Template* BaseTemplateByName(const GameManager& m, const std::string& name) {
     return m.BaseTemplateByName(name);
   }

@@ -14,6 +14,7 @@
 #include "game/board/character.h"
 #include "game/board/collision_detector.h"
 #include "game/board/connector.h"
+#include "game/board/floating_pieces.h"
 #include "game/board/path.h"
 #include "game/diagnostics/gui_debugger.h"
 #include "game/effects/fader.h"
@@ -271,9 +272,9 @@ TEST_F(LevelSceneTest, FloatingPiecesAreTheListedShapesInTheListedOrder) {
   LevelHarness h({});
   h.Load(1);
   const auto& children = h.Manager().nodeFloatingPaths->Children();
-  ASSERT_EQ(children.size(), std::size(LevelScene::FLOATING_PIECES));
+  ASSERT_EQ(children.size(), std::size(FloatingPieces::ALL));
   for (std::size_t i = 0; i < children.size(); ++i) {
-    const LevelScene::FloatingPiece& listed = LevelScene::FLOATING_PIECES[i];
+    const FloatingPieces::Piece& listed = FloatingPieces::ALL[i];
     engine::GameObject& piece = *children[i];
     EXPECT_EQ(piece.name, listed.name);
     ASSERT_NE(piece.GetComponent<Path>(), nullptr) << listed.name;
@@ -345,11 +346,18 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 }
 
 TEST_F(LevelSceneTest, EveryOfferedSetOfPiecesFloatsInTidyRowsFullyOnScreen) {
-  const int total = static_cast<int>(std::size(LevelScene::FLOATING_PIECES));
+  const int total = static_cast<int>(std::size(FloatingPieces::ALL));
   for (const Aspect& a : ASPECTS) {
     for (int offered = 1; offered <= total; ++offered) {
+      // The first `offered` pieces from Corner1 on, round the list: the level's one corner
+      // always among them, so every set can be played.
+      constexpr int CORNER1 = 3;
+      static_assert(std::string_view(FloatingPieces::ALL[CORNER1].name) == "Corner1");
       std::string blackList;
-      for (int i = offered; i < total; ++i) blackList += std::string(blackList.empty() ? "" : ", ") + "\"" + LevelScene::FLOATING_PIECES[i].name + "\"";
+      for (int i = 0; i < total; ++i) {
+        if ((i - CORNER1 + total) % total < offered) continue;
+        blackList += std::string(blackList.empty() ? "" : ", ") + "\"" + FloatingPieces::ALL[i].name + "\"";
+      }
       LevelHarness h({{"Levels/lv4", R"({"startPoint": {"name": "base-1", "x": 1, "y": -2},
           "endPoint": {"name": "base-2", "rot": 270, "x": 2, "y": -2}, "blackList": [)" + blackList + "]}"}},
                      a.screen);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "support/temp_folder.h"
 #include "support/local_http_server.h"
@@ -188,23 +189,26 @@ TEST_F(CurlHttpClientTest, MethodBodyAndHeadersArriveExactlyAsGiven) {
 
 TEST_F(CurlHttpClientTest, RefusedRequestsEndOnNextPollWithoutTraffic) {
   const std::string port = std::to_string(server.Port());
-  const HttpRequest requests[] = {
-      {.url = "http://example.org/"},
-      {.url = "http://10.255.255.1:" + port + "/"},
-      {.url = "http://127.0.0.1.evil.example:" + port + "/"},
-      {.url = "ftp://127.0.0.1:" + port + "/"},
-      {.url = "http://user@127.0.0.1:" + port + "/"},  // would reach the test server
-      {.url = server.Url("/"), .method = "GET / HTTP/1.0\r\nX:"},
-      {.url = server.Url("/"), .headers = {{"X-A", "1\r\nX-Injected: 1"}}},
+  constexpr const char* POLICY = "refused by policy";
+  const std::pair<HttpRequest, const char*> requests[] = {
+      {{.url = "http://example.org/"}, POLICY},
+      {{.url = "http://10.255.255.1:" + port + "/"}, POLICY},
+      {{.url = "http://127.0.0.1.evil.example:" + port + "/"}, POLICY},
+      {{.url = "ftp://127.0.0.1:" + port + "/"}, POLICY},
+      {{.url = "http://user@127.0.0.1:" + port + "/"}, POLICY},  // would reach the test server
+      {{.url = server.Url("/"), .method = "GET / HTTP/1.0\r\nX:"}, POLICY},
+      {{.url = server.Url("/"), .headers = {{"X-A", "1\r\nX-Injected: 1"}}}, POLICY},
+      // Not even looked up: a resolver that never answers would hold it for its whole time-out.
+      {{.url = "https://activity.mossgate.invalid/api"}, "never resolves"},
   };
-  for (const HttpRequest& request : requests) {
+  for (const auto& [request, why] : requests) {
     SCOPED_TRACE(request.url);
     const std::shared_ptr<Outcome> outcome = SendRecorded(client, request);
     EXPECT_EQ(client.PendingCount(), 1u);
     client.Poll();
     ASSERT_EQ(outcome->calls, 1);
     EXPECT_EQ(outcome->result.kind, Kind::NetworkError);
-    EXPECT_NE(outcome->result.error.find("refused by policy"), std::string::npos);
+    EXPECT_NE(outcome->result.error.find(why), std::string::npos) << outcome->result.error;
     EXPECT_EQ(client.PendingCount(), 0u);
   }
   EXPECT_EQ(server.RequestCount(), 0u);
