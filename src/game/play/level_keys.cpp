@@ -1,5 +1,7 @@
 #include "game/play/level_keys.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/ui/key_input.h"
 #include "engine/ui/ui_system.h"
@@ -15,63 +17,30 @@ void LevelKeys::Update() {
 void LevelKeys::Press(GameManager& manager, engine::KeyPress press) {
   using engine::Key;
   engine::UiSystem& ui = engine().ui();
-  const bool won = manager.IsWinning();
-  const bool holding = !won && manager.selectedPath;
-  switch (press.key) {
-    case Key::Enter:
-    case Key::Space:
-      if (won) {
-        ui.Click(controls.nextLevel);
-      } else {
-        manager.SetDownSelectedPiece(false);
-      }
-      return;
-    case Key::Tab:
-      manager.SelectNextPiece(press.shift ? -1 : 1);
-      return;
-    case Key::R:
-      ui.Click(controls.restart);
-      return;
-    case Key::H:
-      ui.Click(controls.hint);
-      return;
-    case Key::Q:
-      ui.Click(controls.turnPieceLeft);
-      return;
-    case Key::E:
-      ui.Click(controls.turnPieceRight);
-      return;
-    case Key::Delete:
-    case Key::Backspace:
-      ui.Click(controls.sendHome);
-      return;
-    case Key::A:
-      ui.Click(controls.turnWorldLeft);
-      return;
-    case Key::D:
-      ui.Click(controls.turnWorldRight);
-      return;
-    case Key::Left:
-      if (holding) {
-        manager.MoveSelectedPiece(KeyboardPieces::LEFT);
-      } else {
-        ui.Click(controls.turnWorldLeft);
-      }
-      return;
-    case Key::Right:
-      if (holding) {
-        manager.MoveSelectedPiece(KeyboardPieces::RIGHT);
-      } else {
-        ui.Click(controls.turnWorldRight);
-      }
-      return;
-    case Key::Up:
-      if (holding) manager.MoveSelectedPiece(KeyboardPieces::UP);
-      return;
-    case Key::Down:
-      if (holding) manager.MoveSelectedPiece(KeyboardPieces::DOWN);
-      return;
-    default:
-      return;
+  if (manager.IsWinning()) {
+    if (press.key == Key::Enter || press.key == Key::Space) ui.Click(controls.nextLevel);
+    return;
   }
+  // Keys that press a control, as a finger on it would.
+  const std::pair<Key, const std::string*> clicks[] = {
+      {Key::A, &controls.turnWorldLeft},  {Key::D, &controls.turnWorldRight},      {Key::Q, &controls.turnPieceLeft},
+      {Key::E, &controls.turnPieceRight}, {Key::Delete, &controls.sendHome},      {Key::Backspace, &controls.sendHome},
+      {Key::R, &controls.restart},        {Key::H, &controls.hint},
+  };
+  for (const auto& [key, control] : clicks) {
+    if (press.key == key) ui.Click(*control);
+  }
+  // With a piece selected the arrows move it; with none, left and right turn the board.
+  const bool holding = manager.selectedPath.Get() != nullptr;
+  const std::pair<Key, glm::vec2> moves[] = {{Key::Up, KeyboardPieces::UP},
+                                             {Key::Right, KeyboardPieces::RIGHT},
+                                             {Key::Down, KeyboardPieces::DOWN},
+                                             {Key::Left, KeyboardPieces::LEFT}};
+  for (const auto& [key, way] : moves) {
+    if (press.key == key && holding) manager.MoveSelectedPiece(way);
+  }
+  if (!holding && press.key == Key::Left) ui.Click(controls.turnWorldLeft);
+  if (!holding && press.key == Key::Right) ui.Click(controls.turnWorldRight);
+  if (press.key == Key::Tab) manager.SelectNextPiece(press.shift ? -1 : 1);
+  if (press.key == Key::Enter || press.key == Key::Space) manager.SetDownSelectedPiece(false);
 }
