@@ -26,7 +26,7 @@ void FingerGestures::Down(PlayState& m, touch::Finger& finger) {
   if (m.onTutorialSwipe || m.isWinning || finger.isOverGui || !m.interactable || m.pinching) return;
   // A second finger while a piece is dragged neither selects nor deselects: the drag's own
   // lift still drops the piece on a cell or sends it home.
-  if (m.draggingFinger) return;
+  if (m.draggingFinger && *m.draggingFinger != finger.index) return;
   engine::RaycastHit hit;
   const bool struck = m.engine().physics().Raycast(m.gameObject().scene(), finger.GetRay(m.engine()), hit);
   Path* piece = struck && hit.object ? hit.object->GetComponent<Path>() : nullptr;
