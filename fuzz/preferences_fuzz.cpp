@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::Log log;
   log.SetEcho(false);
   engine::Preferences loaded(std::make_unique<engine::MemoryPreferenceStorage>(contents), log);
+  loaded.SetInt("fuzz.saved", 1);  // a save with no change would leave the text as it came
   if (!loaded.Save()) std::abort();
   const std::string saved = loaded.ToJsonText();
 

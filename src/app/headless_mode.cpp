@@ -5,7 +5,15 @@
 
 #include "app/game_setup.h"
 #include "app/product.h"
+#include "engine/core/safe_text.h"
 #include "platform/headless/script_runner.h"
+
+namespace {
+
+// What a line on stderr shows of a name the command line gave.
+constexpr std::size_t NAME_BYTES = 200;
+
+}  // namespace
 
 int RunHeadlessMode(const CommandLine& line, std::ostream& out, std::ostream& errors) {
   platform::HeadlessOptions options = HeadlessOptionsFor(line);
@@ -18,7 +26,7 @@ int RunHeadlessMode(const CommandLine& line, std::ostream& out, std::ostream& er
 int RunHeadlessOn(platform::HeadlessDriver& driver, const CommandLine& line, std::ostream& out, std::ostream& errors) {
   const std::string scene = FirstScene(line);
   if (!driver.engine().HasScene(scene)) {
-    errors << Product::IDENTITY.command << ": no scene named \"" << scene << "\"\n";
+    errors << Product::IDENTITY.command << ": no scene named \"" << engine::SafeText(scene, NAME_BYTES) << "\"\n";
     return 1;
   }
   driver.LoadScene(scene);
@@ -30,7 +38,7 @@ int RunHeadlessOn(platform::HeadlessDriver& driver, const CommandLine& line, std
   }
   std::ifstream script(line.script);
   if (!script) {
-    errors << Product::IDENTITY.command << ": cannot read script " << line.script << '\n';
+    errors << Product::IDENTITY.command << ": cannot read script " << engine::SafeText(line.script, NAME_BYTES) << '\n';
     return 1;
   }
   const int failures = platform::RunScript(driver, script, out, errors, GameScriptHooks());

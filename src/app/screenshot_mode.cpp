@@ -7,6 +7,7 @@
 
 #include "app/game_setup.h"
 #include "app/product.h"
+#include "engine/core/safe_text.h"
 #include "platform/headless/script_runner.h"
 #include "platform/sdl/screenshot.h"
 
@@ -54,7 +55,9 @@ int RunScreenshotMode(const CommandLine& line) {
     if (shot.status == platform::Screenshot::Status::Ok) platform::WritePng(line.screenshotFile, shot, error);
   }
   if (!error.empty()) {
-    std::cerr << Product::IDENTITY.command << ": screenshot failed: " << error << '\n';
+    // It may hold the names given on the command line and every refused script line.
+    static constexpr std::size_t MAX_ERROR_BYTES = 2000;
+    std::cerr << Product::IDENTITY.command << ": screenshot failed: " << engine::SafeText(error, MAX_ERROR_BYTES) << '\n';
     return 1;
   }
   return 0;

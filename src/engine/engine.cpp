@@ -108,6 +108,7 @@ void Engine::Tick() {
   for (InputStage* stage : inputStages_) stage->ProcessInput(*this);
   ui_->ProcessInput(key, *input_);
   http_->Poll();
+  preferences_->RetryWaitingSave();
   scene_->RunUpdate(key);
   routines_->ResumeDue(key);
   scene_->RunLateUpdate(key);

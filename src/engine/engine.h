@@ -9,7 +9,8 @@
 //
 // Frame order (one Tick), which many behaviours rely on:
 //   1 clock advances   2 pending scene load   3 pending Starts   4 physics overlaps
-//   5 input stages (fingers, keys, swipes, UI clicks, finished HTTP requests)   6 Update
+//   5 input stages (fingers, keys, swipes, UI clicks, finished HTTP requests, a save that
+//     waited for a busy store)   6 Update
 //   7 due routines resume   8 LateUpdate   9 due destroys, freed memory   10 render
 //
 // This header names the services without including them: include the header of each one you

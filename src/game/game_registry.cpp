@@ -1,6 +1,8 @@
 #include "game/game_registry.h"
 
 #include "game/frontend/level_selector_manager.h"
+#include "game/frontend/lobby_manager.h"
+#include "game/frontend/progress_reader.h"
 #include "game/play/game_manager.h"
 #include "game/scenes/level_scene.h"
 #include "game/scenes/level_selector_scene.h"
@@ -14,9 +16,11 @@ void RegisterGameScenes(engine::Engine& engine) {
   LevelSelectorScene::Register(engine);
   LevelScene::Register(engine);
   game::ShowcaseScene::Register(engine);
+  ProgressReader::KeepAcrossCopies(engine.preferences());
 }
 
 void ResetGameStatics() {
   GameManager::levelNum = 1;
   LevelSelectorManager::showRatePanel = false;
+  LobbyManager::unkeptNoteShown = false;
 }

@@ -1,5 +1,6 @@
 // The game's scenes and static state, for the backends and the tests.
-//   RegisterGameScenes(engine);   // at start-up: every scene of the game by name
+//   RegisterGameScenes(engine);   // at start-up: every scene of the game by name, and how
+//                                 // copies of the game merge its progress
 //   ResetGameStatics();           // between tests: statics back to their initial values
 #pragma once
 #include "engine/engine.h"

@@ -52,6 +52,7 @@ TEST(LogTest, OutsideTextCannotForgeLinesOrDriveTheTerminal) {
       {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
       {std::string("nul\0byte", 8), "nul\\x00byte"},
       {"tab\tcr\r del\x7f", "tab\\tcr\\r del\\x7f"},
+      {"c1 \xc2\x9b" "31m \xc2\x85 \xc2\xa0", "c1 \\xc2\\x9b" "31m \\xc2\\x85 \xc2\xa0"},  // CSI and NEL; NBSP stays
       {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\xb2", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\xb2"},  // UTF-8 stays
       {"bad \xff \xc0\xaf \xed\xa0\x80 \xe2\x82", "bad \\xff \\xc0\\xaf \\xed\\xa0\\x80 \\xe2\\x82"},
   };

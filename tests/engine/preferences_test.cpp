@@ -5,11 +5,14 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/engine_options.h"
 #include "engine/services/memory_preference_storage.h"
 
 namespace engine {
@@ -204,6 +207,45 @@ TEST_F(PreferencesTest, FailedSaveIsLoggedAndCanBeRetried) {
   contents->failWrites = false;
   EXPECT_TRUE(prefs->Save());
   EXPECT_EQ(Open()->GetInt("level"), 5);
+}
+
+TEST_F(PreferencesTest, ASaveThatFindsTheStoreBusyIsTriedAgainInTheNextFrame) {
+  EngineOptions options;
+  options.preferences = std::make_unique<MemoryPreferenceStorage>(contents);
+  Engine engine(std::move(options));
+  engine.Tick();
+  contents->busyUpdates = 2;
+  engine.preferences().SetInt("level", 2);
+  EXPECT_FALSE(engine.preferences().Save());
+  EXPECT_EQ(contents->text, std::nullopt);
+  engine.Tick();  // still busy
+  EXPECT_EQ(contents->text, std::nullopt);
+  engine.Tick();
+  EXPECT_EQ(Stored(), nlohmann::json::parse(R"({"level": 2})"));
+  EXPECT_FALSE(engine.preferences().SaveIsWaiting());
+  EXPECT_TRUE(engine.log().Lines().empty()) << engine.log().Lines().front();
+}
+
+TEST_F(PreferencesTest, KeepHighestHoldsAnotherCopysHigherValueButLetsACopyLowerItsOwn) {
+  contents->text = R"({"level": 4, "sound": 0})";
+  auto first = Open();
+  auto second = Open();
+  first->KeepHighest("level");
+  second->KeepHighest("level");
+
+  second->SetInt("level", 3);  // nobody else touched it: a copy may lower its own value (a reset)
+  ASSERT_TRUE(second->Save());
+  EXPECT_EQ(Stored()["level"], 3);
+  first->SetInt("level", 2);  // `first` read 4, the store now holds 3: someone else changed it
+  ASSERT_TRUE(first->Save());
+  EXPECT_EQ(Stored()["level"], 3);
+  EXPECT_EQ(first->GetInt("level"), 3);
+  first->DeleteKey("level");  // nobody changed it since first's save: the deletion stands
+  first->SetInt("sound", 1);  // keys without the rule: the last save wins
+  second->SetInt("sound", 0);
+  ASSERT_TRUE(first->Save());
+  ASSERT_TRUE(second->Save());
+  EXPECT_EQ(Stored(), nlohmann::json::parse(R"({"sound": 0})"));
 }
 
 TEST_F(PreferencesTest, InvalidUtf8StillSaves) {

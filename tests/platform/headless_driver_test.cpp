@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -184,6 +186,81 @@ TEST(ScriptRunner, KeyLinesPressOneKeyForOneFrameAndRefuseUnknownNames) {
     game.Frames(1);
     EXPECT_TRUE(game.engine().keys().Presses().empty()) << "one frame only";
   }
+}
+
+// What a script says comes back in its error line escaped and cut short: it can neither forge
+// a line of its own nor drive the terminal, whatever the name or command it holds.
+TEST(ScriptRunner, ErrorLinesShowTheScriptsTextEscapedAndCut) {
+  const struct {
+    std::string line;
+    std::string error;
+  } cases[] = {
+      {R"({"do":"load","scene":"x\nscript line 99: forged"})", "script line 1: no scene named \"x\\nscript line 99: forged\""},
+      {R"({"do":"load","scene":"\u001b[2J\u001b]0;title\u0007"})",
+       "script line 1: no scene named \"\\x1b[2J\\x1b]0;title\\x07\""},
+      {R"({"do":"\u009b31m\r"})", "script line 1: unknown command \"\\xc2\\x9b31m\\r\""},
+      {R"({"do":")" + std::string(60000, 'a') + R"("})",
+       "script line 1: unknown command \"" + std::string(200 - 17, 'a') + "... [" + std::to_string(60000 - 183 + 1) +
+           " more bytes]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.substr(0, 60));
+    platform::HeadlessDriver game;
+    RegisterSandboxScene(game.engine());
+    std::istringstream script(c.line);
+    std::ostringstream out, errors;
+    EXPECT_EQ(platform::RunScript(game, script, out, errors), 1);
+    EXPECT_EQ(errors.str(), c.error + "\n");
+  }
+}
+
+// A line may be MAX_LINE_BYTES long; one byte more is refused with its number, without
+// stopping the lines after it.
+TEST(ScriptRunner, ALineOverTheCapIsRefusedWithItsNumberAndTheRestRuns) {
+  const std::string state = R"({"do":"state"})";
+  const std::string atCap = state + std::string(platform::MAX_LINE_BYTES - state.size(), ' ');
+  for (const std::string& ending : {std::string("\n"), std::string()}) {
+    SCOPED_TRACE(ending.empty() ? "last line without a newline" : "newline at the end");
+    std::istringstream script(atCap + "\n" + atCap + " \n" + R"({"do":"wait","frames":2})" "\n" + atCap + " " + ending);
+    platform::HeadlessDriver game;
+    std::ostringstream out, errors;
+    EXPECT_EQ(platform::RunScript(game, script, out, errors), 2);
+    const std::string refusal = " bytes\n";
+    EXPECT_EQ(errors.str(), "script line 2: longer than 65536" + refusal + "script line 4: longer than 65536" + refusal);
+    const std::string states = out.str();
+    EXPECT_EQ(std::count(states.begin(), states.end(), '\n'), 2) << "the line at the cap and the final state";
+    EXPECT_EQ(game.engine().clock().frame, 2u) << "the line after the long one ran";
+  }
+}
+
+TEST(ScriptRunner, AFingerIsAWholeNumberOrTheLineIsRefused) {
+  for (const char* finger : {"1.5", "\"1\"", "true", "null", "-1", "2147483648", "4294967296", "1e2"}) {
+    SCOPED_TRACE(finger);
+    platform::HeadlessDriver game;
+    std::istringstream script(std::string(R"({"do":"down","x":5,"y":5,"finger":)") + finger + "}");
+    std::ostringstream out, errors;
+    EXPECT_EQ(platform::RunScript(game, script, out, errors), 1);
+    EXPECT_EQ(errors.str(), "script line 1: down's \"finger\" must be a whole number from 0 to 2147483647\n");
+    game.Frames(1);
+    EXPECT_TRUE(game.touch().GetFingers().empty()) << "no finger went down";
+  }
+  platform::HeadlessDriver game;
+  std::istringstream script(R"({"do":"down","x":5,"y":5,"finger":2147483647})" "\n" R"({"do":"down","x":9,"y":9})");
+  std::ostringstream out, errors;
+  EXPECT_EQ(platform::RunScript(game, script, out, errors), 0) << errors.str();
+  game.Frames(1);
+  const auto fingers = game.touch().GetFingers();
+  ASSERT_EQ(fingers.size(), 2u);
+  EXPECT_EQ(fingers[0]->index, 2147483647);
+  EXPECT_EQ(fingers[1]->index, 0) << "no finger: the first";
+}
+
+TEST(ScriptRunner, AScriptThatCannotBeReadFailsInsteadOfRunningNothing) {
+  std::ifstream folder(::testing::TempDir());
+  platform::HeadlessDriver game;
+  std::ostringstream out, errors;
+  EXPECT_EQ(platform::RunScript(game, folder, out, errors), 1);
+  EXPECT_EQ(errors.str(), "script could not be read after line 0\n");
 }
 
 }  // namespace

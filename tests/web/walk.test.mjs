@@ -12,7 +12,8 @@ import {
 
 const SITE = resolve(process.env.MOSSGATE_SITE || "build-web/site");
 const ARTIFACTS = resolve(process.env.MOSSGATE_ARTIFACTS || "test-artifacts/web");
-const PREFERENCES_KEY = "mossgate.preferences";
+const PREFERENCES_PREFIX = "mossgate/";  // one item per key, holding the value's JSON
+const LEGACY_PREFERENCES_KEY = "mossgate.preferences";  // the whole store, as older builds kept it
 
 let site;
 let reports;
@@ -32,7 +33,19 @@ after(async () => {
 });
 
 async function preferences(page) {
-  return page.evaluate((key) => JSON.parse(localStorage.getItem(key) || "{}"), PREFERENCES_KEY);
+  return page.evaluate((prefix) => {
+    const store = {};
+    for (let i = 0; i < localStorage.length; ++i) {
+      const name = localStorage.key(i);
+      if (name.startsWith(prefix)) store[name.slice(prefix.length)] = JSON.parse(localStorage.getItem(name));
+    }
+    return store;
+  }, PREFERENCES_PREFIX);
+}
+
+async function storedAs(page, key, value) {
+  await page.waitForFunction(([name, item]) => localStorage.getItem(name) === item,
+    [PREFERENCES_PREFIX + key, JSON.stringify(value)], { timeout: 120000 });
 }
 
 const yawOf = (state, name) => (((state.objects[name]?.yaw ?? 0) % 360) + 360) % 360;
@@ -96,8 +109,7 @@ test("a phone plays the game: splash, lobby, selector, level 1 with its tutorial
   const piece = (await probe(page, ["Cross1"])).objects.Cross1.at;
   const cell = turned.objects.TutorialPath.at;
   await touchPaths(cdp, [line(piece, cell, 12)]);
-  await page.waitForFunction((key) => JSON.parse(localStorage.getItem(key) || "{}").key_tutorial_done === 1,
-    PREFERENCES_KEY, { timeout: 120000 });
+  await storedAs(page, "key_tutorial_done", 1);
   const placed = (await probe(page, ["Cross1"])).objects.Cross1.at;
   assert.ok(Math.hypot(placed[0] - cell[0], placed[1] - cell[1]) < 20, `piece at ${placed}, cell at ${cell}`);
   await gameSeconds(page, 2.5);
@@ -158,6 +170,76 @@ test("a phone plays the game: splash, lobby, selector, level 1 with its tutorial
   await shoot(page, ARTIFACTS, "09-pinched");
 
   assert.deepEqual(game.errors, [], "console errors");
+  await game.context.close();
+});
+
+// A tab of the game in `context`, past its splash, in the lobby.
+async function lobbyTab(context) {
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await page.goto(site.url);
+  await waitForFirstFrame(page);
+  await until(page, [], sceneIs("Lobby"), "the lobby");
+  await gameSeconds(page, 1.5);
+  return { page, cdp };
+}
+
+async function tapUi(tab, name) {
+  await tab.page.bringToFront();
+  const state = await until(tab.page, [name], (s) => s.objects[name]?.at, name);
+  await tap(tab.cdp, state.objects[name].at);
+}
+
+test("two tabs share one store: the old single item becomes one item per key, and neither tab undoes the other's switches or deletions", async () => {
+  // The old item is planted from a page of the site that does not run the game.
+  const game = await openGame(browser, site.url, {});
+  await game.page.goto(`${site.url}settings.json`);
+  await game.page.evaluate((key) => localStorage.setItem(key,
+    JSON.stringify({ max_unlocked_lv: "x", already_rated: 1, key_client_id: "legacy-id" })), LEGACY_PREFERENCES_KEY);
+  await game.page.close();
+
+  // Tab A spreads the old item into items of its own and drops the progress that is no integer.
+  const a = await lobbyTab(game.context);
+  assert.equal(await a.page.evaluate((key) => localStorage.getItem(key), LEGACY_PREFERENCES_KEY), null);
+  assert.deepEqual(await preferences(a.page), { already_rated: 1, key_client_id: "legacy-id" });
+  const b = await lobbyTab(game.context);
+
+  // A switches sound off; B, which has not seen that, switches motion to reduced.
+  await tapUi(a, "ButtonMenu");
+  await tapUi(a, "ButtonSound");
+  await storedAs(a.page, "sound_disabled", 1);
+  await tapUi(b, "ButtonMenu");
+  await tapUi(b, "ButtonMotion");
+  await storedAs(b.page, "key_reduce_motion", 1);
+  assert.deepEqual(await preferences(b.page),
+    { already_rated: 1, key_client_id: "legacy-id", sound_disabled: 1, key_reduce_motion: 1 });
+
+  // B, whose save showed it A's switch, turns sound back on; A, still holding sound off and full
+  // motion, saves its own motion switch: B's sound stays on.
+  await tapUi(b, "ButtonSound");
+  await storedAs(b.page, "sound_disabled", 0);
+  await tapUi(a, "ButtonMotion");
+  await gameSeconds(a.page, 0.5);
+  assert.deepEqual(await preferences(a.page),
+    { already_rated: 1, key_client_id: "legacy-id", sound_disabled: 0, key_reduce_motion: 1 });
+  await game.context.close();
+});
+
+test("a browser that keeps no storage for the page says so once, in the lobby", async () => {
+  const game = await openGame(browser, site.url, {});
+  await game.context.addInitScript(() => Object.defineProperty(window, "localStorage", {
+    get() { throw new DOMException("storage is off for this site", "SecurityError"); },
+  }));
+  const tab = await lobbyTab(game.context);
+  const lobby = await probe(tab.page, ["TextUnkept"]);
+  assert.equal(lobby.objects.TextUnkept?.text, "Progress will not be kept on this device");
+  await gameSeconds(tab.page, 3);  // the fade from black and the title are done
+  await shoot(tab.page, ARTIFACTS, "10-lobby-progress-not-kept");
+  await tap(tab.cdp, [195, 560]);
+  await until(tab.page, [], sceneIs("LevelSelector"), "the level selector");
+  await tapUi(tab, "ButtonHome");
+  await until(tab.page, [], sceneIs("Lobby"), "the lobby again");
+  assert.equal((await probe(tab.page, ["TextUnkept"])).objects.TextUnkept?.text, undefined, "once a run");
   await game.context.close();
 });
 

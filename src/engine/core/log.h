@@ -1,8 +1,8 @@
 // Log: the game's log output. Each message is one line on stderr, prefixed "[info] ",
 // "[warning] " or "[error] ", and is also kept in memory without the prefix so tests and the
 // headless harness can read what was logged. Lines carry outside text (server replies, file
-// names), so each is made safe on the way in: control characters and bytes that are not UTF-8
-// are written as \xNN (\n, \r, \t as such), and a line is cut after MAX_LINE_BYTES.
+// names), so each is made safe on the way in (SafeText): control characters and bytes that are
+// not UTF-8 are written as \xNN (\n, \r, \t as such), and a line is cut after MAX_LINE_BYTES.
 // Usage: log.Info("Current client id : " + id);  tests: log.SetEcho(false); log.Contains("...").
 #pragma once
 #include <cstddef>

@@ -9,12 +9,14 @@ MemoryPreferenceStorage::MemoryPreferenceStorage(std::shared_ptr<Contents> share
 
 std::optional<std::string> MemoryPreferenceStorage::Read() { return contents->text; }
 
-bool MemoryPreferenceStorage::Write(const std::string& text) {
-  if (contents->failWrites) {
-    return false;
+PreferenceStorage::Outcome MemoryPreferenceStorage::Update(const Merge& merge) {
+  if (contents->busyUpdates > 0) {
+    --contents->busyUpdates;
+    return Outcome::Busy;
   }
-  contents->text = text;
-  return true;
+  if (contents->failWrites) return Outcome::Failed;
+  contents->text = merge(contents->text);
+  return Outcome::Written;
 }
 
 void MemoryPreferenceStorage::MoveAside() {

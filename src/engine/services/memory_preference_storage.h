@@ -18,15 +18,18 @@ class MemoryPreferenceStorage : public PreferenceStorage {
   struct Contents {
     std::optional<std::string> text;      // the store; nullopt while nothing is stored
     std::vector<std::string> movedAside;  // texts moved aside as corrupt, oldest first
-    bool failWrites = false;              // makes Write fail without touching text
+    bool failWrites = false;              // makes Update fail without touching text
+    int busyUpdates = 0;                  // this many next Updates find the store busy
+    bool kept = true;                     // what WillBeKept says
   };
 
   explicit MemoryPreferenceStorage(std::shared_ptr<Contents> contents = std::make_shared<Contents>());
 
   std::optional<std::string> Read() override;
-  bool Write(const std::string& text) override;
+  Outcome Update(const Merge& merge) override;
   void MoveAside() override;
   std::string Describe() const override;
+  bool WillBeKept() const override { return contents->kept; }
 
  private:
   std::shared_ptr<Contents> contents;

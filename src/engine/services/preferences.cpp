@@ -1,6 +1,8 @@
 #include "engine/services/preferences.h"
 
+#include <chrono>
 #include <limits>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -26,7 +28,7 @@ bool FitsInt(const nlohmann::json& number) {
 }
 
 // Fills values from text. Returns what makes the whole text unusable, or an empty string; a key
-// whose value we could not have written is left out and its problem added to dropped.
+// whose value we could not have written is left out and added to dropped.
 std::string ParseStore(const std::string& text, StoreValues& values, std::vector<std::string>& dropped) {
   if (text.empty()) {
     return "it is empty or unreadable";
@@ -41,10 +43,25 @@ std::string ParseStore(const std::string& text, StoreValues& values, std::vector
     } else if (value.is_number_integer() && FitsInt(value)) {
       values.insert_or_assign(key, value.get<int>());
     } else {
-      dropped.push_back("dropped \"" + key + "\": its value is neither an int nor a string");
+      dropped.push_back(key);
     }
   }
   return "";
+}
+
+int IntOr(const StoreValues& values, const std::string& key, int lowest) {
+  const auto found = values.find(key);
+  return found != values.end() && std::holds_alternative<int>(found->second) ? std::get<int>(found->second) : lowest;
+}
+
+std::string StoreText(const StoreValues& values) {
+  nlohmann::json document = nlohmann::json::object();
+  for (const auto& entry : values) {
+    // Not a structured binding: clang 14, the web build's compiler, cannot capture one.
+    std::visit([&document, &entry](const auto& held) { document[entry.first] = held; }, entry.second);
+  }
+  // Invalid UTF-8 in a string is replaced rather than thrown on: the store must always save.
+  return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -52,6 +69,17 @@ std::string ParseStore(const std::string& text, StoreValues& values, std::vector
 Preferences::Preferences(std::unique_ptr<PreferenceStorage> preferenceStorage, Log& logOutput)
     : storage(std::move(preferenceStorage)), log(logOutput) {
   Load();
+}
+
+Preferences::~Preferences() {
+  // Another copy holds the store only for one write: a short wait at quit is enough.
+  static constexpr int LAST_TRIES = 50;
+  static constexpr auto PAUSE = std::chrono::milliseconds(20);
+  for (int tries = 0; waiting && tries < LAST_TRIES; ++tries) {
+    std::this_thread::sleep_for(PAUSE);
+    RetryWaitingSave();
+  }
+  if (waiting) log.Error("Could not save preferences to " + storage->Describe() + ": another copy kept it busy");
 }
 
 void Preferences::Load() {
@@ -65,23 +93,28 @@ void Preferences::Load() {
                 (text->empty() && !problem.empty() ? problem : unusable) +
                 "): moved it aside, starting from defaults");
       storage->MoveAside();
+      values.clear();
       return;
     }
     // One bad value costs only its key: progress and the client id stay.
-    for (const std::string& line : dropped) log.Warning("Preferences store " + storage->Describe() + ": " + line);
+    for (const std::string& key : dropped) {
+      log.Warning("Preferences store " + storage->Describe() + ": dropped \"" + key +
+                  "\": its value is neither an int nor a string");
+      Change(key);  // the next save removes it
+    }
   }
   if (!problem.empty()) log.Warning("Preferences store " + storage->Describe() + ": " + problem);
+  lastStored = values;
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
-  const auto found = values.find(key);
-  if (found == values.end() || !std::holds_alternative<int>(found->second)) {
-    return defaultValue;
-  }
-  return std::get<int>(found->second);
+  return HasInt(key) ? std::get<int>(values.at(key)) : defaultValue;
 }
 
-void Preferences::SetInt(const std::string& key, int value) { values.insert_or_assign(key, value); }
+void Preferences::SetInt(const std::string& key, int value) {
+  values.insert_or_assign(key, value);
+  Change(key);
+}
 
 std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) const {
   const auto found = values.find(key);
@@ -93,31 +126,90 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
   values.insert_or_assign(key, value);
+  Change(key);
 }
 
 bool Preferences::HasKey(const std::string& key) const { return values.contains(key); }
 
-void Preferences::DeleteKey(const std::string& key) { values.erase(key); }
+bool Preferences::HasInt(const std::string& key) const {
+  const auto found = values.find(key);
+  return found != values.end() && std::holds_alternative<int>(found->second);
+}
 
-void Preferences::DeleteAll() { values.clear(); }
+void Preferences::DeleteKey(const std::string& key) {
+  values.erase(key);
+  Change(key);
+}
 
-std::string Preferences::ToJsonText() const {
-  nlohmann::json document = nlohmann::json::object();
-  for (const auto& entry : values) {
-    // Not a structured binding: clang 14, the web build's compiler, cannot capture one.
-    std::visit([&document, &entry](const auto& held) { document[entry.first] = held; }, entry.second);
+void Preferences::DeleteAll() {
+  for (const auto& entry : values) Change(entry.first);
+  for (const auto& entry : lastStored) Change(entry.first);
+  values.clear();
+}
+
+void Preferences::KeepHighest(const std::string& key) { highest.insert(key); }
+
+std::string Preferences::ToJsonText() const { return StoreText(values); }
+
+// Another copy saved `key` since this copy read it, higher than this copy would make it.
+bool Preferences::KeepsTheirs(const std::string& key, const Values& now) const {
+  static constexpr int LOWEST = std::numeric_limits<int>::min();
+  if (!highest.contains(key)) return false;
+  const auto theirs = now.find(key);
+  const auto before = lastStored.find(key);
+  const bool theyChanged = (theirs == now.end()) != (before == lastStored.end()) ||
+                           (theirs != now.end() && theirs->second != before->second);
+  return theyChanged && IntOr(now, key, LOWEST) > IntOr(values, key, LOWEST);
+}
+
+std::string Preferences::MergedText(const std::optional<std::string>& storedNow, Values& merged) const {
+  merged.clear();
+  if (storedNow) {
+    std::vector<std::string> dropped;  // logged when this copy loaded; a newcomer's bad value just goes
+    if (const std::string unusable = ParseStore(*storedNow, merged, dropped); !unusable.empty()) {
+      log.Error("Preferences store " + storage->Describe() + " was corrupt when saving (" + unusable +
+                "): replaced it with this copy's values");
+      merged = values;
+      return StoreText(merged);
+    }
   }
-  // Invalid UTF-8 in a string is replaced rather than thrown on: the store must always save.
-  return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  for (const std::string& key : changed) {
+    if (KeepsTheirs(key, merged)) continue;
+    const auto mine = values.find(key);
+    if (mine != values.end()) {
+      merged.insert_or_assign(key, mine->second);
+    } else {
+      merged.erase(key);
+    }
+  }
+  return StoreText(merged);
+}
+
+PreferenceStorage::Outcome Preferences::Merge() {
+  Values merged;
+  const PreferenceStorage::Outcome outcome =
+      storage->Update([this, &merged](const std::optional<std::string>& storedNow) { return MergedText(storedNow, merged); });
+  waiting = outcome == PreferenceStorage::Outcome::Busy;
+  if (outcome == PreferenceStorage::Outcome::Written) {
+    values = merged;
+    lastStored = std::move(merged);
+    changed.clear();
+  }
+  return outcome;
 }
 
 bool Preferences::Save() {
-  if (!storage->Write(ToJsonText())) {
+  if (changed.empty()) return true;
+  const PreferenceStorage::Outcome outcome = Merge();
+  if (outcome == PreferenceStorage::Outcome::Failed) {
     const std::string problem = storage->Problem();
     log.Error("Could not save preferences to " + storage->Describe() + (problem.empty() ? "" : ": " + problem));
-    return false;
   }
-  return true;
+  return outcome == PreferenceStorage::Outcome::Written;
+}
+
+void Preferences::RetryWaitingSave() {
+  if (waiting) Save();
 }
 
 }  // namespace engine

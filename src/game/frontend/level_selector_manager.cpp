@@ -10,9 +10,9 @@
 #include "engine/ui/key_input.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/scene/scene.h"
-#include "game/frontend/constant.h"
 #include "game/frontend/front_sound.h"
 #include "game/frontend/panel_switch.h"
+#include "game/frontend/progress_reader.h"
 #include "game/play/game_manager.h"
 
 namespace {
@@ -32,7 +32,7 @@ void LevelSelectorManager::Start() {
   fader->StartFadeOut(FADE_OUT_SPEED);
   LoadMaxUnlockedLevel();
   RefreshLevelButtonStates();
-  currentPageIndex = engine().preferences().GetInt(Constant::KEY_MAX_UNLOCKED_LV, 1) / 10;
+  currentPageIndex = maxUnlockedLevel / 10;
   if (currentPageIndex != 0) ChangeBackground(currentPageIndex - 1, currentPageIndex);
   LoadCurrentPage();
   FocusOnPage(maxUnlockedLevel);
@@ -107,7 +107,7 @@ void LevelSelectorManager::FocusOnPage(int level) {
 }
 
 void LevelSelectorManager::LoadMaxUnlockedLevel() {
-  maxUnlockedLevel = engine().preferences().GetInt(Constant::KEY_MAX_UNLOCKED_LV, 1);
+  maxUnlockedLevel = ProgressReader::MaxUnlockedLevel(engine());
 }
 
 void LevelSelectorManager::RefreshLevelButtonStates() {

@@ -26,6 +26,8 @@ void SetAlpha(const engine::Ref<engine::Text>& text, float alpha) {
 
 }  // namespace
 
+bool LobbyManager::unkeptNoteShown = false;
+
 void LobbyManager::Start() {
   fader->SetOpaque();
   fader->StartFadeOut(FADE_OUT_SPEED);
@@ -37,6 +39,10 @@ void LobbyManager::Start() {
   if (SoundManager* sound = FrontSound::Live()) sound->RefreshVolume();
   RefreshTextSoundOnOff();
   RefreshTextMotion();
+  if (!unkeptNoteShown && !engine().preferences().WillBeKept()) {
+    unkeptNoteShown = true;
+    if (engine::Text* note = textUnkept.Get()) note->gameObject().SetActive(true);
+  }
 }
 
 void LobbyManager::ReadjustTitlePosition() {

@@ -24,6 +24,9 @@ class LobbyManager : public engine::Component {
   static constexpr const char* SOUND_OFF_CAPTION = "Sound : Off";
   static constexpr const char* MOTION_FULL_CAPTION = "Motion : Full";
   static constexpr const char* MOTION_REDUCED_CAPTION = "Motion : Reduced";
+  // Shown in the first lobby of a run when the device keeps no preferences (a browser with its
+  // storage off): the player would otherwise find their progress gone without a word.
+  static constexpr const char* UNKEPT_NOTE = "Progress will not be kept on this device";
   static constexpr float FADE_OUT_SPEED = 0.1f;
   static constexpr float FADE_IN_SPEED = 0.5f;
   // The title's anchored y runs from TITLE_Y_NARROW at aspect ASPECT_NARROW (or narrower) to
@@ -60,6 +63,10 @@ class LobbyManager : public engine::Component {
   engine::Ref<engine::GameObject> ratePanel;
   engine::Ref<engine::Text> textSoundOnOff;
   engine::Ref<engine::Text> textMotion;  // the reduce-motion switch's caption
+  engine::Ref<engine::Text> textUnkept;  // UNKEPT_NOTE, hidden until needed
+
+  // Whether UNKEPT_NOTE has been shown in this run.
+  static bool unkeptNoteShown;
 
   void Start() override;
   void Update() override;

@@ -1,13 +1,12 @@
 #include "game/frontend/region_button.h"
 
-#include <algorithm>
 
 #include "engine/engine.h"
 #include "engine/services/preferences.h"
 #include "game/effects/reduce_motion.h"
-#include "game/frontend/constant.h"
 #include "game/frontend/front_sound.h"
 #include "game/frontend/pointer_press.h"
+#include "game/frontend/progress_reader.h"
 #include "game/frontend/world_anchor.h"
 
 bool RegionButton::PressIsOnLockedRegion(engine::Scene& scene) {
@@ -18,8 +17,7 @@ bool RegionButton::PressIsOnLockedRegion(engine::Scene& scene) {
 
 void RegionButton::Start() {
   if (firstLevel > 0) {
-    const int progress = std::max(1, engine().preferences().GetInt(Constant::KEY_MAX_UNLOCKED_LV, 1));
-    locked = progress < firstLevel;
+    locked = ProgressReader::MaxUnlockedLevel(engine()) < firstLevel;
   }
   if (engine::Text* caption = textName.Get()) {
     caption->text = name;

@@ -17,6 +17,7 @@
 #include "game/effects/shaking_camera.h"
 #include "game/frontend/constant.h"
 #include "game/frontend/level_selector_manager.h"
+#include "game/frontend/progress_reader.h"
 #include "game/play/game_camera.h"
 #include "game/play/play_state.h"
 #include "game/theme/theme_manager.h"
@@ -60,7 +61,7 @@ bool WinFlow::RaiseProgress(PlayState& m) {
   const int level = PlayState::levelNum;
   LevelSelectorManager::showRatePanel = level % 2 == 0;
   engine::Preferences& preferences = m.engine().preferences();
-  const int unlocked = preferences.GetInt(Constant::KEY_MAX_UNLOCKED_LV, 1);
+  const int unlocked = ProgressReader::MaxUnlockedLevel(m.engine());
   if (unlocked < level + 1 && level + 1 <= Constant::MAX_POSSIBLE_LV) {
     preferences.SetInt(Constant::KEY_MAX_UNLOCKED_LV, level + 1);
     preferences.Save();

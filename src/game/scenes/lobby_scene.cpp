@@ -42,6 +42,7 @@ constexpr float TITLE_FONT = 180;
 constexpr glm::vec2 TITLE_SIZE{1000, 200};
 constexpr glm::vec2 LINE_SIZE{620, 14};
 constexpr float PROMPT_FONT = 64;
+constexpr float NOTE_FONT = 38;
 constexpr float REGION_FONT = 40;
 constexpr glm::vec2 ROW_SIZE{640, 140};
 constexpr float ROW_PITCH = 160;
@@ -197,6 +198,9 @@ void LobbyScene::Build(Scene& s) {
 
   lobby.textTapToStart =
       &ScenePart::Label(s, canvas, TEXT_TAP_TO_START, "Tap to start", {0.5f, 0}, {0, 230}, {700, 110}, PROMPT_FONT);
+  lobby.textUnkept = &ScenePart::Label(s, canvas, TEXT_UNKEPT, LobbyManager::UNKEPT_NOTE, {0.5f, 0}, {0, 130},
+                                       {960, 60}, NOTE_FONT);
+  lobby.textUnkept->gameObject().SetActive(false);
   const float inset = EDGE + CORNER_BUTTON / 2;
   lobby.buttonMenu = &ScenePart::IconButton(s, canvas, BUTTON_MENU, art::Icon::Menu, {0, 1}, {inset, -inset},
                                             CORNER_BUTTON, ScenePart::Call(ref, &LobbyManager::MenuButtonClicked));

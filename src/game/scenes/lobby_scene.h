@@ -21,6 +21,7 @@ struct LobbyScene {
   static constexpr const char* TEXT_TITLE = "TextTitle";
   static constexpr const char* LINE = "Line";
   static constexpr const char* TEXT_TAP_TO_START = "TextTapToStart";
+  static constexpr const char* TEXT_UNKEPT = "TextUnkept";
   static constexpr const char* BUTTON_MENU = "ButtonMenu";
   static constexpr const char* BUTTON_RATE = "ButtonRate";
   static constexpr const char* MENU = "Menu";

@@ -1,12 +1,16 @@
 #include "platform/headless/script_runner.h"
 #include "engine/core/log.h"
+#include "engine/core/safe_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/key.h"
 #include "engine/scene/scene.h"
+#include "platform/headless/script_line_reader.h"
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -17,6 +21,10 @@ namespace platform {
 namespace {
 
 using nlohmann::ordered_json;
+
+// An error line echoes what the script said (a scene name, a command): enough of it to find
+// the mistake, never a screenful.
+constexpr std::size_t MAX_ERROR_BYTES = 200;
 
 ordered_json Vec(glm::vec3 v) { return ordered_json::array({v.x, v.y, v.z}); }
 
@@ -75,6 +83,20 @@ std::string ReadDuration(const nlohmann::json& c, float fallback, double& second
   return SpanProblem("\"seconds\"", seconds);
 }
 
+// The command's "finger", 0 when absent; why it is refused when it is no finger id.
+std::string ReadFinger(const nlohmann::json& c, int& finger) {
+  finger = 0;
+  if (!c.contains("finger")) return {};
+  const nlohmann::json& value = c["finger"];
+  // Whole numbers that are not negative read as unsigned; compared before any int conversion,
+  // which would wrap 4294967296 round to 0.
+  if (!value.is_number_unsigned() || value.get<std::uint64_t>() > INT_MAX) {
+    return "\"finger\" must be a whole number from 0 to " + std::to_string(INT_MAX);
+  }
+  finger = value.get<int>();
+  return {};
+}
+
 // Runs one command; returns an error text, empty on success.
 std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ostream& out, const ScriptHooks& hooks) {
   if (!c.is_object() || !c.contains("do") || !c["do"].is_string()) return "not a command object with \"do\"";
@@ -88,7 +110,6 @@ std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ost
     driver.Until(at);
   }
   const std::string op = c["do"].get<std::string>();
-  int finger = c.contains("finger") && c["finger"].is_number_integer() ? c["finger"].get<int>() : 0;
   glm::vec2 p{0}, from{0}, to{0};
   if (op == "load") {
     if (!c.contains("scene") || !c["scene"].is_string()) return "load needs \"scene\"";
@@ -114,6 +135,8 @@ std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ost
     }
   } else if (op == "down" || op == "move" || op == "up" || op == "tap") {
     if (!ReadXY(c, p)) return op + " needs numbers \"x\" and \"y\"";
+    int finger = 0;
+    if (std::string problem = ReadFinger(c, finger); !problem.empty()) return op + "'s " + problem;
     if (op == "down") driver.Down(p, finger);
     if (op == "move") driver.Move(p, finger);
     if (op == "up") driver.Up(p, finger);
@@ -169,18 +192,26 @@ std::string StateJson(engine::Engine& engine, const ScriptHooks& hooks) {
 int RunScript(HeadlessDriver& driver, std::istream& script, std::ostream& out, std::ostream& errors,
               const ScriptHooks& hooks) {
   int failures = 0;
-  int lineNumber = 0;
-  std::string line;
-  while (std::getline(script, line)) {
-    ++lineNumber;
-    auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos || line[first] == '#') continue;
-    nlohmann::json command = nlohmann::json::parse(line, nullptr, false);
-    std::string error = command.is_discarded() ? "not valid JSON" : RunCommand(driver, command, out, hooks);
+  ScriptLineReader lines(script, MAX_LINE_BYTES);
+  while (lines.Next()) {
+    const std::string& line = lines.Text();
+    std::string error;
+    if (lines.TooLong()) {
+      error = "longer than " + std::to_string(MAX_LINE_BYTES) + " bytes";
+    } else {
+      auto first = line.find_first_not_of(" \t\r");
+      if (first == std::string::npos || line[first] == '#') continue;
+      nlohmann::json command = nlohmann::json::parse(line, nullptr, false);
+      error = command.is_discarded() ? "not valid JSON" : RunCommand(driver, command, out, hooks);
+    }
     if (!error.empty()) {
-      errors << "script line " << lineNumber << ": " << error << '\n';
+      errors << "script line " << lines.Number() << ": " << engine::SafeText(error, MAX_ERROR_BYTES) << '\n';
       ++failures;
     }
+  }
+  if (lines.Failed()) {
+    errors << "script could not be read after line " << lines.Number() << '\n';
+    ++failures;
   }
   out << StateJson(driver.engine(), hooks) << '\n';
   return failures;

@@ -6,6 +6,7 @@
 //   std::ifstream file(path);
 //   int failures = platform::RunScript(game, file, std::cout, std::cerr, hooks);
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -29,9 +30,13 @@ struct ScriptHooks {
 // The most simulated time one line may ask for: a wait, a gesture's length, or how far "at"
 // lies ahead. A line beyond it is refused with its line number instead of running for ever.
 inline constexpr double MAX_SPAN_SECONDS = 3600;
+// The longest line a script may have; a longer one is refused with its line number, and
+// never held in memory whole.
+inline constexpr std::size_t MAX_LINE_BYTES = 64 * 1024;
 
 // Runs every command, printing a state line for each "state" command and one at the end.
-// Returns the number of lines that could not be run (each reported on `errors`).
+// Returns the number of lines that could not be run (each reported on `errors` in one line,
+// with what it echoes of the script escaped and cut short), a read error counted as one.
 int RunScript(HeadlessDriver& driver, std::istream& script, std::ostream& out, std::ostream& errors,
               const ScriptHooks& hooks = {});
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <utility>
@@ -17,21 +18,39 @@ namespace engine {
 
 namespace {
 
-constexpr const char* IN_USE =
-    "another running copy of the game is using it; this copy saves nothing until that one closes";
-
-bool EnsureFolder(const std::filesystem::path& folder) {
-  std::error_code error;
-  if (std::filesystem::is_directory(folder, error)) {
-    return true;
+// Why the folder refused a file, in the words a player can act on.
+std::string Why(int error) {
+  switch (error) {
+    case EROFS:
+      return "its folder is on a read-only file system";
+    case EACCES:
+    case EPERM:
+      return "its folder may not be written to";
+    case ENOSPC:
+    case EDQUOT:
+      return "its disk has no free space or no free inodes left";
+    default:
+      return std::strerror(error);
   }
+}
+
+// Empty when the folder is there (made mode 0700 if it was missing), else why not.
+std::string EnsureFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return "";
   std::filesystem::create_directories(folder.parent_path(), error);
   // Only our own folder is private; the parents are ordinary user folders.
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    return false;
-  }
-  return std::filesystem::is_directory(folder, error);
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return "its folder cannot be made: " + Why(errno);
+  return std::filesystem::is_directory(folder, error) ? "" : "its folder cannot be made";
 }
+
+// Closing the lock file releases the lock.
+struct LockHolder {
+  int file;
+  ~LockHolder() {
+    if (file >= 0) ::close(file);
+  }
+};
 
 bool WriteAll(int file, const std::string& text) {
   std::size_t done = 0;
@@ -61,32 +80,43 @@ void SyncFolder(const std::filesystem::path& folder) {
 FilePreferenceStorage::FilePreferenceStorage(std::filesystem::path storeFolder)
     : folder(std::move(storeFolder)), storePath(folder / FILE_NAME) {}
 
-FilePreferenceStorage::~FilePreferenceStorage() {
-  if (lockFile >= 0) ::close(lockFile);
-}
-
 std::filesystem::path FilePreferenceStorage::DefaultFolder(const ProductIdentity& product) {
   return XdgFolder("XDG_DATA_HOME", ".local/share") / product.folder;
 }
 
-bool FilePreferenceStorage::HoldLock() {
-  if (lockFile >= 0) return true;
+int FilePreferenceStorage::TakeLock(Outcome& outcome) {
+  outcome = Outcome::Failed;
   const std::filesystem::path lockPath = folder / LOCK_FILE_NAME;
-  const int file = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (file < 0) return false;
+  // O_NOFOLLOW: a link planted in its place must not make us create or lock a file elsewhere.
+  const int file = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (file < 0) {
+    problem = errno == ELOOP ? std::string("its lock file ") + LOCK_FILE_NAME + " is a symbolic link"
+                             : std::string("its lock file ") + LOCK_FILE_NAME + " cannot be opened: " + Why(errno);
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(file);
+    problem = std::string("its lock file ") + LOCK_FILE_NAME + " is not a regular file";
+    return -1;
+  }
   // flock, not fcntl: its lock belongs to this open file, not the process, and closing some
   // other descriptor of the same file elsewhere in the process cannot drop it.
   if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
     ::close(file);
-    return false;
+    if (error == EWOULDBLOCK || error == EINTR) {
+      outcome = Outcome::Busy;
+    } else {
+      problem = std::string("its lock file ") + LOCK_FILE_NAME + " cannot be locked: " + std::strerror(error);
+    }
+    return -1;
   }
-  lockFile = file;
-  RemoveStaleTempFiles();
-  return true;
+  return file;
 }
 
 void FilePreferenceStorage::RemoveStaleTempFiles() const {
-  // Only the lock holder writes, so every temp file now in the folder is a crashed writer's.
+  // Temp files are made only under the lock, so every one in the folder now is a crashed writer's.
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     if (entry.path().filename().string().starts_with(TEMP_PREFIX)) {
@@ -96,9 +126,7 @@ void FilePreferenceStorage::RemoveStaleTempFiles() const {
 }
 
 std::optional<std::string> FilePreferenceStorage::Read() {
-  std::error_code error;
-  const bool locked = !std::filesystem::is_directory(folder, error) || HoldLock();
-  problem = locked ? "" : IN_USE;
+  problem.clear();
   FileRead read = ReadRegularFile(storePath, MAX_BYTES);
   if (read.missing) {
     return std::nullopt;
@@ -110,36 +138,47 @@ std::optional<std::string> FilePreferenceStorage::Read() {
   return std::move(read.text);
 }
 
-bool FilePreferenceStorage::Write(const std::string& text) {
-  problem.clear();
-  if (!EnsureFolder(folder)) {
-    problem = "its folder cannot be created";
-    return false;
+PreferenceStorage::Outcome FilePreferenceStorage::Update(const Merge& merge) {
+  problem = EnsureFolder(folder);
+  if (!problem.empty()) return Outcome::Failed;
+  Outcome outcome = Outcome::Failed;
+  const LockHolder lock{TakeLock(outcome)};
+  if (lock.file < 0) return outcome;
+  RemoveStaleTempFiles();
+  const std::optional<std::string> storedNow = Read();  // a store we cannot read reads as empty
+  problem.clear();                                       // and is replaced, if it can be
+  const std::string text = merge(storedNow);
+  if (text.size() > MAX_BYTES) {
+    // Written, it would be refused as corrupt by the next start, and everything in it lost.
+    problem = "the store would grow to " + std::to_string(text.size()) + " bytes, more than the " +
+              std::to_string(MAX_BYTES) + " a start reads back; it keeps what it had";
+    return Outcome::Failed;
   }
-  if (!HoldLock()) {
-    problem = IN_USE;
-    return false;
-  }
+  return Replace(text) ? Outcome::Written : Outcome::Failed;
+}
+
+bool FilePreferenceStorage::Replace(const std::string& text) {
   // A name of its own per write: a rename can only ever publish a temp file this write finished.
   std::string tempName = (folder / (std::string(TEMP_PREFIX) + "-XXXXXX")).string();
   const int file = ::mkostemp(tempName.data(), O_CLOEXEC);
   if (file < 0) {
-    problem = "no temp file can be made next to it";
+    problem = "no temp file can be made next to it: " + Why(errno);
     return false;
   }
   const bool written = WriteAll(file, text) && ::fsync(file) == 0;  // mkostemp made it 0600
+  const int writeError = errno;
   const bool closed = ::close(file) == 0;
   if (!written || !closed) {
     ::unlink(tempName.c_str());
-    problem = "writing the new text failed";
+    problem = "writing the new text failed: " + Why(written ? errno : writeError);
     return false;
   }
   if (beforeReplace) {
     beforeReplace();
   }
   if (::rename(tempName.c_str(), storePath.c_str()) != 0) {
+    problem = "the new text could not replace it: " + Why(errno);
     ::unlink(tempName.c_str());
-    problem = "the new text could not replace it";
     return false;
   }
   SyncFolder(folder);

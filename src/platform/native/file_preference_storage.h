@@ -3,12 +3,13 @@
 // Writes are atomic: the new text goes to a temp file of its own in the same folder (mode 0600)
 // that is synced and then renamed over the store, and the folder is synced, so a crash leaves
 // either the old store or the new one, never half of one.
-// One running copy of the game owns the folder: it holds an advisory lock on
-// "preferences.lock" from its first read or write on. A second copy reads the store but does not
-// write it while the first runs (Problem() says so), so neither silently undoes the other's
-// progress. The owner clears temp files that crashed writers left behind.
+// Every running copy of the game saves. An Update holds an advisory lock on "preferences.lock"
+// only for its one read–merge–write, taken without waiting: when another copy holds it, the
+// Update is Busy and the caller tries again later. The lock holder clears temp files that
+// crashed writers left behind.
 // Reading never blocks or balloons: a store that is not a regular file of at most MAX_BYTES
-// reads as unreadable, and Preferences moves it aside.
+// reads as unreadable, and Preferences moves it aside; nor is a store larger than that ever
+// written, since the next start could not read it.
 #pragma once
 #include <cstddef>
 #include <filesystem>
@@ -31,7 +32,6 @@ class FilePreferenceStorage : public PreferenceStorage {
 
   // The folder is created (mode 0700) on the first write if it is missing.
   explicit FilePreferenceStorage(std::filesystem::path folder);
-  ~FilePreferenceStorage() override;  // releases the lock
   FilePreferenceStorage(const FilePreferenceStorage&) = delete;
   FilePreferenceStorage& operator=(const FilePreferenceStorage&) = delete;
 
@@ -39,23 +39,24 @@ class FilePreferenceStorage : public PreferenceStorage {
   static std::filesystem::path DefaultFolder(const ProductIdentity& product);
 
   std::optional<std::string> Read() override;
-  bool Write(const std::string& text) override;
+  Outcome Update(const Merge& merge) override;
   // Renames the store to preferences.json.corrupt-<unix seconds> in the same folder.
   void MoveAside() override;
   std::string Describe() const override;
   std::string Problem() const override;
 
-  // Test seam: runs inside Write once the new text is synced to the temp file and before the
+  // Test seam: runs inside Update once the new text is synced to the temp file and before the
   // temp file replaces the store, so a test can end the process at the worst moment.
   void SetBeforeReplaceHook(std::function<void()> hook);
 
  private:
-  bool HoldLock();
+  // The lock file, open and locked, or -1 with `problem` set (or Busy when another copy has it).
+  int TakeLock(Outcome& outcome);
+  bool Replace(const std::string& text);
   void RemoveStaleTempFiles() const;
 
   std::filesystem::path folder;
   std::filesystem::path storePath;
-  int lockFile = -1;  // open while this copy owns the folder
   std::string problem;
   std::function<void()> beforeReplace;
 };

@@ -305,6 +305,24 @@ TEST(LobbySound, TheCaptionShowsTheStoredSwitchAtStart) {
   EXPECT_EQ(SoundManager::Instance->GetComponent<engine::AudioSource>()->Volume(), 0) << "refreshed at start";
 }
 
+TEST(LobbyNote, ADeviceThatKeepsNoProgressSaysSoInTheFirstLobbyOnly) {
+  for (const bool kept : {true, false}) {
+    SCOPED_TRACE(kept ? "kept" : "not kept");
+    FrontHarness h;
+    h.store->kept = kept;
+    h.game.LoadScene(Scene::NAME);
+    h.game.Frames(2);
+    EXPECT_EQ(h.IsShown(Scene::TEXT_UNKEPT), !kept);
+    if (!kept) {
+      EXPECT_EQ(h.scene().Find(Scene::TEXT_UNKEPT)->GetComponent<engine::Text>()->text,
+                "Progress will not be kept on this device");
+    }
+    h.game.LoadScene(Scene::NAME);
+    h.game.Frames(2);
+    EXPECT_FALSE(h.IsShown(Scene::TEXT_UNKEPT)) << "once a run";
+  }
+}
+
 TEST(LobbyBack, ClosesTheRatePanelThenTheMenu) {
   Lobby lobby;
   lobby.h.game.TapUI(Scene::BUTTON_MENU);

@@ -35,9 +35,9 @@ using tools::LevelSession;
 class CountingStorage : public engine::MemoryPreferenceStorage {
  public:
   explicit CountingStorage(int& writes) : writes_(writes) {}
-  bool Write(const std::string& text) override {
+  Outcome Update(const Merge& merge) override {
     ++writes_;
-    return MemoryPreferenceStorage::Write(text);
+    return MemoryPreferenceStorage::Update(merge);
   }
 
  private:

@@ -1,6 +1,8 @@
 #include "platform/native/file_preference_storage.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,12 +11,14 @@
 #include <functional>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/services/preferences.h"
+#include "support/own_mounts.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
@@ -55,6 +59,12 @@ std::vector<fs::path> CorruptCopies(const fs::path& folder) {
 }
 
 std::vector<fs::path> TempFiles(const fs::path& folder) { return FilesStartingWith(folder, "preferences.json.tmp"); }
+
+// Replaces the whole store, as a copy of the game with this text in memory would.
+bool Write(FilePreferenceStorage& storage, const std::string& text) {
+  return storage.Update([&text](const std::optional<std::string>&) { return text; }) ==
+         PreferenceStorage::Outcome::Written;
+}
 
 class FilePreferenceStorageTest : public testing::Test {
  protected:
@@ -108,13 +118,13 @@ TEST_F(FilePreferenceStorageTest, StoreIsPrivate) {
   WriteFile(stale, "stale");
   fs::permissions(stale, fs::perms(0666));
   FilePreferenceStorage storage(folder);
-  ASSERT_TRUE(storage.Write("{}"));
+  ASSERT_TRUE(Write(storage, "{}"));
   EXPECT_EQ(Mode(store), 0600u);
 
   test_support::TempFolder other;
   const fs::path created = other.Path() / "deeper" / "mossgate";
   FilePreferenceStorage fresh(created);
-  ASSERT_TRUE(fresh.Write("{}"));
+  ASSERT_TRUE(Write(fresh, "{}"));
   EXPECT_EQ(Mode(created), 0700u);
   EXPECT_EQ(Mode(created / "preferences.json"), 0600u);
 }
@@ -133,7 +143,7 @@ TEST_F(FilePreferenceStorageTest, CrashBeforeTheRenameKeepsTheOldStore) {
   if (child == 0) {
     FilePreferenceStorage storage(folder);
     storage.SetBeforeReplaceHook([] { ::_exit(42); });
-    storage.Write(R"({"level":5})");
+    Write(storage, R"({"level":5})");
     ::_exit(1);  // the hook did not run
   }
   int status = 0;
@@ -151,7 +161,7 @@ TEST_F(FilePreferenceStorageTest, CrashBeforeTheRenameKeepsTheOldStore) {
   EXPECT_TRUE(log.Lines().empty());
   prefs->SetInt("level", 6);
   ASSERT_TRUE(prefs->Save());
-  EXPECT_TRUE(TempFiles(folder).empty()) << "the next owner clears the stray";
+  EXPECT_TRUE(TempFiles(folder).empty()) << "the next saver clears the stray";
   prefs.reset();
   EXPECT_EQ(Open()->GetInt("level"), 6);
   EXPECT_TRUE(CorruptCopies(folder).empty());
@@ -215,26 +225,130 @@ TEST_F(FilePreferenceStorageTest, StoreThatIsNoBoundedRegularFileIsMovedAsideWit
   }
 }
 
-TEST_F(FilePreferenceStorageTest, SecondCopySavesNothingWhileTheFirstRunsAndSaysSo) {
-  auto first = Open();
-  first->SetInt("level", 5);
-  ASSERT_TRUE(first->Save());
-  EXPECT_TRUE(fs::exists(folder / "preferences.lock"));
+// Three copies of the game started on one store, saving in turns while the others still hold
+// what they read at start: wins, switches and deletions of each must all survive.
+TEST_F(FilePreferenceStorageTest, CopiesOnOneFolderKeepEveryChangeOfEachOther) {
+  {
+    auto before = Open();
+    before->SetInt("already_rated", 1);
+    before->SetInt("max_unlocked_lv", 4);
+    ASSERT_TRUE(before->Save());
+  }
+  auto a = Open();
+  auto b = Open();
+  auto c = Open();
+  for (Preferences* copy : {a.get(), b.get(), c.get()}) copy->KeepHighest("max_unlocked_lv");
 
-  auto second = Open();
-  const std::string inUse = "another running copy of the game is using it; this copy saves nothing until that one closes";
-  EXPECT_EQ(log.Lines(), std::vector<std::string>{"Preferences store " + store.string() + ": " + inUse});
-  EXPECT_EQ(second->GetInt("level"), 5) << "the second copy still reads";
-  second->SetInt("level", 1);
+  a->SetInt("max_unlocked_lv", 6);  // A wins level 5
+  ASSERT_TRUE(a->Save());
+  b->SetInt("max_unlocked_lv", 5);  // B, still at 4, wins level 4: no step back for A's win
+  ASSERT_TRUE(b->Save());
+  EXPECT_EQ(b->GetInt("max_unlocked_lv"), 6) << "a save shows the copy what the others saved";
+  b->SetInt("sound_disabled", 1);  // B switches sound off
+  ASSERT_TRUE(b->Save());
+  c->DeleteKey("already_rated");  // C forgets the rating
+  c->SetString("key_client_id", "c-id");
+  ASSERT_TRUE(c->Save());
+  a->SetInt("sound_disabled", 0);  // A switches sound on again, after B's switch
+  ASSERT_TRUE(a->Save());
+  c->SetInt("max_unlocked_lv", 7);  // C, having seen A's win, wins level 6
+  ASSERT_TRUE(c->Save());
+
+  auto next = Open();
+  EXPECT_EQ(next->ToJsonText(), R"({"key_client_id":"c-id","max_unlocked_lv":7,"sound_disabled":0})");
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
+
+TEST_F(FilePreferenceStorageTest, BusyLockKeepsTheChangeUntilALaterTryWithoutWaiting) {
+  auto prefs = Open();
+  prefs->SetInt("level", 1);
+  ASSERT_TRUE(prefs->Save());
+  // Another copy in the middle of its save.
+  const int other = ::open((folder / "preferences.lock").c_str(), O_RDWR);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+  prefs->SetInt("level", 2);
+  EXPECT_FALSE(prefs->Save());
+  EXPECT_TRUE(prefs->SaveIsWaiting());
+  prefs->RetryWaitingSave();
+  EXPECT_TRUE(prefs->SaveIsWaiting());
+  EXPECT_EQ(ReadFile(store), R"({"level":1})");
+  EXPECT_TRUE(log.Lines().empty()) << "busy is no failure: " << log.Lines().front();
+
+  ::close(other);
+  prefs->RetryWaitingSave();
+  EXPECT_FALSE(prefs->SaveIsWaiting());
+  EXPECT_EQ(ReadFile(store), R"({"level":2})");
+}
+
+TEST_F(FilePreferenceStorageTest, AStoreNeverGrowsPastWhatTheNextStartReads) {
+  auto prefs = Open();
+  prefs->SetInt("max_unlocked_lv", 9);
+  prefs->SetString("pad", std::string(FilePreferenceStorage::MAX_BYTES - 64, 'x'));
+  ASSERT_TRUE(prefs->Save());
+  const std::string before = ReadFile(store);
+
+  prefs->SetString("key_client_id", "0f8fad5b-d9cb-469f-a165-70867728950e");  // 64 more bytes would not fit
+  EXPECT_FALSE(prefs->Save());
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("more than the " + std::to_string(FilePreferenceStorage::MAX_BYTES) + " a start reads back"),
+            std::string::npos)
+      << log.Lines()[0];
+  EXPECT_EQ(ReadFile(store), before);
+  EXPECT_TRUE(TempFiles(folder).empty());
   log.ClearLines();
-  EXPECT_FALSE(second->Save());
-  EXPECT_EQ(log.Lines(), std::vector<std::string>{"Could not save preferences to " + store.string() + ": " + inUse});
-  EXPECT_EQ(Open()->GetInt("level"), 5) << "the first copy's progress is intact";
+  EXPECT_EQ(Open()->GetInt("max_unlocked_lv"), 9);
+  EXPECT_TRUE(log.Lines().empty()) << "the store still reads: " << log.Lines().front();
+}
 
-  first.reset();
-  EXPECT_TRUE(second->Save()) << "once the first copy closes, the second takes over";
-  second.reset();
-  EXPECT_EQ(Open()->GetInt("level"), 1);
+// What keeps a copy from saving is named, and never taken for another running copy. The mounts
+// are made in a child of its own (CI runs as root, where permission bits would not stop it).
+TEST_F(FilePreferenceStorageTest, AFolderThatCannotTakeTheSaveSaysWhy) {
+  struct Case {
+    const char* what;
+    bool mounts;
+    std::function<std::string()> plant;  // in the child: empty, or why the setting-up failed
+    std::string says;
+  };
+  const fs::path elsewhere = temp.Path() / "elsewhere";
+  const Case cases[] = {
+      {"read-only folder", true, [&] { return test_support::BindMount(folder, folder, true); },
+       "read-only file system"},
+      {"no free inodes", true, [&] { return test_support::MountTmpfs(folder, "size=64k,nr_inodes=2,mode=0700"); },
+       "no free space or no free inodes"},
+      {"symlinked lock", false,
+       [&] { return ::symlink(elsewhere.c_str(), (folder / "preferences.lock").c_str()) == 0 ? "" : "symlink"; },
+       "its lock file preferences.lock is a symbolic link"},
+  };
+  std::string skipped;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    WriteFile(store, R"({"level":3})");
+    const auto attempt = [&]() -> std::string {
+      if (std::string failed = c.plant(); !failed.empty()) return "set-up failed: " + failed;
+      Log childLog;
+      childLog.SetEcho(false);
+      Preferences prefs(std::make_unique<FilePreferenceStorage>(folder), childLog);
+      prefs.SetInt("level", 4);
+      std::string said = prefs.Save() ? "saved\n" : "not saved\n";
+      for (const std::string& line : childLog.Lines()) said += line + "\n";
+      return said;
+    };
+    std::string why;
+    const std::optional<std::string> said = c.mounts ? test_support::RunWithOwnMounts(attempt, why) : attempt();
+    if (!said) {
+      skipped += std::string(" ") + c.what + " (" + why + ")";
+      continue;
+    }
+    EXPECT_EQ(said->rfind("not saved\nCould not save preferences to " + store.string() + ": ", 0), 0u) << *said;
+    EXPECT_NE(said->find(c.says), std::string::npos) << *said;
+    EXPECT_EQ(said->find("another running copy"), std::string::npos) << *said;
+    EXPECT_FALSE(fs::exists(elsewhere)) << "nothing is made through the link";
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "no mounts of its own for a child here, so not run:" << skipped;
 }
 
 TEST_F(FilePreferenceStorageTest, FailedWriteReportsFalseAndLogs) {
