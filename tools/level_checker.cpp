@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 
 #include "game/board/floating_pieces.h"
 #include "game/board/level_model.h"
@@ -17,22 +16,15 @@ namespace tools {
 
 namespace {
 
-const std::set<std::string> LEVEL_KEYS = {"lv", "rot", "startPoint", "endPoint", "middlePoint", "blackList"};
-const std::set<std::string> BASE_KEYS = {"enabled", "name", "rot", "x", "y"};
 constexpr std::array<const char*, 4> SHAPE_ORDER = {"Straight", "Corner", "Tee", "Cross"};
 
 // What the game accepts but an author most likely did not mean: a misspelt or missing key
 // falls back to a default, a caption shows another level's number, a blackList entry hides
 // nothing. `text` has passed the game's own strict read.
 std::string AuthoringProblem(std::string_view text, const Data::Level& level, int levelNum) {
+  const std::string unknown = LevelCheck::UnknownKey(text);
+  if (!unknown.empty()) return "unknown key \"" + unknown + "\"";
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  for (const auto& [key, value] : doc.items()) {
-    if (!LEVEL_KEYS.count(key)) return "unknown key \"" + key + "\"";
-    if (!value.is_object()) continue;
-    for (const auto& [field, v] : value.items()) {
-      if (!BASE_KEYS.count(field)) return "unknown key \"" + key + "." + field + "\"";
-    }
-  }
   for (const char* needed : {"lv", "startPoint", "endPoint"}) {
     if (!doc.contains(needed)) return std::string("no \"") + needed + "\"";
   }

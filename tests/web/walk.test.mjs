@@ -97,19 +97,10 @@ test("a phone plays the game: splash, lobby, selector, level 1 with its tutorial
   await gameSeconds(page, 1.5);  // the fade from black is over
   await shoot(page, ARTIFACTS, "04-level-1");
 
-  // A quick swipe to the right on empty space above the board turns it.
-  const yaw = yawOf(start, "World");
-  await swipe(cdp, [100, 230], [330, 230]);
-  const turned = await until(page, ["World", "TutorialPath"],
-    (s) => !near(yawOf(s, "World"), yaw) && s.objects.TutorialPath?.at, "the board to turn");
-  await gameSeconds(page, 1);
-  await shoot(page, ARTIFACTS, "05-board-turned");
-
-  // The piece dragged to the cell the tutorial shows joins the road: the level is won.
-  const piece = (await probe(page, ["Cross1"])).objects.Cross1.at;
-  const cell = turned.objects.TutorialPath.at;
-  await touchPaths(cdp, [line(piece, cell, 12)]);
-  await storedAs(page, "key_tutorial_done", 1);
+  const cell = await solveLevelOne({ page, cdp }, start, async () => {
+    await gameSeconds(page, 1);
+    await shoot(page, ARTIFACTS, "05-board-turned");
+  });
   const placed = (await probe(page, ["Cross1"])).objects.Cross1.at;
   assert.ok(Math.hypot(placed[0] - cell[0], placed[1] - cell[1]) < 20, `piece at ${placed}, cell at ${cell}`);
   await gameSeconds(page, 2.5);
@@ -173,6 +164,22 @@ test("a phone plays the game: splash, lobby, selector, level 1 with its tutorial
   await game.context.close();
 });
 
+// Level 1 as its tutorial shows it, from `start` (the level's first probe): a quick swipe to the
+// right on empty space above the board turns it (then `afterTurn` runs), and the piece dragged to
+// the cell the tutorial shows joins the road, which wins the level. Returns that cell.
+async function solveLevelOne(tab, start, afterTurn = async () => {}) {
+  const yaw = yawOf(start, "World");
+  await swipe(tab.cdp, [100, 230], [330, 230]);
+  const turned = await until(tab.page, ["World", "TutorialPath"],
+    (s) => !near(yawOf(s, "World"), yaw) && s.objects.TutorialPath?.at, "the board to turn");
+  await afterTurn();
+  const piece = (await probe(tab.page, ["Cross1"])).objects.Cross1.at;
+  const cell = turned.objects.TutorialPath.at;
+  await touchPaths(tab.cdp, [line(piece, cell, 12)]);
+  await storedAs(tab.page, "key_tutorial_done", 1);
+  return cell;
+}
+
 // A tab of the game in `context`, past its splash, in the lobby.
 async function lobbyTab(context) {
   const page = await context.newPage();
@@ -190,7 +197,7 @@ async function tapUi(tab, name) {
   await tap(tab.cdp, state.objects[name].at);
 }
 
-test("two tabs share one store: the old single item becomes one item per key, and neither tab undoes the other's switches or deletions", async () => {
+test("two tabs share one store: the old single item becomes one item per key, and neither tab undoes the other's wins, switches or deletions", async () => {
   // The old item is planted from a page of the site that does not run the game.
   const game = await openGame(browser, site.url, {});
   await game.page.goto(`${site.url}settings.json`);
@@ -222,6 +229,24 @@ test("two tabs share one store: the old single item becomes one item per key, an
   await gameSeconds(a.page, 0.5);
   assert.deepEqual(await preferences(a.page),
     { already_rated: 1, key_client_id: "legacy-id", sound_disabled: 0, key_reduce_motion: 1 });
+
+  // A wins level 1 and moves on; B, which has seen none of it, then switches motion back.
+  await tapUi(a, "ButtonMenuClose");
+  await tap(a.cdp, [195, 560]);
+  const block = await until(a.page, ["Level1"], (s) => s.scene === "LevelSelector" && s.objects.Level1?.at, "A's selector");
+  await tap(a.cdp, block.objects.Level1.at);
+  const start = await until(a.page, ["Cross1", "World", "TutorialSwipe"],
+    (s) => s.scene === "Level" && s.objects.Cross1?.at && s.objects.TutorialSwipe, "level 1 in A");
+  await gameSeconds(a.page, 1.5);
+  await solveLevelOne(a, start);
+  await tapUi(a, "ButtonNextLevel");
+  await storedAs(a.page, "max_unlocked_lv", 2);
+  await tapUi(b, "ButtonMotion");
+  await storedAs(b.page, "key_reduce_motion", 0);
+  assert.deepEqual(await preferences(b.page), {
+    already_rated: 1, key_client_id: "legacy-id", sound_disabled: 0, key_reduce_motion: 0, max_unlocked_lv: 2,
+    key_tutorial_done: 1,
+  });
   await game.context.close();
 });
 

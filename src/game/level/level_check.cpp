@@ -57,6 +57,9 @@ bool IsHugeWholeNumber(const nlohmann::json& value) {
          std::fabs(number) > std::numeric_limits<std::int32_t>::max();
 }
 
+std::string Joined(const std::string& where, const std::string& key) { return where.empty() ? key : where + "." + key; }
+std::string Indexed(const std::string& where, std::size_t i) { return where + "[" + std::to_string(i) + "]"; }
+
 std::optional<Problem> ShapeProblem(const nlohmann::json& value, const Shape& shape, const std::string& where) {
   const Problem wrongType{Reason::WRONG_TYPE, {where, shape.what}};
   switch (shape.kind) {
@@ -76,7 +79,7 @@ std::optional<Problem> ShapeProblem(const nlohmann::json& value, const Shape& sh
     case Kind::LIST:
       if (!value.is_array()) return wrongType;
       for (std::size_t i = 0; i < value.size(); ++i) {
-        if (auto problem = ShapeProblem(value[i], *shape.entry, where + "[" + std::to_string(i) + "]")) return problem;
+        if (auto problem = ShapeProblem(value[i], *shape.entry, Indexed(where, i))) return problem;
       }
       return std::nullopt;
     case Kind::RECORD:
@@ -84,12 +87,30 @@ std::optional<Problem> ShapeProblem(const nlohmann::json& value, const Shape& sh
       for (const FieldShape& field : shape.fields) {
         const auto found = value.find(field.key);
         if (found == value.end()) continue;
-        const std::string path = where.empty() ? field.key : where + "." + field.key;
-        if (auto problem = ShapeProblem(*found, *field.shape, path)) return problem;
+        if (auto problem = ShapeProblem(*found, *field.shape, Joined(where, field.key))) return problem;
       }
       return std::nullopt;
   }
   return wrongType;
+}
+
+std::string UnknownKeyIn(const nlohmann::json& value, const Shape& shape, const std::string& where) {
+  if (shape.kind == Kind::LIST && value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      const std::string inner = UnknownKeyIn(value[i], *shape.entry, Indexed(where, i));
+      if (!inner.empty()) return inner;
+    }
+  }
+  if (shape.kind != Kind::RECORD || !value.is_object()) return "";
+  for (const auto& item : value.items()) {
+    const std::string& key = item.key();
+    const auto field = std::find_if(shape.fields.begin(), shape.fields.end(),
+                                    [&](const FieldShape& f) { return key == f.key; });
+    if (field == shape.fields.end()) return Joined(where, key);
+    const std::string inner = UnknownKeyIn(item.value(), *field->shape, Joined(where, key));
+    if (!inner.empty()) return inner;
+  }
+  return "";
 }
 
 bool Beyond(std::int32_t value, int bound) { return std::abs(static_cast<std::int64_t>(value)) > bound; }
@@ -159,6 +180,10 @@ std::optional<Problem> LevelCheck::RoadProblem(const SolverResult& result) {
   if (result.solvedAtStart) return Problem{Reason::SOLVED_AT_START, {}};
   if (!result.solvable) return Problem{Reason::NO_ROAD, {}};
   return std::nullopt;
+}
+
+std::string LevelCheck::UnknownKey(std::string_view text) {
+  return UnknownKeyIn(nlohmann::json::parse(text, nullptr, false), LEVEL, "");
 }
 
 const char* LevelCheck::Wording(Reason reason) {

@@ -62,6 +62,9 @@ class LevelCheck {
   static std::optional<Problem> Check(const Data::Level& level);
   // What the solver's answer for a level's pieces says against playing it, or nothing.
   static std::optional<Problem> RoadProblem(const SolverResult& result);
+  // The first key of a text that reads which no record field reads ("startPoint.rotation"),
+  // or "" when there is none: ignored by the game, most likely a slip of its author.
+  static std::string UnknownKey(std::string_view text);
   // The reason's sentence, with a "{}" for each detail.
   static const char* Wording(Reason reason);
 };

@@ -129,6 +129,20 @@ TEST(LevelCheck, AcceptsWhatALevelFileMayHold) {
   for (const auto& c : cases) EXPECT_EQ(Verdict(c.text), std::nullopt) << c.what << ": " << Verdict(c.text)->Text();
 }
 
+TEST(LevelCheck, NamesTheFirstKeyNoFieldReads) {
+  const struct {
+    std::string text;
+    const char* key;
+  } cases[] = {
+      {LevelText(), ""},
+      {LevelText(START, R"(, "blacklist": [])"), "blacklist"},
+      {LevelText(StartAt(R"("rotation": 0, "x": -1, "y": -2)")), "startPoint.rotation"},
+      {LevelText(START, R"(, "middlePoint": {"enabled": false, "Name": "base-3"})"), "middlePoint.Name"},
+      {"not json", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LevelCheck::UnknownKey(c.text), c.key) << c.text;
+}
+
 // Codes and the workshop hand over records, not text: the check alone must keep them sane.
 TEST(LevelCheck, JudgesARecordMadeInCode) {
   Data::Level level;
