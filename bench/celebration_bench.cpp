@@ -68,6 +68,7 @@ void BM_CelebrationFrameGl(benchmark::State& state) {
   render::GlRenderer renderer;
   target.Bind();
   auto driver = Celebrating(&renderer);
+  glFinish();  // the set-up's hundreds of frames are drawn before the first timed one
   double prepare = 0;
   int mostCalls = 0;
   for (auto _ : state) {

@@ -98,6 +98,7 @@ void Engine::Tick() {
     pendingScene_.clear();
     scene_->UnloadAllButSurvivors(key);
     activeScene_ = name;
+    ++sceneLoads_;
     scene_->BuildWith(key, sceneBuilders_.at(name));
   }
   scene_->RunPendingStarts(key);

@@ -17,6 +17,7 @@
 // use (engine/scene/scene.h, engine/core/log.h, engine/physics/physics.h, ...). The frame
 // driver calls of the parts take a FrameKey that only the Engine makes (core/frame_key.h).
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -102,6 +103,8 @@ class Engine {
   std::vector<std::string> SceneNames() const;
   void LoadScene(const std::string& name);
   const std::string& ActiveSceneName() const { return activeScene_; }
+  // Scene loads that have taken effect so far: a change means another scene is live.
+  std::uint64_t SceneLoads() const { return sceneLoads_; }
 
   void AddInputStage(InputStage& stage) { inputStages_.push_back(&stage); }
   const std::vector<InputStage*>& InputStages() const { return inputStages_; }
@@ -131,6 +134,7 @@ class Engine {
   std::map<std::string, SceneBuilder> sceneBuilders_;
   std::string pendingScene_;
   std::string activeScene_;
+  std::uint64_t sceneLoads_ = 0;
   std::vector<InputStage*> inputStages_;
   Renderer* renderer_ = nullptr;
 };

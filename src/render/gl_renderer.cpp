@@ -5,6 +5,7 @@
 #include "render/detail/canvas_pass.h"
 #include "render/detail/draw_lists.h"
 #include "render/detail/gpu_resources.h"
+#include "render/detail/scene_uploads.h"
 #include "render/detail/world_pass.h"
 
 namespace render {
@@ -13,7 +14,8 @@ GlRenderer::GlRenderer()
     : gpu_(std::make_unique<detail::GpuResources>()),
       lists_(std::make_unique<detail::DrawLists>()),
       world_(std::make_unique<detail::WorldPass>()),
-      canvas_(std::make_unique<detail::CanvasPass>()) {}
+      canvas_(std::make_unique<detail::CanvasPass>()),
+      uploads_(std::make_unique<detail::SceneUploads>()) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -32,11 +34,14 @@ void GlRenderer::Render(engine::Engine& engine) {
   auto start = std::chrono::steady_clock::now();
   const engine::Screen& screen = engine.screen();
   gpu_->BeginFrame();
+  uploads_->Make(engine, *gpu_);
   lists_->Collect(engine.scene());
   world_->Build(*lists_, screen, *gpu_);
   canvas_->Build(*lists_, screen, *gpu_);
+  gpu_->EndUploads();
   gpu_->stats.prepareMilliseconds =
-      std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+      std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count() -
+      gpu_->stats.uploadMilliseconds;
   gpu_->Upload();
 
   engine::Color clear = lists_->camera ? lists_->camera->backgroundColor : NO_CAMERA_COLOR;

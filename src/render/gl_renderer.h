@@ -7,8 +7,12 @@
 //   engine.Tick();                       // step 10 draws into the bound framebuffer
 //   renderer.Stats().drawCalls;          // of the frame just drawn
 //
+// GPU copies of meshes and sprites are made when a scene loads, for every render component
+// active or not and for the scene's SceneArt lists, and stay while that scene is live; a
+// template copy made later finds its art already there (Stats().uploads stays 0).
+//
 // A frame: clear to the main camera's background; opaque meshes (one instanced call per
-// distinct mesh; meshes and sprites go to the GPU once and stay cached); soft contact
+// distinct mesh); soft contact
 // shadows of shadow casters on the ground y = 0; blended sprites and see-through meshes by
 // sorting order, then far to near; then the canvases by sorting order (then hierarchy
 // order), scaled from the 1080 x 1920 reference. Steady frames allocate nothing.
@@ -26,6 +30,7 @@ class GpuResources;
 class DrawLists;
 class WorldPass;
 class CanvasPass;
+class SceneUploads;
 }  // namespace detail
 
 class GlRenderer : public engine::Renderer {
@@ -51,6 +56,7 @@ class GlRenderer : public engine::Renderer {
   std::unique_ptr<detail::DrawLists> lists_;
   std::unique_ptr<detail::WorldPass> world_;
   std::unique_ptr<detail::CanvasPass> canvas_;
+  std::unique_ptr<detail::SceneUploads> uploads_;
   int originX_ = 0;
   int originY_ = 0;
 };

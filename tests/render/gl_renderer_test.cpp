@@ -327,19 +327,74 @@ TEST_F(GlRendererTest, CanvasScalesTheReferenceLayoutAndDrawsImagesAndText) {
   EXPECT_TRUE(Near(At(50, 50), {255, 0, 0, 255}));
 }
 
-TEST_F(GlRendererTest, SpriteTexturesAreDroppedOnceNoFrameDrawsThem) {
-  TopCamera();
-  FlatSprite({0, 1, 0}, {1, 1, 1, 1}, 0, Solid(2, {255, 255, 255, 255}));
-  auto& second = FlatSprite({0, 2, 0}, {1, 1, 1, 1}, 0, Solid(2, {0, 255, 255, 255}));
+// What a scene can draw is made in its load frame: hidden renderers, and the art it lists for
+// copies its templates make later, so such a copy uploads nothing when it shows up.
+TEST_F(GlRendererTest, TheLoadFrameMakesEverythingTheSceneCanDraw) {
+  const engine::SpritePtr listed = Solid(2, {255, 0, 0, 255});
+  const engine::MeshPtr listedMesh = Box({1, 1, 1});
+  const engine::SpritePtr unlisted = Solid(2, {0, 0, 255, 255});
+  engine_->RegisterScene("First", [&](engine::Scene&) {
+    TopCamera();
+    FlatSprite({0, 1, 0}, {1, 1, 1, 1}, 0, Solid(2, {255, 255, 255, 255}));
+    FlatSprite({0, 2, 0}, {1, 1, 1, 1}, 0, Solid(2, {0, 255, 0, 255})).gameObject().SetActive(false);
+    AddBox({2, 0, 0}, {1, 1, 1}, {1, 1, 1, 1}).SetEnabled(false);
+    auto& art = scene().CreateObject("Art").AddComponent<engine::SceneArt>();
+    art.sprites = {listed};
+    art.meshes = {listedMesh};
+  });
+  engine_->LoadScene("First");
   Frame();
-  EXPECT_EQ(renderer_->CachedTextureCount(), 2u);
-  second.gameObject().SetActive(false);
+  EXPECT_EQ(renderer_->Stats().uploads, 5) << "two sprites and a mesh on renderers, one sprite and one mesh listed";
+  EXPECT_EQ(renderer_->CachedTextureCount(), 3u);
+  EXPECT_EQ(renderer_->CachedMeshCount(), 2u);
+
+  struct Case {
+    const char* what;
+    engine::SpritePtr sprite;
+    engine::MeshPtr mesh;
+    int uploads;
+  };
+  for (const Case& c : {Case{"listed art", listed, listedMesh, 0}, Case{"art nobody listed", unlisted, nullptr, 1}}) {
+    SCOPED_TRACE(c.what);
+    FlatSprite({-2, 1, 0}, {1, 1, 1, 1}, 0, c.sprite);
+    if (c.mesh) AddMesh(c.mesh, {-2, 0, 0}, {1, 1, 1, 1}, false);
+    Frame();
+    EXPECT_EQ(renderer_->Stats().uploads, c.uploads);
+  }
+}
+
+// The live scene's art stays however long it goes undrawn; once another scene is live, what
+// the last one used and this one does not goes after a while, and comes back when drawn.
+TEST_F(GlRendererTest, ArtStaysForTheLiveSceneAndGoesOnceNoLiveSceneUsesIt) {
   using Cache = render::detail::ResourceCache<engine::Sprite, unsigned>;
-  for (std::uint64_t i = 0; i < Cache::EVICT_AFTER_FRAMES + Cache::SWEEP_EVERY_FRAMES; ++i) engine_->Tick();
-  EXPECT_EQ(renderer_->CachedTextureCount(), 1u);
-  second.gameObject().SetActive(true);
+  auto tickPastEviction = [&] {
+    for (std::uint64_t i = 0; i < Cache::EVICT_AFTER_FRAMES + Cache::SWEEP_EVERY_FRAMES; ++i) engine_->Tick();
+  };
+  const engine::SpritePtr shared = Solid(2, {255, 255, 255, 255});
+  engine_->RegisterScene("First", [&](engine::Scene&) {
+    TopCamera();
+    FlatSprite({0, 1, 0}, {1, 1, 1, 1}, 0, shared);
+    FlatSprite({0, 2, 0}, {1, 1, 1, 1}, 0, Solid(2, {0, 255, 255, 255})).gameObject().SetActive(false);
+  });
+  engine_->RegisterScene("Second", [&](engine::Scene&) {
+    TopCamera();
+    FlatSprite({0, 1, 0}, {1, 1, 1, 1}, 0, shared).gameObject().SetActive(false);
+  });
+  engine_->LoadScene("First");
   Frame();
-  EXPECT_EQ(renderer_->CachedTextureCount(), 2u) << "uploaded again when it comes back";
+  tickPastEviction();
+  EXPECT_EQ(renderer_->CachedTextureCount(), 2u) << "the hidden sprite's texture stays while its scene lives";
+
+  engine_->LoadScene("Second");
+  Frame();
+  EXPECT_EQ(renderer_->Stats().uploads, 0) << "the shared sprite is still there";
+  tickPastEviction();
+  EXPECT_EQ(renderer_->CachedTextureCount(), 1u) << "only what the live scene holds is left";
+
+  engine_->LoadScene("First");
+  Frame();
+  EXPECT_EQ(renderer_->Stats().uploads, 1) << "the dropped one is made again with its scene";
+  EXPECT_EQ(renderer_->CachedTextureCount(), 2u);
 }
 
 }  // namespace

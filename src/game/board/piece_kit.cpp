@@ -35,6 +35,7 @@ struct PieceLook {
   engine::MeshPtr invalid = art::InvalidMarkerMesh();
   engine::MeshPtr openEnd = art::OpenEndMarkerMesh();
   engine::SpritePtr glow = art::RingSprite();
+  engine::SpritePtr flashSprite = art::RectFlashSprite();
   engine::Template flash = PieceKit::RectFlash();
 };
 
@@ -98,6 +99,7 @@ GameObject& BuildPiece(Scene& s, const std::string& name, unsigned openSides, co
   GameObject& root = s.CreateObject(name);
   root.AddComponent<engine::Body>();
   AddBox(root, PieceKit::TOUCH_BOX_SIZE);
+  root.AddComponent<engine::SceneArt>().sprites = {look.flashSprite};  // the flash it makes on a drop
 
   GameObject& model = Child(s, root, "Model");
   AddMesh(model, look.tile, true);

@@ -123,7 +123,9 @@ flocking::BirdLook FrontKit::Birds(float scale) {
 
 flocking::FlockController& FrontKit::Flock(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                                            const flocking::BirdLook& look, flocking::HomeArea home) {
-  auto& flock = scene.CreateObject(name, parent).AddComponent<flocking::FlockController>();
+  engine::GameObject& o = scene.CreateObject(name, parent);
+  o.AddComponent<engine::SceneArt>().meshes = {look.body, look.wing};  // birds join later
+  auto& flock = o.AddComponent<flocking::FlockController>();
   flock.look = look;
   flock.home = home;
   return flock;

@@ -89,6 +89,7 @@ struct SharedArt {
   engine::SpritePtr symbolEarth = art::RegionSymbolSprite(art::Region::Earth);
   engine::SpritePtr symbolTree = art::RegionSymbolSprite(art::Region::Tree);
   engine::SpritePtr symbolMind = art::RegionSymbolSprite(art::Region::Mind);
+  engine::SpritePtr halo = art::SquareHaloSprite();
   engine::Template ripple = Halo();
   engine::SpritePtr focus = art::SquareHaloSprite();
   flocking::BirdLook birds = FrontKit::Birds(BIRD_SCALE);
@@ -255,6 +256,9 @@ void LevelSelectorScene::Build(Scene& s) {
 
   auto& manager = s.CreateObject(MANAGER).AddComponent<LevelSelectorManager>();
   const engine::Ref<LevelSelectorManager> ref = &manager;
+  // The open level's ripples, and the symbols a block's style may show.
+  manager.gameObject().AddComponent<engine::SceneArt>().sprites = {art.halo, art.symbolIce, art.symbolEarth,
+                                                                   art.symbolTree, art.symbolMind};
   for (int page = 0; page < PAGE_COUNT; ++page) {
     manager.pages.emplace_back(&BuildPage(s, art, page, manager));
     manager.pageColors.emplace_back(REGIONS[page].pageColor);

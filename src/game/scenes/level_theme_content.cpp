@@ -14,6 +14,7 @@
 #include "game/effects/fader.h"
 #include "game/effects/floater.h"
 #include "game/effects/rotator.h"
+#include "game/scenes/front_kit.h"
 #include "game/scenes/scene_parts.h"
 #include "game/theme/forest_floor.h"
 #include "game/theme/forest_kit.h"
@@ -93,6 +94,7 @@ void LevelThemeContent::BuildWorld(Scene& s, GameObject& board, GameObject& worl
   AddMesh(floor, art::ForestFloorMesh(false));
   auto& floorLook = floor.AddComponent<ForestFloor>();
   floorLook.green = art::ForestFloorMesh(true);
+  floor.AddComponent<engine::SceneArt>().meshes = {floorLook.green};  // swapped in by the celebration
 
   GameObject& ring = ScenePart::Child(s, world, GRASS_EXPLOSION, {0, ForestLayout::BOARD_GROUND, 0});
   AddMesh(ring, art::GrassRingMesh());
@@ -117,10 +119,7 @@ void LevelThemeContent::BuildWorld(Scene& s, GameObject& board, GameObject& worl
   theme.largeTree = &largeTree;
   floorLook.largeTree = &largeTree;
 
-  auto& flock = s.CreateObject(FLOCK).AddComponent<flocking::FlockController>();
-  flock.look = {art::BirdBodyMesh(), art::BirdWingMesh(), art::NatureArt::BIRD_WING_HINGE, BIRD_SCALE};
-  flock.home = BIRD_HOME;
-  theme.flock = &flock;
+  theme.flock = &FrontKit::Flock(s, nullptr, FLOCK, FrontKit::Birds(BIRD_SCALE), BIRD_HOME);
 
   const engine::MeshPtr crystal = art::CrystalMesh();
   int stone = 0;

@@ -33,6 +33,14 @@ void GpuResources::BeginFrame() {
   stats = {};
   instances.Clear();
   quads.Clear();
+  madeBefore_ = textures.Made().count + meshCache.Made().count;
+  madeMillisecondsBefore_ = textures.Made().milliseconds + meshCache.Made().milliseconds;
+}
+
+void GpuResources::EndUploads() {
+  stats.uploads = static_cast<int>(textures.Made().count + meshCache.Made().count - madeBefore_);
+  stats.uploadMilliseconds =
+      static_cast<float>(textures.Made().milliseconds + meshCache.Made().milliseconds - madeMillisecondsBefore_);
 }
 
 void GpuResources::Upload() {

@@ -30,6 +30,8 @@ class GpuResources {
   ~GpuResources();
 
   void BeginFrame();
+  // Counts into stats what the caches have made since BeginFrame.
+  void EndUploads();
   void Upload();
 
   // What the mesh program needs of the camera.
@@ -61,6 +63,8 @@ class GpuResources {
   GLint meshViewDirection_ = -1;
   GLint meshCullBack_ = -1;
   GLint quadViewProjection_ = -1;
+  std::uint64_t madeBefore_ = 0;  // art copies both caches had made when the frame began
+  double madeMillisecondsBefore_ = 0;
 };
 
 }  // namespace render::detail

@@ -50,6 +50,8 @@ class MeshCache {
   GpuMesh& Get(const engine::MeshPtr& mesh);
   void EndFrame();
   std::size_t Size() const { return cache_.Size(); }
+  const auto& Made() const { return cache_.Made(); }
+  void NewScene() { cache_.NewScene(); }
   std::uint64_t Frame() const { return cache_.Frame() + 1; }  // never 0, unlike a fresh seenFrame
 
  private:

@@ -24,6 +24,8 @@ class TextureCache {
   GLuint Get(const engine::SpritePtr& sprite);
   void EndFrame();
   std::size_t Size() const { return cache_.Size(); }
+  const auto& Made() const { return cache_.Made(); }
+  void NewScene() { cache_.NewScene(); }
 
  private:
   ResourceCache<engine::Sprite, GLuint> cache_;
