@@ -43,7 +43,7 @@ void FingerGestures::Down(PlayState& m, touch::Finger& finger) {
 
 void FingerGestures::Press(PlayState& m, Path& piece) {
   if (Path* previous = m.selectedPath.Get()) previous->HideOpenSides();
-  if (piece.floating) piece.Place(m.nodeWorldPaths.Get(), {0, 0, 0});
+  if (piece.floating) piece.Place(m.nodeWorldPaths.Get(), m.LandingPoint());
   m.pickUpPathCount += 1;
   m.SwitchToPathMode(piece);
   piece.PlayRectEffectShrinkIn();
