@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/view/camera.h"
+#include "game/board/board_rocks.h"
 #include "game/board/path.h"
 #include "game/play/play_state.h"
 
@@ -73,6 +74,7 @@ bool KeyboardPieces::Move(PlayState& m, glm::vec2 screenDirection) {
                                                                  : glm::vec3(0, 0, way.z > 0 ? CELL : -CELL);
 
   const auto taken = [&](glm::vec3 cell) {
+    if (const BoardRocks* rocks = m.boardRocks.Get(); rocks && rocks->Covers(board.TransformPoint(cell))) return true;
     for (const engine::GameObject* node : {m.nodeWorldPaths.Get(), m.nodeWorldBases.Get()}) {
       if (!node) continue;
       for (const engine::GameObject* child : node->Children()) {

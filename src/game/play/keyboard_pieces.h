@@ -23,8 +23,8 @@ struct KeyboardPieces {
   // when there is no piece to press.
   static Path* Next(const PlayState& manager, int step);
   // Moves the selected piece one cell the way `screenDirection` points on screen, along the
-  // board as it stands (turned with it), skipping cells another piece or a base takes; at
-  // the board's edge, or with no free cell that way, it stays. False when it stayed.
+  // board as it stands (turned with it), skipping cells another piece, a base or a rock
+  // takes; at the board's edge, or with no free cell that way, it stays. False when it stayed.
   static bool Move(PlayState& manager, glm::vec2 screenDirection);
 
  private:

@@ -34,6 +34,12 @@ const char* CORNER_LEVEL = R"({"lv": 2, "rot": 0,
   "startPoint": {"name": "base-1", "rot": 0, "x": 1, "y": -2},
   "endPoint": {"name": "base-2", "rot": 270, "x": 2, "y": -2}})";
 
+// The same with a rock on the cell (1.5, 1.5): column 2, row 2.
+const char* ROCK_LEVEL = R"({"lv": 2, "rot": 0,
+  "startPoint": {"name": "base-1", "rot": 0, "x": 1, "y": -2},
+  "endPoint": {"name": "base-2", "rot": 270, "x": 2, "y": -2},
+  "blocked": [{"column": 2, "row": 2}]})";
+
 constexpr Key ARROWS[] = {Key::Up, Key::Right, Key::Down, Key::Left};
 
 struct Keys {
@@ -184,26 +190,26 @@ TEST(KeyboardPlay, ArrowsMoveThePieceACellTheWayTheyPointOnScreenOnAnyTurnOfTheB
   }
 }
 
-// Cells another piece takes are skipped; at the edge, or with every cell that way taken,
-// the piece stays.
+// Cells another piece or a rock takes are skipped; at the edge, or with every cell that way
+// taken, the piece stays.
 TEST(KeyboardPlay, ArrowsSkipTakenCellsAndStopAtTheEdge) {
-  LevelHarness game({{"Levels/lv2", CORNER_LEVEL}});
+  LevelHarness game({{"Levels/lv2", ROCK_LEVEL}});
   LevelPlay::Start(game, 2);
   Keys k(game);
   GameManager& m = k.manager();
-  // A row along the board's x axis: the piece at x = -4.5, two others at -1.5 and 1.5.
+  // A row along the board's x axis: the piece at x = -4.5, another at -1.5, the rock at 1.5.
   const auto lay = [&](const char* name, float x) {
     k.PathOf(name).Place(m.nodeWorldPaths.Get(), m.world->transform().TransformPoint({x, 0, 1.5f}));
   };
   lay("Straight1", -4.5f);
   lay("Straight2", -1.5f);
-  lay("Corner1", 1.5f);
   game.Frames(1);
   Path& piece = k.PathOf("Straight1");
   ASSERT_TRUE(k.TabTo(piece));
   const Key along = k.ArrowToward(piece, m.world->transform().TransformPoint({4.5f, 0, 1.5f}));
   k.Press(along);
-  EXPECT_NEAR(glm::distance(k.CellOf(piece), glm::vec3(4.5f, 0, 1.5f)), 0, 1e-3f) << "past both to the free cell";
+  EXPECT_NEAR(glm::distance(k.CellOf(piece), glm::vec3(4.5f, 0, 1.5f)), 0, 1e-3f) << "past the piece and the rock";
+  EXPECT_TRUE(piece.RestsOnCell()) << "on the board, not sent home";
   k.Press(along);
   EXPECT_NEAR(glm::distance(k.CellOf(piece), glm::vec3(4.5f, 0, 1.5f)), 0, 1e-3f) << "the edge";
 
