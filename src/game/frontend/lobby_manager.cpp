@@ -65,20 +65,51 @@ bool LobbyManager::TapCounts() const {
   return input.PrimaryDownThisFrame() && !input.IsOverUI(engine::PointerInput::PRIMARY_FINGER);
 }
 
-// Enter or Space starts as the tap does, but not from under an open panel.
-bool LobbyManager::StartKeyCounts() const {
-  if (PanelSwitch::IsShown(ratePanel) || PanelSwitch::IsShown(menu)) return false;
-  const std::vector<engine::KeyPress>& presses = engine().keys().Presses();
-  return std::any_of(presses.begin(), presses.end(), [](const engine::KeyPress& press) {
-    return press.key == engine::Key::Enter || press.key == engine::Key::Space;
-  });
-}
-
 void LobbyManager::Update() {
   if (engine().input().BackThisFrame()) Back();
-  if (clicked || !(TapCounts() || StartKeyCounts())) return;
+  if (clicked) return;
+  if (TapCounts()) {
+    StartGame();
+    return;
+  }
+  for (const engine::KeyPress& press : engine().keys().Presses()) PressKey(press);
+}
+
+void LobbyManager::StartGame() {
+  if (clicked) return;
   clicked = true;
   StartRoutine(StartLevelSequence());
+}
+
+void LobbyManager::PressKey(engine::KeyPress press) {
+  if (PanelSwitch::IsShown(ratePanel) || PanelSwitch::IsShown(menu)) return;
+  const int count = static_cast<int>(regions.size());
+  switch (press.key) {
+    case engine::Key::Left:
+      FocusRegion(focusedRegion < 0 ? count - 1 : focusedRegion - 1);
+      return;
+    case engine::Key::Right:
+      FocusRegion(focusedRegion + 1);
+      return;
+    case engine::Key::Enter:
+    case engine::Key::Space:
+      if (focusedRegion >= 0) {
+        if (RegionButton* region = regions[static_cast<std::size_t>(focusedRegion)].Get()) region->Press();
+      } else {
+        StartGame();
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void LobbyManager::FocusRegion(int index) {
+  if (index < 0 || index >= static_cast<int>(regions.size())) return;
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    if (RegionButton* region = regions[i].Get()) region->SetFocused(static_cast<int>(i) == index);
+  }
+  focusedRegion = index;
 }
 
 engine::Routine LobbyManager::StartLevelSequence() {

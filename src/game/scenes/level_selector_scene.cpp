@@ -49,9 +49,6 @@ constexpr float TREE_INSET = 0.25f;
 // top, before it reaches the block further up the same column.
 constexpr float HALO_HALF = Block::HALF + 0.05f;
 constexpr float HALO_START = -0.8f;
-constexpr float FOCUS_HEIGHT = 0.03f;  // just above the ground, under the block's shadow
-constexpr float FOCUS_MARGIN = 0.3f;
-constexpr float FOCUS_ALPHA = 0.75f;  // of the ink: plain on every page's pale ground
 constexpr float NUMBER_FONT = 84;
 constexpr float LOCK_SIZE = 68;  // fits the stone side, clear of the number above
 constexpr float CAPTION_FONT = 64;
@@ -91,7 +88,6 @@ struct SharedArt {
   engine::SpritePtr symbolMind = art::RegionSymbolSprite(art::Region::Mind);
   engine::SpritePtr halo = art::SquareHaloSprite();
   engine::Template ripple = Halo();
-  engine::SpritePtr focus = art::SquareHaloSprite();
   flocking::BirdLook birds = FrontKit::Birds(BIRD_SCALE);
 };
 
@@ -165,16 +161,7 @@ LevelButton& BuildLevelButton(Scene& s, GameObject& page, GameObject& pageCanvas
   lock.SetActive(false);
   button.imageLock = &lockImage;
 
-  // The keyboard's focus: a bright square round the block's foot, shown on one block at a time.
-  GameObject& focus = ScenePart::Child(s, root, "Focus", {0, FOCUS_HEIGHT, 0});
-  focus.transform().localRotation = engine::FromEuler({90, 0, 0});
-  auto& ring = focus.AddComponent<engine::SpriteRenderer>();
-  ring.sprite = art.focus;
-  const float across = 2 * (Block::HALF + FOCUS_MARGIN) / art::EffectArt::HALO_LINE;
-  ring.size = {across, across};
-  ring.color = ScenePart::INK.WithAlpha(FOCUS_ALPHA);
-  focus.SetActive(false);
-  button.focusMark = &focus;
+  button.focusMark = &FrontKit::FocusMark(s, root, art.block);
 
   flocking::HomeArea sky = BLOCK_SKY;
   sky.centre += position;

@@ -1,6 +1,6 @@
 // The keyboard in the lobby and the level selector, through key events as a platform sends
-// them: Enter starts, the arrows walk the levels and turn the pages, and whatever a panel
-// covers takes no keys.
+// them: Enter starts, the arrows walk the region stones, the levels and the pages, and
+// whatever a panel covers takes no keys.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "engine/ui/key.h"
 #include "game/frontend/level_button.h"
 #include "game/frontend/level_selector_manager.h"
+#include "game/frontend/lobby_manager.h"
 #include "game/play/game_manager.h"
 #include "game/scenes/level_scene.h"
 #include "game/scenes/level_selector_scene.h"
@@ -46,6 +47,38 @@ TEST(FrontKeys, EnterOrSpaceStartsTheLobbyButNotFromUnderItsMenu) {
     h.game.Seconds(3);
     EXPECT_EQ(h.engine().ActiveSceneName() == LevelSelectorScene::NAME, row.starts) << h.engine().ActiveSceneName();
   }
+}
+
+// ← and → pick a region stone, with a mark on it; Enter then presses that stone as a touch
+// does: an open region opens the selector, a locked one only answers.
+TEST(FrontKeys, TheLobbysArrowsPickARegionStoneForEnter) {
+  FrontHarness h;
+  h.game.LoadScene(LobbyScene::NAME);
+  h.game.Seconds(1);
+  LobbyManager& lobby = h.Only<LobbyManager>();
+  ASSERT_GE(lobby.regions.size(), 2u);
+  const auto marked = [&] {
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < lobby.regions.size(); ++i) {
+      if (lobby.regions[i]->focusMark->ActiveInHierarchy()) shown.push_back(i);
+    }
+    return shown;
+  };
+  EXPECT_TRUE(marked().empty()) << "no mark before an arrow";
+  h.game.Key({Key::Right, false});
+  EXPECT_EQ(marked(), std::vector<std::size_t>{0});
+  h.game.Key({Key::Right, false});
+  EXPECT_EQ(marked(), std::vector<std::size_t>{1});
+  ASSERT_TRUE(lobby.regions[1]->locked) << "a fresh install has only the first region open";
+  h.game.Key({Key::Enter, false});
+  h.game.Seconds(3);
+  EXPECT_EQ(h.engine().ActiveSceneName(), LobbyScene::NAME) << "a locked region opens nothing";
+  h.game.Key({Key::Left, false});
+  h.game.Key({Key::Left, false});
+  EXPECT_EQ(marked(), std::vector<std::size_t>{0}) << "the first stays the first";
+  h.game.Key({Key::Enter, false});
+  h.game.Frames(2);
+  EXPECT_EQ(h.engine().ActiveSceneName(), LevelSelectorScene::NAME);
 }
 
 struct Selector {
