@@ -17,6 +17,7 @@
 #include "engine/services/url_opener.h"
 #include "engine/ui/key_input.h"
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -48,7 +49,9 @@ Engine::Engine(EngineOptions options)
       scene_(std::make_unique<Scene>(*services_)),
       ui_(std::make_unique<UiSystem>(*scene_)),
       input_(std::make_unique<PointerInput>(*ui_)),
-      keys_(std::make_unique<KeyInput>()) {
+      keys_(std::make_unique<KeyInput>()),
+      text_(std::make_unique<TextInput>()),
+      clipboard_(options.clipboard ? std::move(options.clipboard) : std::make_unique<MemoryClipboard>()) {
   if (!clockSource_) clockSource_ = std::make_unique<FixedStepClock>();
   log_->SetEcho(options.echoLog);
   if (options.idSeed) random_->SeedIds(*options.idSeed);
@@ -112,6 +115,7 @@ void Engine::Tick() {
   physics_->Dispatch(key);
   input_->ApplyPending(key);
   keys_->ApplyPending(key);
+  text_->ApplyPending(key);
   for (InputStage* stage : inputStages_) stage->ProcessInput(*this);
   ui_->ProcessInput(key, *input_);
   http_->Poll();

@@ -36,6 +36,8 @@ class KeyInput;
 class Log;
 class Physics;
 class PointerInput;
+class TextInput;
+class Clipboard;
 class Preferences;
 class Random;
 class Resources;
@@ -97,6 +99,10 @@ class Engine {
   // The keys pressed since the last frame (engine/ui/key_input.h).
   KeyInput& keys() { return *keys_; }
   const KeyInput& keys() const { return *keys_; }
+  // The line being typed, when a scene has opened one.
+  TextInput& text() { return *text_; }
+  const TextInput& text() const { return *text_; }
+  Clipboard& clipboard() { return *clipboard_; }
   UiSystem& ui() { return *ui_; }
   const UiSystem& ui() const { return *ui_; }
   Physics& physics() { return *physics_; }
@@ -137,6 +143,8 @@ class Engine {
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<PointerInput> input_;
   std::unique_ptr<KeyInput> keys_;
+  std::unique_ptr<TextInput> text_;
+  std::unique_ptr<Clipboard> clipboard_;
   std::map<std::string, SceneBuilder> sceneBuilders_;
   std::string pendingScene_;
   std::string activeScene_;

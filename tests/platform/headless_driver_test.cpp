@@ -11,6 +11,7 @@
 #include "engine/services/resources.h"
 #include "engine/ui/key_input.h"
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/text_input.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/sandbox_scene.h"
 #include "platform/headless/script_runner.h"
@@ -186,6 +187,20 @@ TEST(ScriptRunner, KeyLinesPressOneKeyForOneFrameAndRefuseUnknownNames) {
     game.Frames(1);
     EXPECT_TRUE(game.engine().keys().Presses().empty()) << "one frame only";
   }
+}
+
+// While a scene has its text line open what is typed is the line's: a game key is left
+// alone, Escape is still the back.
+TEST(ScriptRunner, AnOpenTextLineKeepsTheGameKeysButNotTheBack) {
+  platform::HeadlessDriver game;
+  game.engine().text().Open("", engine::Rect{{0, 0}, {100, 50}});
+  game.Key({engine::Key::Tab, false});
+  EXPECT_TRUE(game.engine().keys().Presses().empty());
+  game.Key({engine::Key::Escape, false});
+  EXPECT_TRUE(game.engine().input().BackThisFrame());
+  game.engine().text().Close();
+  game.Key({engine::Key::Tab, false});
+  EXPECT_EQ(game.engine().keys().Presses().size(), 1u);
 }
 
 // What a script says comes back in its error line escaped and cut short: it can neither forge

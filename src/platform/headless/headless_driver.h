@@ -111,6 +111,9 @@ class HeadlessDriver {
   void Back();
   // A key pressed and let go, routed as a keyboard's (Escape is the back), then one frame.
   void Key(engine::KeyPress press);
+  // Types into the open text line (and presses Enter), then one frame; false when no scene
+  // has a line open.
+  bool Type(const std::string& text, bool enter = false);
   // Taps the centre of the named active UI element; false when there is none.
   bool TapUI(const std::string& name);
 

@@ -16,6 +16,9 @@ class Engine;
 namespace platform {
 
 struct KeyRouting {
+  // While a scene has its text line open every key but Escape is the line's: the platform
+  // leaves it to its own typing, and Press ignores it.
+  static bool Takes(const engine::Engine& engine, engine::Key key);
   // toggleFullScreen may be empty (no window to fill): F then does nothing.
   static void Press(engine::Engine& engine, engine::KeyPress press, const std::function<void()>& toggleFullScreen);
 };

@@ -29,11 +29,12 @@ std::optional<engine::Key> GameKey(std::string_view name) {
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void* self) {
   if (event->ctrlKey || event->altKey || event->metaKey) return EM_FALSE;
+  engine::Engine& engine = static_cast<platform::WebKeys*>(self)->engine();
   const std::optional<engine::Key> key = GameKey(event->key);
-  if (!key) return EM_FALSE;  // not the game's: the browser's as ever
+  // Not the game's, or typed into the open text line: the browser's as ever.
+  if (!key || !platform::KeyRouting::Takes(engine, *key)) return EM_FALSE;
   if (!event->repeat) {
-    platform::KeyRouting::Press(static_cast<platform::WebKeys*>(self)->engine(), {*key, event->shiftKey != 0},
-                                [] { mg_toggle_full_screen(); });
+    platform::KeyRouting::Press(engine, {*key, event->shiftKey != 0}, [] { mg_toggle_full_screen(); });
   }
   return EM_TRUE;
 }

@@ -2,6 +2,7 @@
 // the back, F the browser's full screen). While the page has focus the game's keys, Tab
 // included, are kept from the browser's own handling (focus moves, scrolling, a back on
 // Backspace); keys with Ctrl, Alt or Meta stay the browser's, and a held key counts once.
+// While a scene has its text line open, every key but Escape is the page's text field's.
 //
 //   platform::WebKeys keys(engine);   // lives as long as the page
 #pragma once
