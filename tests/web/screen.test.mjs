@@ -141,3 +141,58 @@ test("a piece held while the phone turns stays under the finger, and the drag la
   assert.deepEqual(game.errors, [], "console errors");
   await game.context.close();
 });
+
+// A fingertip: 9 mm at the 160 CSS px to the inch of a phone.
+const FINGERTIP = 57;
+// A floating piece's touch circle across, in its own units (LevelSceneLayout: 3.4 at scale 0.8).
+const PIECE_TOUCH = 3.4 / 0.8;
+
+// Control and piece sizes in CSS px (smaller side) as the game lays them out now.
+async function sizes(page) {
+  const state = await probe(page, [...PIECES, ...CONTROLS, "ButtonRotatePathLeft", "ButtonRemovePath", "ButtonRotatePathRight"]);
+  const out = {};
+  for (const [name, o] of Object.entries(state.objects)) {
+    if (!o?.active) continue;
+    out[name] = o.size ? Math.min(...o.size) : PIECE_TOUCH * o.scale * state.pixelsPerUnit;
+  }
+  return out;
+}
+
+for (const screen of [SIDEWAYS, { width: 915, height: 412 }]) {
+  test(`sideways at ${screen.width} x ${screen.height}: board on the left, every piece and control 9 mm or more, and it plays`, async () => {
+    const game = await openGame(browser, site.url, {}, { ...PHONE, viewport: screen });
+    const { page, cdp } = game;
+    await startLevel(game, 16);
+    await shoot(page, ARTIFACTS, `screen-${screen.width}x${screen.height}-level-16`);
+    assert.deepEqual(await offScreen(page), []);
+    const measured = await sizes(page);
+    console.log(`sizes at ${screen.width} x ${screen.height} (CSS px): ${JSON.stringify(measured)}`);
+    for (const [name, size] of Object.entries(measured)) {
+      if (name === "TextLevel") continue;
+      assert.ok(size >= FINGERTIP, `${name} is ${size.toFixed(1)} CSS px across`);
+    }
+    // The board stands left of every piece and control.
+    const state = await probe(page, ["World", ...PIECES, "ButtonPause"]);
+    for (const [name, o] of Object.entries(state.objects)) {
+      if (name !== "World" && o?.active) assert.ok(o.at[0] > state.objects.World.at[0], `${name} right of the board`);
+    }
+    // It plays: a turn button turns the board, a piece dragged to the board's centre lands on it.
+    const yaw = (await probe(page, ["World"])).objects.World.yaw;
+    await tap(cdp, (await probe(page, ["ButtonRotateWorldLeft"])).objects.ButtonRotateWorldLeft.at);
+    await until(page, ["World"], (s) => Math.abs(s.objects.World.yaw - yaw) > 45, "the board to turn");
+    await gameSeconds(page, 1);
+    const piece = (await probe(page, ["Corner1"])).objects.Corner1.at;
+    const { touchPaths } = await import("./browser.mjs");
+    await touchPaths(cdp, [line(piece, state.objects.World.at, 12)]);
+    await gameSeconds(page, 0.5);
+    const placed = await sizes(page);
+    const landed = (await probe(page, ["Corner1", "World", "ButtonRemovePath"])).objects;
+    assert.ok(Math.hypot(landed.Corner1.at[0] - landed.World.at[0], landed.Corner1.at[1] - landed.World.at[1]) < 80,
+      `the piece on the board by its centre: ${landed.Corner1.at}`);
+    assert.ok(landed.ButtonRemovePath?.active, "the selected piece's controls show");
+    assert.ok(placed.ButtonRemovePath >= FINGERTIP, `its controls are ${placed.ButtonRemovePath} CSS px across`);
+    await shoot(page, ARTIFACTS, `screen-${screen.width}x${screen.height}-piece-placed`);
+    assert.deepEqual(game.errors, [], "console errors");
+    await game.context.close();
+  });
+}

@@ -9,6 +9,9 @@ struct Screen {
   int height = 1920;
   float dpi = 160;  // dots per inch of the device; pinch distances are scaled by it
   float Aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
+  // Wider than tall: a phone held sideways that the backend gave the whole screen (a framed
+  // screen is never wider than 3:4), so scenes lay themselves out sideways.
+  bool Sideways() const { return width > height; }
   friend bool operator==(const Screen&, const Screen&) = default;
 };
 

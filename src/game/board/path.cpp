@@ -153,9 +153,18 @@ void Path::HideInvalidView() { engine::SetActive(invalidView, false); }
 
 void Path::Remove() {
   transform().SetPosition(floatingPosition);
-  transform().localScale = glm::vec3(REMOVED_SCALE);
+  transform().localScale = glm::vec3(floatingScale);
   gameObject().SetParent(floatParent.Get(), true);
   StartFloating();
+}
+
+void Path::SetHome(glm::vec3 home, float scale) {
+  floatingPosition = home;
+  floatingScale = scale;
+  if (!floating) return;
+  transform().SetPosition({home.x, transform().Position().y, home.z});
+  transform().localScale = glm::vec3(scale);
+  HoldFloatingTouch();
 }
 
 void Path::ShowHilight() {

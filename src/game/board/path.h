@@ -71,6 +71,9 @@ class Path : public engine::Component {
   void ShowInvalidView();
   void HideInvalidView();
   void Remove();
+  // A new home and floating scale (the screen changed shape): a floating piece moves there at
+  // once, keeping its bob; a held or placed one goes there when it is sent home.
+  void SetHome(glm::vec3 home, float scale);
   void ShowHilight();
   void HideHilight();
   void PlayRectEffectFloatUp();
@@ -99,6 +102,7 @@ class Path : public engine::Component {
   static bool BeyondBoard(glm::vec3 boardPosition);
 
   glm::vec3 floatingPosition{0};
+  float floatingScale = REMOVED_SCALE;
   engine::Ref<engine::GameObject> floatParent;
   int floatDirection = 1;
   float floatSpeedFactor = 1;

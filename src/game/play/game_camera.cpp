@@ -12,19 +12,39 @@ void GameCamera::InitCameraSize() {
   if (preferredSize == 0) preferredSize = DEFAULT_PREFERRED_SIZE;
   FitLimits();
   target->orthographicSize = maxSize;
+  PlaceForZoom();
 }
 
 void GameCamera::OnScreenChanged() {
   const float share = maxSize > 0 ? target->orthographicSize / maxSize : 1;
   FitLimits();
   target->orthographicSize = std::clamp(share * maxSize, minSize, maxSize);
+  PlaceForZoom();
 }
 
 void GameCamera::FitLimits() {
   const engine::Screen& screen = engine().screen();
   if (screen.width <= 0 || screen.height <= 0) return;  // a minimised window: keep the last fit
-  maxSize = preferredSize / static_cast<float>(screen.width) * static_cast<float>(screen.height) * VISIBLE_WIDTH_FACTOR;
+  const float aspect = screen.Aspect();
+  fullShift = 0;
+  if (screen.Sideways() && sideways.boardHalfWidth > 0) {
+    // Board and panel side by side: 2 * size * aspect >= 2 * boardHalfWidth + panelShare * 2 * size.
+    const float room = 2 * aspect - 2 * sideways.panelShare;
+    maxSize = std::max(sideways.minHeight / 2, room > 0 ? 2 * sideways.boardHalfWidth / room : sideways.minHeight);
+    fullShift = std::max(0.0f, maxSize * aspect - sideways.boardHalfWidth);
+  } else {
+    maxSize = preferredSize / static_cast<float>(screen.width) * static_cast<float>(screen.height) * VISIBLE_WIDTH_FACTOR;
+  }
   minSize = maxSize * MIN_SIZE_FACTOR;
+}
+
+void GameCamera::PlaceForZoom() {
+  const float share = maxSize > 0 ? target->orthographicSize / maxSize : 1;
+  const glm::vec3 right = target->transform().Rotation() * glm::vec3(1, 0, 0);
+  // By the change alone, so whatever else placed this object stays.
+  const glm::vec3 offset = right * (fullShift * share);
+  transform().localPosition += offset - appliedShift;
+  appliedShift = offset;
 }
 
 void GameCamera::Zoom(float amount) {
@@ -34,6 +54,7 @@ void GameCamera::Zoom(float amount) {
   if (!(size >= minSize)) size = minSize;
   if (size > maxSize) size = maxSize;
   target->orthographicSize = size;
+  PlaceForZoom();
 }
 
 void GameCamera::HandlePan(glm::vec2 lastFingerPosition, glm::vec2 newFingerPosition) {

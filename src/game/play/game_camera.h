@@ -6,10 +6,13 @@
 //   control.Zoom(pinchDelta);          // positive zooms in
 //   control.controlEnabled = true;     // the pan acts only while set
 //   control.HandlePan(lastFingerPosition, fingerPosition);
-// At full zoom-out the visible half-width is 0.7 * preferredSize world units. On a new screen
-// shape the camera is fitted again: new limits, the zoom at the same share of the way.
+// At full zoom-out the visible half-width is 0.7 * preferredSize world units. A screen wider
+// than tall is fitted by `sideways` instead: the board fills the screen's height on the left,
+// the view's centre moved right of it. On a new screen shape the camera is fitted again: new
+// limits, the zoom at the same share of the way.
 #pragma once
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/view/camera.h"
 #include "engine/scene/component.h"
@@ -34,6 +37,20 @@ class GameCamera : public engine::Component {
   engine::Ref<engine::Camera> target;  // set in the scene
   bool controlEnabled = false;
   float preferredSize = 0;  // the view's reference size; 0 means DEFAULT_PREFERRED_SIZE
+  // Set in the scene: the fit of a screen wider than tall. The board, boardHalfWidth world
+  // units to each side of its centre, lies against the left edge; panelShare of the screen's
+  // height (as a width) stays free to its right; the view is at least minHeight tall.
+  struct Sideways {
+    float boardHalfWidth = 0;  // 0: the upright rule on every screen
+    float minHeight = 0;
+    float panelShare = 0;
+  };
+  Sideways sideways;
+
+  float MaxSize() const { return maxSize; }
+  // How far right of the board's centre the view's centre lies at full zoom-out (0 upright),
+  // world units across the screen.
+  float FullShift() const { return fullShift; }
 
   // A non-finite amount is ignored; the size always ends between fully zoomed in and out.
   void Zoom(float amount);
@@ -50,6 +67,12 @@ class GameCamera : public engine::Component {
   // maxSize and minSize for the screen as it is now.
   void FitLimits();
 
+  // The rig moves the camera by the shift at the current zoom, so a pinch keeps the board
+  // where it stands on screen.
+  void PlaceForZoom();
+
   float maxSize = 0;  // fully zoomed out
   float minSize = 0;  // fully zoomed in
+  float fullShift = 0;
+  glm::vec3 appliedShift{0};
 };

@@ -37,6 +37,7 @@
 #include "game/play/made_level.h"
 #include "game/play/world_swipe_detector.h"
 #include "game/scenes/level_scene_layout.h"
+#include "game/scenes/level_screen_layout.h"
 #include "game/scenes/level_theme_content.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/slide_out_panel.h"
@@ -142,7 +143,10 @@ GameObject& BuildTutorialPath(Scene& s, GameObject& world) {
   return o;
 }
 
-void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const Data::Level& level, BoardRocks& rocks) {
+// Returns the offered pieces in slot order.
+std::vector<engine::Ref<Path>> BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const Data::Level& level,
+                                                   BoardRocks& rocks) {
+  std::vector<engine::Ref<Path>> offeredPieces;
   const int offered = static_cast<int>(std::count_if(std::begin(FloatingPieces::ALL), std::end(FloatingPieces::ALL),
                                                      [&](const auto& piece) { return !level.Hides(piece.name); }));
   int slot = 0;
@@ -156,7 +160,9 @@ void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const Data::
     if (engine::GameObject* touch = o.GetComponent<Path>()->floatingTouch.Get()) {
       touch->GetComponent<engine::SphereCollider>()->radius = Layout::FLOATING_TOUCH_DIAMETER / 2 / Layout::FLOATING_SCALE;
     }
+    if (!level.Hides(piece.name)) offeredPieces.emplace_back(o.GetComponent<Path>());
   }
+  return offeredPieces;
 }
 
 // --- Interface ---
@@ -194,10 +200,10 @@ struct Interface {
 };
 
 Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, const engine::Ref<HintGuide>& hints,
-                         ThemeManager& theme) {
+                         ThemeManager& theme, LevelScreenLayout& layout) {
   Interface ui{};
   GameObject& canvas = s.CreateObject(LevelScene::CANVAS);
-  canvas.AddComponent<engine::Canvas>();
+  layout.canvas = &canvas.AddComponent<engine::Canvas>();
   canvas.AddComponent<engine::RectTransform>();
   LevelThemeContent::BuildFog(s, canvas, theme);
   const glm::vec2 top{0.5f, 1};
@@ -210,35 +216,46 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, cons
   ui.master = &master;
   ui.caption = &ScenePart::Label(s, master, LevelScene::TEXT_LEVEL, "", top, {0, Layout::CAPTION_Y}, Layout::CAPTION_SIZE,
                       Layout::CAPTION_FONT);
+  using Part = LevelScreenLayout::Part;
+  const auto arrange = [&layout](Part part, GameObject& o) { layout.Arrange(part, *o.GetComponent<engine::RectTransform>()); };
+  arrange(Part::Caption, ui.caption->gameObject());
   const float pauseInset = Layout::EDGE_MARGIN + Layout::PAUSE_SIZE / 2;
-  ScenePart::IconButton(s, master, LevelScene::BUTTON_PAUSE, art::Icon::Pause, {1, 1}, {-pauseInset, -pauseInset},
-             Layout::PAUSE_SIZE, ScenePart::Call(manager, &GameManager::ButtonPausePressed));
-  ScenePart::IconButton(s, master, LevelScene::BUTTON_RESTART, art::Icon::Restart, {1, 1},
-                        {-(pauseInset + Layout::TOP_BUTTON_SPACING), -pauseInset}, Layout::PAUSE_SIZE,
-                        ScenePart::Call(manager, &GameManager::RestartLevel));
+  arrange(Part::PauseButton,
+          ScenePart::IconButton(s, master, LevelScene::BUTTON_PAUSE, art::Icon::Pause, {1, 1}, {-pauseInset, -pauseInset},
+                                Layout::PAUSE_SIZE, ScenePart::Call(manager, &GameManager::ButtonPausePressed)));
+  arrange(Part::RestartButton,
+          ScenePart::IconButton(s, master, LevelScene::BUTTON_RESTART, art::Icon::Restart, {1, 1},
+                                {-(pauseInset + Layout::TOP_BUTTON_SPACING), -pauseInset}, Layout::PAUSE_SIZE,
+                                ScenePart::Call(manager, &GameManager::RestartLevel)));
   GameObject& hint = ScenePart::IconButton(s, master, LevelScene::BUTTON_HINT, art::Icon::Hint, {0, 1},
                                           {pauseInset, -pauseInset}, Layout::PAUSE_SIZE,
                                           ScenePart::Call(hints, &HintGuide::HintButtonPressed));
   hint.AddComponent<ButtonTint>();
+  arrange(Part::HintButton, hint);
   hints->button = hint.GetComponent<engine::Button>();
 
   GameObject& pathMode = ScenePart::FullScreen(s, master, LevelScene::GUI_PATH_MODE);
-  ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnPieceLeft, bottom, {-spacing, row}, size,
-             ScenePart::Call(manager, &GameManager::RotatePathLeft));
-  ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_REMOVE_PATH, art::Icon::SendBack, bottom, {0, row}, size,
-             ScenePart::Call(manager, &GameManager::RemoveSelectedPath));
-  ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_RIGHT, art::Icon::TurnPieceRight, bottom, {spacing, row}, size,
-             ScenePart::Call(manager, &GameManager::RotatePathRight));
+  arrange(Part::BottomLeft, ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_LEFT, art::Icon::TurnPieceLeft,
+                                                  bottom, {-spacing, row}, size,
+                                                  ScenePart::Call(manager, &GameManager::RotatePathLeft)));
+  arrange(Part::BottomMiddle, ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_REMOVE_PATH, art::Icon::SendBack, bottom,
+                                                    {0, row}, size, ScenePart::Call(manager, &GameManager::RemoveSelectedPath)));
+  arrange(Part::BottomRight, ScenePart::IconButton(s, pathMode, LevelScene::BUTTON_ROTATE_PATH_RIGHT, art::Icon::TurnPieceRight,
+                                                   bottom, {spacing, row}, size,
+                                                   ScenePart::Call(manager, &GameManager::RotatePathRight)));
   pathMode.SetActive(false);
   ui.pathMode = &pathMode;
 
   GameObject& worldMode = ScenePart::FullScreen(s, master, LevelScene::GUI_WORLD_MODE);
-  ScenePart::IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_LEFT, art::Icon::TurnLeft, bottom, {-spacing, row}, size,
-             ScenePart::Call(manager, &GameManager::RotateWorldLeft));
-  ScenePart::IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_RIGHT, art::Icon::TurnRight, bottom, {spacing, row}, size,
-             ScenePart::Call(manager, &GameManager::RotateWorldRight));
+  arrange(Part::BottomLeft, ScenePart::IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_LEFT, art::Icon::TurnLeft,
+                                                  bottom, {-spacing, row}, size,
+                                                  ScenePart::Call(manager, &GameManager::RotateWorldLeft)));
+  arrange(Part::BottomRight, ScenePart::IconButton(s, worldMode, LevelScene::BUTTON_ROTATE_WORLD_RIGHT, art::Icon::TurnRight,
+                                                   bottom, {spacing, row}, size,
+                                                   ScenePart::Call(manager, &GameManager::RotateWorldRight)));
   ui.worldHint = &ScenePart::Label(s, worldMode, LevelScene::TEXT_WORLD_HINT, "Swipe to turn the board", bottom, {0, row},
                                    Layout::HINT_SIZE, Layout::HINT_FONT).gameObject();
+  arrange(Part::WorldHint, *ui.worldHint);
   ui.worldMode = &worldMode;
 
   ui.tutorialSwipe = &HintPanel(s, canvas, LevelScene::TUTORIAL_SWIPE, "Swipe to turn the board", Layout::TUTORIAL_SIZE, 30);
@@ -252,6 +269,8 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, cons
   ui.tutorialSwipeImage = &swipeImage;
   ui.tutorialDrag = &HintPanel(s, canvas, LevelScene::TUTORIAL_DRAG, "Drag the piece to the glowing cell",
                                Layout::TUTORIAL_TEXT_SIZE, 0);
+  arrange(Part::Tutorial, *ui.tutorialSwipe);
+  arrange(Part::Tutorial, *ui.tutorialDrag);
 
   LevelThemeContent::BuildWhiteFlash(s, canvas, theme);
   GameObject& win = s.CreateObject(LevelScene::GUI_WIN, &canvas);
@@ -265,6 +284,7 @@ Interface BuildInterface(Scene& s, const engine::Ref<GameManager>& manager, cons
                         Layout::NEXT_SIZE, ScenePart::Call(manager, &GameManager::NextLevel));
   win.SetActive(false);
   ui.win = &win;
+  arrange(Part::WinPanel, win);
 
   // The check's lines pile up here; the text stays hidden from players.
   GameObject& debugger = ScenePart::FullScreen(s, canvas, LevelScene::GUI_DEBUGGER);
@@ -328,14 +348,21 @@ void LevelScene::Build(Scene& s) {
   character.name = CHARACTER;
   // Beside the world, not in it: the floating pieces keep their places while the board turns.
   GameObject& floating = ScenePart::Child(s, board, FLOATING_PATHS);
-  BuildFloatingPieces(s, floating, kit, file.level, rocks);
+  std::vector<engine::Ref<Path>> offered = BuildFloatingPieces(s, floating, kit, file.level, rocks);
 
   auto& theme = s.CreateObject(THEME_MANAGER).AddComponent<ThemeManager>();
   theme.character = character.GetComponent<Character>();
   theme.symbols = manager.symbols;
   theme.rocks = &rocks;
   LevelThemeContent::BuildWorld(s, board, world, theme);
-  const Interface ui = BuildInterface(s, &manager, &hints, theme);
+  // Wakes last, once every piece and control it moves has woken.
+  GameObject& screenLayout = s.CreateObject(SCREEN_LAYOUT);
+  screenLayout.SetActive(false);
+  auto& layout = screenLayout.AddComponent<LevelScreenLayout>();
+  layout.camera = &gameCamera;
+  layout.pieces = std::move(offered);
+  gameCamera.sideways = {Layout::SIDEWAYS_BOARD_HALF_WIDTH, Layout::SIDEWAYS_MIN_HEIGHT, Layout::SIDEWAYS_PANEL_SHARE};
+  const Interface ui = BuildInterface(s, &manager, &hints, theme, layout);
   auto& back = controller.AddComponent<LevelBack>();
   back.gameManager = &manager;
   back.pauseButton = BUTTON_PAUSE;
@@ -370,4 +397,5 @@ void LevelScene::Build(Scene& s) {
   manager.worldHint = ui.worldHint;
   manager.levelFile = std::move(file);
   manager.madeLevel = made;
+  screenLayout.SetActive(true);
 }

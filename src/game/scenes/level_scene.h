@@ -55,6 +55,7 @@ struct LevelScene {
   static constexpr const char* BUTTON_NEXT_LEVEL = "ButtonNextLevel";
   static constexpr const char* GUI_DEBUGGER = "GuiDebugger";
   static constexpr const char* FADER = "Fader";
+  static constexpr const char* SCREEN_LAYOUT = "ScreenLayout";
 
   // Board-local cell of level 1's piece, where the tutorial highlight glows.
   static constexpr glm::vec3 TUTORIAL_CELL{4.5f, 0, -4.5f};

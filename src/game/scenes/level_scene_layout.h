@@ -12,6 +12,8 @@
 // ring around the board, so the floating pieces wait in one or two rows below the board.
 // Everything below is checked on screen at 9:16 and 3:4.
 #pragma once
+#include <vector>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -41,6 +43,19 @@ struct LevelSceneLayout {
   // centred across the screen.
   static glm::vec3 FloatingHome(int slot, int count);
   static glm::vec3 ParkedHome();
+
+  // Where `count` offered pieces wait, in slot order, and their scale.
+  struct Homes {
+    std::vector<glm::vec3> positions;
+    float scale = FLOATING_SCALE;
+  };
+  // Upright: FloatingHome's rows.
+  static Homes UprightHomes(int count);
+  // Sideways (a screen of `aspect` wider than tall, see SIDEWAYS_*): a grid in the panel right
+  // of the board, between the panel's top and bottom rows of controls, as large as it fits
+  // (never above the upright size) and no smaller than 9 mm on a phone; `viewSize` and `shift`
+  // are the camera's fit (GameCamera::MaxSize, FullShift).
+  static Homes SidewaysHomes(int count, float viewSize, float aspect, float shift);
   // The point at `height` that appears `screenOffset` world units from the view's centre
   // (right, up) through the camera at its start.
   static glm::vec3 PointBehindScreen(glm::vec2 screenOffset, float height);
@@ -71,4 +86,26 @@ struct LevelSceneLayout {
   static constexpr float WIN_PANEL_Y = 420;  // its centre, above the bottom edge
   static constexpr float NEXT_SIZE = 280;  // the win panel's one control: large, easy to hit
   static constexpr float DEBUG_FONT = 22;
+  static constexpr glm::vec2 CANVAS_REFERENCE{1080, 1920};
+
+  // Sideways: the board (its ring, the bases on it and a margin) fills the left of the screen's
+  // height, at least SIDEWAYS_PANEL_SHARE of the height stays free as a panel on its right, and
+  // the view is at least SIDEWAYS_MIN_HEIGHT world units tall (GameCamera::Sideways).
+  static constexpr float SIDEWAYS_BOARD_HALF_WIDTH = 13.2f;
+  static constexpr float SIDEWAYS_MIN_HEIGHT = 19;
+  static constexpr float SIDEWAYS_PANEL_SHARE = 0.78f;
+  // Its interface, in units of a canvas SIDEWAYS_CANVAS_HEIGHT tall: controls SIDEWAYS_BUTTON
+  // across are 9 mm on a phone 340 CSS px high (160 px to the inch).
+  static constexpr float SIDEWAYS_CANVAS_HEIGHT = 1080;
+  static constexpr float SIDEWAYS_BUTTON = 180;
+  static constexpr float SIDEWAYS_SPACING = 215;  // between the centres of a row's controls
+  static constexpr float SIDEWAYS_MARGIN = 36;
+  static constexpr float SIDEWAYS_HINT_FONT = 44;
+  static constexpr float SIDEWAYS_HINT_Y = SIDEWAYS_MARGIN + SIDEWAYS_BUTTON + 50;  // above the bottom row
+  static constexpr float SIDEWAYS_TUTORIAL_TOP = 190;  // below the caption
+  // The pieces' grid keeps clear of the controls' rows: room above and below, in canvas units.
+  static constexpr float SIDEWAYS_TOP_ROOM = SIDEWAYS_MARGIN + SIDEWAYS_BUTTON + 20;
+  static constexpr float SIDEWAYS_BOTTOM_ROOM = SIDEWAYS_HINT_Y + SIDEWAYS_HINT_FONT;
+  // A piece's touch circle across, as a share of the grid's spacing, and its largest size.
+  static constexpr float SIDEWAYS_TOUCH_SHARE = 0.85f;
 };

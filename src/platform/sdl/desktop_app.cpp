@@ -30,7 +30,7 @@ void UpdateScreen(const SdlGlWindow& window, engine::Screen& screen, render::GlR
                   engine::PointerInput* heldFingers) {
   int width = 0, height = 0;
   window.DrawableSize(width, height);
-  const PortraitFrame frame = PortraitFrame::Fit(width, height);
+  const PortraitFrame frame = PortraitFrame::Fit(width, height, window.DrawableDpi());
   screen.width = frame.width;
   screen.height = frame.height;
   screen.dpi = window.DrawableDpi();

@@ -5,17 +5,20 @@
 
 namespace platform {
 
-PortraitFrame PortraitFrame::Fit(int targetWidth, int targetHeight) {
+PortraitFrame PortraitFrame::Fit(int targetWidth, int targetHeight, float dpi) {
   PortraitFrame frame;
   frame.targetWidth = std::max(targetWidth, 0);
   frame.targetHeight = std::max(targetHeight, 0);
   frame.height = frame.targetHeight;
   frame.width = frame.targetWidth;
   const int widest = static_cast<int>(std::lround(static_cast<float>(frame.targetHeight) * MAX_ASPECT));
-  if (frame.width > widest) {
-    frame.width = widest;
-    frame.x = (frame.targetWidth - widest) / 2;
-  }
+  if (frame.width <= widest) return frame;
+  const float scale = std::min(static_cast<float>(widest) / 1080.0f, static_cast<float>(frame.height) / 1920.0f);
+  const float controlMm = SMALLEST_CONTROL * scale / std::max(dpi, 1.0f) * 25.4f;
+  const bool sideways = static_cast<float>(frame.targetWidth) > static_cast<float>(frame.targetHeight) * SIDEWAYS_ASPECT;
+  if (dpi > 0 && sideways && controlMm < MIN_CONTROL_MM) return frame;
+  frame.width = widest;
+  frame.x = (frame.targetWidth - widest) / 2;
   return frame;
 }
 

@@ -154,11 +154,12 @@ class WebApp {
     height_ = size.height;
     ratio_ = size.ratio;
     SizeCanvas(canvas_, width_, height_);
-    const PortraitFrame frame = frame_ = PortraitFrame::Fit(width_, height_);
+    const float dpi = static_cast<float>(ratio_) * (mg_coarse_pointer() ? TOUCH_CSS_DPI : DESKTOP_CSS_DPI);
+    const PortraitFrame frame = frame_ = PortraitFrame::Fit(width_, height_, dpi);
     engine::Screen& screen = engine_->screen();
     screen.width = frame.width;
     screen.height = frame.height;
-    screen.dpi = static_cast<float>(ratio_) * (mg_coarse_pointer() ? TOUCH_CSS_DPI : DESKTOP_CSS_DPI);
+    screen.dpi = dpi;
     renderer_.SetViewportOrigin(frame.x, frame.y);
     input_->SetFrame(frame, size.cssWidth, size.cssHeight);
     cssWidth_ = size.cssWidth;

@@ -31,6 +31,10 @@ std::string ProbeJson(engine::Engine& engine, const PortraitFrame& frame, double
   state["time"] = engine.clock().time;
   state["touches"] = engine.input().Touches().size();
   state["cameraSize"] = camera ? nlohmann::json(camera->orthographicSize) : nlohmann::json();
+  // CSS px per world unit across the main camera's view.
+  state["pixelsPerUnit"] = camera && camera->orthographicSize > 0
+                               ? nlohmann::json(engine.screen().height / (2 * camera->orthographicSize) / ratio)
+                               : nlohmann::json();
   nlohmann::json& objects = state["objects"] = nlohmann::json::object();
   while (!names.empty()) {
     const std::size_t comma = names.find(',');
@@ -43,6 +47,7 @@ std::string ProbeJson(engine::Engine& engine, const PortraitFrame& frame, double
     if (const auto* rect = object->GetComponent<engine::RectTransform>()) {
       const engine::Rect r = rect->ScreenRect();
       entry["at"] = Css((r.min + r.max) * 0.5f, frame, ratio);
+      entry["size"] = {(r.max.x - r.min.x) / ratio, (r.max.y - r.min.y) / ratio};
     } else if (camera) {
       const glm::vec3 s = camera->WorldToScreenPoint(object->transform().Position(), engine.screen());
       entry["at"] = Css({s.x, s.y}, frame, ratio);

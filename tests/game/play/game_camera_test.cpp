@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include <glm/geometric.hpp>
+
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -85,6 +87,28 @@ TEST(GameCamera, AScreenChangeFitsAgainWithNewLimitsAndTheZoomAtTheSameShare) {
   f.e.screen() = {0, 0, 160};  // a minimised window
   f.game.Frames(1);
   EXPECT_FLOAT_EQ(f.Size(), 29.555555f / 2);
+}
+
+TEST(GameCamera, SidewaysTheBoardFillsTheHeightOnTheLeftAndAPinchKeepsItThere) {
+  CameraFixture f({1080, 1920});
+  f.control->sideways = {13.2f, 19, 0.78f};
+  const glm::vec3 upright = f.Position();
+  f.e.screen() = {2532, 1170, 480};  // 844 x 390 CSS px at 3 device px each
+  f.game.Frames(1);
+  const float aspect = 2532.0f / 1170;
+  const float size = f.Size();
+  EXPECT_GE(size, 19.0f / 2);
+  EXPECT_GE(2 * size * aspect + 1e-4f, 2 * 13.2f + 2 * 0.78f * size) << "the board and the panel side by side";
+  EXPECT_FLOAT_EQ(f.control->FullShift(), size * aspect - 13.2f) << "the board against the left edge";
+  const glm::vec3 right = f.camera->transform().Rotation() * glm::vec3(1, 0, 0);
+  EXPECT_NEAR(glm::dot(f.Position() - upright, right), f.control->FullShift(), 1e-4f);
+  f.control->Zoom(100);
+  EXPECT_NEAR(glm::dot(f.Position() - upright, right), f.control->FullShift() / 2, 1e-4f)
+      << "zoomed in, the view's centre keeps to the board's place on screen";
+  f.e.screen() = {1080, 1920, 480};
+  f.game.Frames(1);
+  EXPECT_NEAR(glm::distance(f.Position(), upright), 0, 1e-4f) << "upright again, where it stood";
+  EXPECT_FLOAT_EQ(f.Size(), 23.644445f / 2) << "still fully zoomed in";
 }
 
 TEST(GameCamera, NonFiniteOrHugeZoomAndPanNeverPoisonTheCamera) {

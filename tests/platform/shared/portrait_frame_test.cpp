@@ -27,6 +27,34 @@ TEST(PortraitFrame, TallTargetsAreFilledAndWideOnesGetACentredFrame) {
   }
 }
 
+// Drawable pixels and dots per inch: the CSS size times the device's pixel ratio, at 160 CSS
+// px to the inch on touch screens and 96 on desktops.
+TEST(PortraitFrame, APhoneOnItsSideGetsTheWholeScreenWhereTheFrameWouldMakeControlsTooSmall) {
+  struct Case {
+    const char* what;
+    int width, height;
+    float dpi;
+    bool framed;
+  } cases[] = {
+      {"844 x 390 phone at 3x", 2532, 1170, 480, false},  // frame controls: 4.8 mm
+      {"915 x 412 phone at 2.625x", 2402, 1082, 420, false},
+      {"640 x 360 phone at 2x", 1280, 720, 320, false},
+      {"1180 x 820 tablet at 2x", 2360, 1640, 320, true},  // 10.2 mm in the frame
+      {"900 x 500 desktop window", 900, 500, 96, true},
+      {"1920 x 1080 desktop", 1920, 1080, 96, true},
+      {"4:3 phone sideways, not wider than 4:3", 1600, 1200, 480, true},
+      {"no density known", 2532, 1170, 0, true},
+  };
+  for (const Case& c : cases) {
+    const PortraitFrame f = PortraitFrame::Fit(c.width, c.height, c.dpi);
+    EXPECT_EQ(f.width < c.width, c.framed) << c.what;
+    if (!c.framed) {
+      EXPECT_EQ(f.x, 0) << c.what;
+      EXPECT_EQ(f.width, c.width) << c.what;
+    }
+  }
+}
+
 TEST(PortraitFrame, WindowPointsBecomeFramePixelsFromTheBottomLeft) {
   struct Case {
     int width, height;
