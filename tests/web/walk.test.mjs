@@ -268,24 +268,24 @@ test("a browser that keeps no storage for the page says so once, in the lobby", 
   await game.context.close();
 });
 
-test("a landscape window keeps the portrait layout in a centred frame; a tap beside it does nothing", async () => {
-  const game = await openGame(browser, site.url, {}, { viewport: { width: 900, height: 500 }, hasTouch: true });
+test("a tablet on its side keeps the portrait layout in a centred frame; a tap beside it does nothing", async () => {
+  const game = await openGame(browser, site.url, {}, { viewport: { width: 1180, height: 820 }, hasTouch: true });
   const { page, cdp } = game;
   await page.goto(site.url);
   await waitForFirstFrame(page);
   const lobby = await until(page, ["ButtonMenu", "TextTitle"], (s) => s.scene === "Lobby" && s.objects.ButtonMenu?.at,
     "the lobby");
-  // The frame is 375 CSS px wide (3:4 of the height), from x = 262.5.
+  // High enough for controls of 9 mm in the frame: 615 CSS px wide (3:4 of the height), from x = 282.5.
   for (const name of ["ButtonMenu", "TextTitle"]) {
     const [x] = lobby.objects[name].at;
-    assert.ok(x > 262 && x < 638, `${name} at x = ${x} lies inside the frame`);
+    assert.ok(x > 282 && x < 898, `${name} at x = ${x} lies inside the frame`);
   }
   await gameSeconds(page, 1.5);
   await shoot(page, ARTIFACTS, "10-landscape-lobby");
   await tap(cdp, [60, 300]);  // in the left band
   await gameSeconds(page, 1.5);
   assert.equal((await probe(page)).scene, "Lobby", "the band is not the lobby's");
-  await tap(cdp, [450, 300]);
+  await tap(cdp, [590, 500]);
   await until(page, [], sceneIs("LevelSelector"), "the selector after a tap inside the frame");
   assert.deepEqual(game.errors, [], "console errors");
   await game.context.close();
