@@ -23,6 +23,8 @@ class EditModel {
   enum class Role { Start, End, Middle };
   static constexpr std::size_t UNDO_DEPTH = 200;
 
+  explicit EditModel(LevelLayout start = {}) : draft(start) {}
+
   const LevelLayout& Draft() const { return draft; }
   bool CanUndo() const { return !history.empty(); }
 
