@@ -34,7 +34,9 @@ class WorkshopController : public engine::Component {
   static constexpr const char* SCENE = "Workshop";
   static constexpr const char* LEVEL_SCENE = "Level";
   static constexpr const char* LOBBY_SCENE = "Lobby";
-  static constexpr int LIST_ROWS = 5;  // levels the panel shows at once
+  static constexpr int LIST_ROWS = 5;
+  // Frames from a change to its verdict at most: the search's steps, one a frame.
+  static constexpr int STEPS_PER_VERDICT = VerdictSearch::STEPS;  // levels the panel shows at once
   static constexpr float FADE_IN_SPEED = 0.5f;
   static constexpr float FADE_OUT_SPEED = 0.2f;
 
