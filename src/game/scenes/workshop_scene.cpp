@@ -34,7 +34,6 @@ constexpr float BOTTOM_Y = EDGE + BOTTOM_SIZE.y / 2;
 constexpr float VERDICT_Y = 300;
 constexpr float SHAPES_Y = 470;
 constexpr float ROLES_Y = 650;
-constexpr float LABEL_FONT = 44;
 constexpr float MEADOW_RADIUS = 12.5f;
 constexpr float PAD_TILE = 2.6f;
 

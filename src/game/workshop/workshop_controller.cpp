@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/services/clipboard.h"
 #include "engine/services/preferences.h"
+#include "engine/services/settings.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/view/camera.h"
 #include "game/art/palette.h"
@@ -184,8 +185,12 @@ void WorkshopController::ShareButtonClicked() {
   if (!record) return;
   const std::string code = *LevelCode::Encode(*record);
   PlayerLevels(engine().preferences()).Use(code);
-  const bool copied = engine().clipboard().Copy(code);
-  textShare->text = code + (copied ? "\nCopied: send it on." : "\nWrite it down to send it on.");
+  // A link needs the page's address, so only the web shares one.
+  const std::string base = engine().settings().Get(SHARE_URL_KEY, "");
+  const std::string sent = base.empty() ? code : base + LINK_MARK + code;
+  const bool copied = engine().clipboard().Copy(sent);
+  const char* told = !copied ? "Write it down to send it on." : base.empty() ? "Copied: send it on." : "Its link is copied: send it on.";
+  textShare->text = code + "\n" + told;
   PanelSwitch::Set(sharePanel, true);
   FrontSound::Play(&SoundManager::PlaySoundButton);
 }

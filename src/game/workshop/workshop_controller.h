@@ -31,6 +31,10 @@
 class WorkshopController : public engine::Component {
  public:
   static constexpr const char* KEY_DRAFT = "workshop_draft";
+  // The setting a shared link starts with (the web build sets the page's own address); none:
+  // only the code is shared, as on the desktop.
+  static constexpr const char* SHARE_URL_KEY = "share.url";
+  static constexpr const char* LINK_MARK = "#play=";
   static constexpr const char* SCENE = "Workshop";
   static constexpr const char* LEVEL_SCENE = "Level";
   static constexpr const char* LOBBY_SCENE = "Lobby";

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/services/clipboard.h"
 #include "engine/services/preferences.h"
+#include "engine/services/settings.h"
 #include "engine/ui/ui_components.h"
 #include "game/level/level_code.h"
 #include "game/play/made_level.h"
@@ -83,6 +84,11 @@ TEST(Workshop, ALevelMadeFromNothingIsJudgedPlayedSharedAndOpenedFromItsCode) {
     code = clipboard.copied;
     ASSERT_EQ(LevelCode::Decode(code).problem, "") << code;
     EXPECT_EQ(game.Text(WorkshopScene::TEXT_SHARE).substr(0, code.size()), code);
+    ASSERT_TRUE(game.TapUI(WorkshopScene::BUTTON_CLOSE_SHARE));
+    // Where the page's address is known (the web build sets it), a link is shared instead.
+    game.engine().settings().Set(WorkshopController::SHARE_URL_KEY, "https://example.org/mossgate/");
+    ASSERT_TRUE(game.TapUI(WorkshopScene::BUTTON_SHARE));
+    EXPECT_EQ(clipboard.copied, "https://example.org/mossgate/#play=" + code);
     ASSERT_TRUE(game.TapUI(WorkshopScene::BUTTON_CLOSE_SHARE));
 
     ASSERT_TRUE(game.TapUI(WorkshopScene::BUTTON_PLAY));
