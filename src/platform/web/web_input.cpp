@@ -75,7 +75,7 @@ void WebInput::Finger(FingerTracker::Key key, Phase phase, double cssX, double c
   engine::PointerInput& pointers = engine_.input();
   if (phase == Phase::Down) {
     // A press in a band beside the frame is not the game's.
-    if (frame_.Holds(x, y)) pointers.PushFinger(fingers_.Press(key), engine::FingerEventKind::Down, position);
+    if (!paused_ && frame_.Holds(x, y)) pointers.PushFinger(fingers_.Press(key), engine::FingerEventKind::Down, position);
   } else if (phase == Phase::Move) {
     if (auto id = fingers_.Find(key)) pointers.PushFinger(*id, engine::FingerEventKind::Move, position);
   } else if (auto id = fingers_.Release(key)) {
@@ -85,5 +85,10 @@ void WebInput::Finger(FingerTracker::Key key, Phase phase, double cssX, double c
 }
 
 void WebInput::CancelAll() { fingers_.CancelAll(engine_.input()); }
+
+void WebInput::SetPaused(bool paused) {
+  paused_ = paused;
+  if (paused) CancelAll();
+}
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 //
 //   platform::WebInput input(engine, "#canvas");     // lives as long as the page
 //   input.SetFrame(frame);                            // whenever the canvas changes size
-//   input.CancelAll();                                // the tab was hidden
+//   input.SetPaused(true);                            // the tab was hidden: fingers let go
 #pragma once
 #include "platform/shared/finger_tracker.h"
 #include "platform/shared/portrait_frame.h"
@@ -26,6 +26,8 @@ class WebInput {
   // the browser reports positions.
   void SetFrame(const PortraitFrame& frame, double cssWidth, double cssHeight);
   void CancelAll();
+  // While paused (the game cannot be seen) held fingers are let go and presses are dropped.
+  void SetPaused(bool paused);
 
   // For the event callbacks.
   enum class Phase { Down, Move, Up, Cancel };
@@ -38,6 +40,7 @@ class WebInput {
   PortraitFrame frame_;
   double cssWidth_ = 1;
   double cssHeight_ = 1;
+  bool paused_ = false;
 };
 
 }  // namespace platform
