@@ -4,6 +4,8 @@
 // included), GET and HEAD only. A file it cannot read is refused, never the end of the server;
 // files are streamed, so their size does not matter. Connections that are slow to send their
 // request, or sit idle, are closed, so a crowd of them cannot use up the file descriptors.
+// Every file goes out with its validators (ETag, Last-Modified): a reload asks whether it
+// changed and gets a bodiless 304 when it did not.
 //
 //   node web/serve.mjs build-web/site [--host 127.0.0.1] [--port 0]
 //
@@ -21,6 +23,7 @@ const TYPES = {
   ".mjs": "text/javascript; charset=utf-8",
   ".wasm": "application/wasm",
   ".json": "application/json; charset=utf-8",
+  ".webmanifest": "application/manifest+json; charset=utf-8",
   ".png": "image/png",
   ".svg": "image/svg+xml",
   ".ico": "image/x-icon",
@@ -84,7 +87,7 @@ export function chooseEncoding(acceptEncoding, available) {
   return [null, ""];
 }
 
-// The regular file at `path`, open, with its size; null when there is none to serve: missing,
+// The regular file at `path`, open, with its size and time; null when there is none to serve: missing,
 // a folder, a FIFO or a device, or a link that leads out of `root` (a real path).
 // Throws when the file is there but cannot be opened.
 async function openInside(root, path) {
@@ -108,7 +111,7 @@ async function openInside(root, path) {
     await handle.close();
     return null;
   }
-  return { handle, size: info.size };
+  return { handle, size: info.size, modified: info.mtimeMs };
 }
 
 // The file a request gets: its plain form or the encoded copy the client accepts. Every copy
@@ -130,6 +133,23 @@ async function openForRequest(root, file, acceptEncoding) {
   const chosen = encoding ? copies.get(suffix) : plain;
   for (const other of [plain, ...copies.values()]) if (other !== chosen) await other.handle.close();
   return { ...chosen, encoding };
+}
+
+// One tag per copy sent: its size and time, and its encoding (each copy is its own body).
+export function entityTag({ size, modified, encoding }) {
+  return `"${size.toString(16)}-${Math.floor(modified).toString(16)}${encoding ? "-" + encoding : ""}"`;
+}
+
+// Whether a conditional request's copy is the one the client holds. If-None-Match decides when
+// sent (weak comparison, as for GET); If-Modified-Since only without it, to the second.
+export function isUnchanged(headers, tag, modified) {
+  const match = headers["if-none-match"];
+  if (match !== undefined) {
+    const strip = (t) => t.trim().replace(/^W\//, "");
+    return match.split(",").some((t) => t.trim() === "*" || strip(t) === tag);
+  }
+  const since = Date.parse(headers["if-modified-since"] ?? "");
+  return Number.isFinite(since) && Math.floor(modified / 1000) * 1000 <= since;
 }
 
 function answer(response, status, text) {
@@ -154,12 +174,23 @@ async function serve(root, request, response) {
     answer(response, 404, "not found\n");
     return;
   }
+  const tag = entityTag(found);
+  const validators = {
+    "Cache-Control": "no-cache",
+    ETag: tag,
+    "Last-Modified": new Date(found.modified).toUTCString(),
+    Vary: "Accept-Encoding",
+  };
+  if (isUnchanged(request.headers, tag, found.modified)) {
+    await found.handle.close();
+    response.writeHead(304, validators).end();
+    return;
+  }
   const headers = {
+    ...validators,
     "Content-Type": TYPES[extname(file)] || "application/octet-stream",
     "Content-Length": found.size,
-    "Cache-Control": "no-cache",
     "X-Content-Type-Options": "nosniff",
-    Vary: "Accept-Encoding",
   };
   if (found.encoding) headers["Content-Encoding"] = found.encoding;
   response.writeHead(200, headers);

@@ -61,21 +61,26 @@ export async function startReportServer() {
   return { url: `http://127.0.0.1:${port}`, reports, close: () => server.close() };
 }
 
+// The page server; `requests` lists every path asked for, so a test can tell what the network saw.
 export async function startSite(root) {
   let server;
   const port = await new Promise((resolve) => {
     server = startServer({ root, host: "127.0.0.1", port: 0 }, resolve);
   });
-  return { url: `http://127.0.0.1:${port}/`, close: () => server.close() };
+  const requests = [];
+  server.on("request", (request) => requests.push(request.url));
+  return { url: `http://127.0.0.1:${port}/`, requests, close: () => server.close() };
 }
 
 export async function launch() {
   return chromium.launch({ executablePath: findChromium(), args: CLOSED_NETWORK_FLAGS });
 }
 
-// A page of the game with its console watched; settings.json is answered with `settings`.
+// A page of the game with its console watched; settings.json is answered with `settings`
+// (null: the site's own). Service workers are blocked unless the options allow them: a page
+// they serve is out of the test's routes.
 export async function openGame(browser, siteUrl, settings, contextOptions = PHONE) {
-  const context = await browser.newContext(contextOptions);
+  const context = await browser.newContext({ serviceWorkers: "block", ...contextOptions });
   const page = await context.newPage();
   const errors = [];
   const lines = [];
@@ -84,9 +89,11 @@ export async function openGame(browser, siteUrl, settings, contextOptions = PHON
     if (message.type() === "error") errors.push(message.text());
   });
   page.on("pageerror", (error) => errors.push(error.message));
-  await page.route("**/settings.json", (route) =>
-    route.fulfill({ contentType: "application/json", body: JSON.stringify(settings) }),
-  );
+  if (settings !== null) {
+    await page.route("**/settings.json", (route) =>
+      route.fulfill({ contentType: "application/json", body: JSON.stringify(settings) }),
+    );
+  }
   const cdp = await context.newCDPSession(page);
   return { context, page, cdp, errors, lines };
 }

@@ -2,7 +2,7 @@
 // survives (files it cannot send, links out, bad options, a crowd of slow connections).
 import assert from "node:assert/strict";
 import { execFileSync, spawn, spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, symlinkSync, truncateSync, writeFileSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, symlinkSync, truncateSync, utimesSync, writeFileSync, rmSync } from "node:fs";
 import { request } from "node:http";
 import { connect } from "node:net";
 import { tmpdir } from "node:os";
@@ -83,6 +83,54 @@ test("each request gets the right file, type and encoding", async () => {
     assert.equal(response.headers.vary, "Accept-Encoding", what);
     assert.equal(response.body, c.body, what);
   }
+});
+
+test("every copy goes out with its validators, and a reload of an unchanged one gets a bodiless 304", async () => {
+  writeFileSync(join(folder, "tagged.js"), "one");
+  writeFileSync(join(folder, "tagged.js.br"), "one, in brotli");
+  const first = await get("/tagged.js", { headers: { "accept-encoding": "br" } });
+  const plain = await get("/tagged.js");
+  const tag = first.headers.etag;
+  const modified = first.headers["last-modified"];
+  assert.match(tag, /^"[^"]+"$/);
+  assert.notEqual(plain.headers.etag, tag, "the plain and the encoded copy are told apart");
+  const earlier = new Date(Date.parse(modified) - 10000).toUTCString();
+  const cases = [
+    { headers: { "if-none-match": tag }, status: 304 },
+    { headers: { "if-none-match": `W/${tag}` }, status: 304 },
+    { headers: { "if-none-match": `"other", ${tag}` }, status: 304 },
+    { headers: { "if-none-match": "*" }, status: 304 },
+    { headers: { "if-none-match": '"other"' }, status: 200 },
+    // The tag decides when both are sent.
+    { headers: { "if-none-match": '"other"', "if-modified-since": modified }, status: 200 },
+    { headers: { "if-modified-since": modified }, status: 304 },
+    { headers: { "if-modified-since": earlier }, status: 200 },
+    { headers: { "if-modified-since": "not a date" }, status: 200 },
+    { headers: { "if-none-match": tag }, method: "HEAD", status: 304 },
+    // Another copy than the one the tag names.
+    { headers: { "if-none-match": tag }, accept: "", status: 200 },
+  ];
+  for (const c of cases) {
+    const what = JSON.stringify(c);
+    const response = await get("/tagged.js", {
+      method: c.method,
+      headers: { "accept-encoding": c.accept ?? "br", ...c.headers },
+    });
+    assert.equal(response.status, c.status, what);
+    if (c.status === 304) {
+      assert.equal(response.body, "", what);
+      assert.equal(response.headers.etag, tag, what);
+      assert.equal(response.headers["cache-control"], "no-cache", what);
+    }
+  }
+  // A new file under the same name is sent whole again.
+  writeFileSync(join(folder, "tagged.js.br"), "two, in brotli");
+  const later = new Date(Date.parse(modified) + 5000);
+  utimesSync(join(folder, "tagged.js.br"), later, later);
+  const changed = await get("/tagged.js", { headers: { "accept-encoding": "br", "if-none-match": tag, "if-modified-since": modified } });
+  assert.equal(changed.status, 200);
+  assert.equal(changed.body, "two, in brotli");
+  assert.notEqual(changed.headers.etag, tag);
 });
 
 test("only GET and HEAD are served; HEAD has no body", async () => {
