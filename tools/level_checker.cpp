@@ -154,8 +154,18 @@ void LevelChecker::CheckCurve(std::vector<LevelReport>& reports) {
 
 std::string LevelChecker::LastBlockProblem(const LevelReport& r) {
   const Difficulty& d = r.difficulty;
-  if (d.solutions > LAST_BLOCK_SOLUTIONS) return "has " + std::to_string(d.solutions) + " solutions, too many";
+  if (d.solutions != LAST_BLOCK_SOLUTIONS) return "has " + std::to_string(d.solutions) + " solutions, not one";
+  if (d.decoys < LAST_BLOCK_DECOYS) return "leaves " + std::to_string(d.decoys) + " offered pieces over, too few";
   if (d.fewestPieces < LAST_BLOCK_PIECES) return "needs " + std::to_string(d.fewestPieces) + " pieces, too few";
+  const std::vector<BoardCell>& rocks = r.model.blocked;
+  if (static_cast<int>(rocks.size()) > LAST_BLOCK_ROCKS) return "has " + std::to_string(rocks.size()) + " rocks, too many";
+  for (std::size_t i = 0; i < rocks.size(); ++i) {
+    SolverLevel without = r.model;
+    without.blocked.erase(without.blocked.begin() + static_cast<long>(i));
+    if (LevelSolver::Solve(without).routes <= LAST_BLOCK_SOLUTIONS) {
+      return "its rock on " + CellsText({rocks[i]}) + " is not needed: the road stays the only one without it";
+    }
+  }
   if (!r.middleBase) return "has no middle base";
   if (!d.middleLure) return "its middle base lures no road away";
   if (r.yaw % 360 == 0 || d.bestYawTurns >= d.fewestTurns) return "its starting yaw costs no extra turns";
@@ -174,12 +184,20 @@ std::string LevelChecker::OfferedText(const SolverLevel& model) {
   return text;
 }
 
+std::string LevelChecker::CellsText(const std::vector<BoardCell>& cells) {
+  std::string text;
+  for (const BoardCell& c : cells) {
+    if (!text.empty()) text += ", ";
+    text += "(" + std::to_string(c.column) + "," + std::to_string(c.row) + ")";
+  }
+  return text;
+}
+
 std::string LevelChecker::SolutionText(const SolverLevel& model, const Solution& solution) {
   std::string text;
   for (const Placement& p : solution.placements) {
     if (!text.empty()) text += ", ";
-    text += model.pieces[static_cast<std::size_t>(p.piece)].name + " (" + std::to_string(p.cell.column) + "," +
-            std::to_string(p.cell.row) + ")" + TurnText(p.quarterTurns);
+    text += model.pieces[static_cast<std::size_t>(p.piece)].name + " " + CellsText({p.cell}) + TurnText(p.quarterTurns);
   }
   return text;
 }
@@ -199,26 +217,30 @@ std::string LevelChecker::Document(const std::vector<LevelReport>& reports) {
       "Score = pieces + turns / 2 + decoys + 2 when the short road fails + log2(tries) -\n"
       "log2(solutions). Pieces and turns are the work a level asks for, the least over all its\n"
       "solutions. Decoys are offered pieces that even the longest solution leaves over, and the short\n"
-      "road fails when no road of the fewest cells between the two bases can be laid: those are the\n"
-      "traps. Tries are the pieces a plain depth-first search lays, from the start base on, before it\n"
-      "reaches the end base: it takes the floating pieces in the order the player sees them, left to\n"
-      "right (a second copy of a shape only if the first is on the board), each as it lands, then\n"
-      "turned right, left, twice; they stand for the dead ends a player meets. Every further\n"
-      "solution halves the hunt. A solution is a road of cells the offered pieces can lay; which copy\n"
-      "of a shape fills a cell, and turns that keep the road's sides open, make no new one.\n"
+      "road fails when no road of the fewest cells between the two bases (round the rocks) can be\n"
+      "laid: those are the traps. Tries are the pieces a plain depth-first search lays, from the\n"
+      "start base on, before it reaches the end base: it takes the floating pieces in the order the\n"
+      "player sees them, left to right (a second copy of a shape only if the first is on the board),\n"
+      "each as it lands, then turned right, left, twice; they stand for the dead ends a player meets.\n"
+      "Every further solution halves the hunt. A solution is a road of cells the offered pieces can\n"
+      "lay; which copy of a shape fills a cell, and turns that keep the road's sides open, make no\n"
+      "new one.\n"
       "\n"
       "The curve: within each block of ten levels every level scores above the one before it; the\n"
       "first level of a block scores below the last of the block before, a breather, yet every level\n"
-      "scores above the level ten before it. Each level of the last block has at most " +
-      std::to_string(LAST_BLOCK_SOLUTIONS) + " solutions\n"
-      "and a road of at least " + std::to_string(LAST_BLOCK_PIECES) +
-      " pieces, a middle base that lures (a road can reach it, but the\n"
-      "solution leaves its cell alone) and a starting yaw at which the road costs more turns than had\n"
-      "the board been turned first. The open board sets the bounds: a road of six pieces has three\n"
-      "solutions at the fewest, and one of five with a single solution leaves no piece over.\n"
+      "scores above the level ten before it. Each level of the last block has exactly one solution,\n"
+      "at least " + std::to_string(LAST_BLOCK_DECOYS) + " offered pieces it leaves over, a road of at least " +
+      std::to_string(LAST_BLOCK_PIECES) + " pieces and at most " + std::to_string(LAST_BLOCK_ROCKS) +
+      " rocks,\n"
+      "each of which the one solution needs (without it another road opens); a middle base that\n"
+      "lures (a road can reach it, but the solution leaves its cell alone); and a starting yaw at\n"
+      "which the road costs more turns than had the board been turned first. On the open board a\n"
+      "long road with one solution leaves no piece over: the rocks make room for the decoys.\n"
       "\n"
       "- Cells are (column, row) of the board before the level turns it: column 0 lies at x = -4.5,\n"
       "  row 0 at z = -4.5, both growing by 3 per cell.\n"
+      "- Rocks stand on the cells in their row (the level file's \"blocked\" list) and turn with the\n"
+      "  board; no piece can lie there, so every road, and the plain search, goes round them.\n"
       "- Turns are counted from the way a piece lands when it is first touched, at the level's\n"
       "  starting world yaw: R one quarter turn right, L one left, RR two. The floating pieces stay\n"
       "  put while the board turns, so a world turn before a piece is picked up changes how it lands;\n"
@@ -226,13 +248,15 @@ std::string LevelChecker::Document(const std::vector<LevelReport>& reports) {
       "- Middle base: a lure when the pieces can reach it but the solution in the row passes none of\n"
       "  its cell.\n"
       "\n"
-      "| Level | World yaw | Middle base | Offered | Pieces | Turns | Solutions | Decoys | Short road | Tries "
-      "| Score | One solution |\n"
-      "|---:|---:|:---:|---|---:|---:|---:|---:|:---:|---:|---:|---|\n";
+      "| Level | World yaw | Middle base | Rocks | Rock cells | Offered | Pieces | Turns | Solutions | Decoys "
+      "| Short road | Tries | Score | One solution |\n"
+      "|---:|---:|:---:|---:|---|---|---:|---:|---:|---:|:---:|---:|---:|---|\n";
   for (const LevelReport& r : reports) {
     const Difficulty& d = r.difficulty;
     std::string middle = !r.middleBase ? "-" : d.middleLure ? "lure" : "yes";
+    const std::vector<BoardCell>& rocks = r.model.blocked;
     std::string row = "| " + std::to_string(r.level) + " | " + std::to_string(r.yaw) + " | " + middle + " | " +
+                      std::to_string(rocks.size()) + " | " + (rocks.empty() ? "-" : CellsText(rocks)) + " | " +
                       OfferedText(r.model) + " | ";
     if (d.tries > 0) {
       std::string turns = std::to_string(d.fewestTurns);

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/board/level_difficulty.h"
 #include "game/board/level_solver.h"
-#include "level_difficulty.h"
 #include "platform/headless/headless_driver.h"
 
 namespace tools {
@@ -38,10 +38,13 @@ class LevelChecker {
 
   static constexpr int BLOCK = 10;  // levels per block of the difficulty curve
   // What the last block asks of each level, beside a middle base that lures and a starting yaw
-  // that costs turns. On the open 4x4 board a road of six pieces has three solutions at the
-  // fewest, and a road of five with one solution leaves no piece over.
-  static constexpr int LAST_BLOCK_SOLUTIONS = 3;
+  // that costs turns: one solution, pieces left over, a long road, and few rocks, each of which
+  // the one solution needs. On the open 4x4 board a long road with one solution leaves no
+  // piece over: the rocks make room for the decoys.
+  static constexpr int LAST_BLOCK_SOLUTIONS = 1;
+  static constexpr int LAST_BLOCK_DECOYS = 2;
   static constexpr int LAST_BLOCK_PIECES = 5;
+  static constexpr int LAST_BLOCK_ROCKS = 6;
 
   LevelReport Check(int levelNum);
   // Every level, then the curve across them.
@@ -58,7 +61,8 @@ class LevelChecker {
   // levels 1, 2, ... in order.
   static void CheckCurve(std::vector<LevelReport>& reports);
   // Why a level of the last block falls short of what the last block asks; empty when it
-  // does not.
+  // does not. A rock the one solution does not need (the road stays the only one without it)
+  // is one too many.
   static std::string LastBlockProblem(const LevelReport& report);
 
   // The Markdown page of the checked levels: a short key and one table row per level.
@@ -66,6 +70,8 @@ class LevelChecker {
   // "2 Straight, 1 Corner" for the offered pieces, in a fixed order of shapes.
   static std::string OfferedText(const SolverLevel& model);
   // "Corner2 (1,0) R, Straight1 (1,1)": piece, cell (column,row), turns (R right, L left).
+  // "(1,2), (3,0)" for cells.
+  static std::string CellsText(const std::vector<BoardCell>& cells);
   static std::string SolutionText(const SolverLevel& model, const Solution& solution);
 
  private:

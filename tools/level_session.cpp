@@ -8,6 +8,7 @@
 
 #include "engine/services/preferences.h"
 #include "game/board/base_path.h"
+#include "game/board/board_rocks.h"
 #include "game/board/connector.h"
 #include "game/board/piece_kit.h"
 #include "game/board/route_search.h"
@@ -85,6 +86,12 @@ SolverLevel LevelSession::Model() const {
   const Data::Base& t = level_.endPoint;
   SolverLevel model{LevelSolver::FeedOf(s.x, s.y, s.rot), LevelSolver::FeedOf(t.x, t.y, t.rot), {}};
   for (const OfferedPiece& p : offered_) model.pieces.push_back({p.name, p.sides});
+  // The rocks where the scene shows them.
+  if (const BoardRocks* rocks = manager_->boardRocks.Get()) {
+    for (const engine::GameObject* rock : rocks->gameObject().Children()) {
+      model.blocked.push_back(LevelSolver::CellAt(rocks->transform().InverseTransformPoint(rock->transform().Position())));
+    }
+  }
   return model;
 }
 

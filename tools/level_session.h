@@ -66,7 +66,8 @@ class LevelSession {
   // another scene); nothing else may be asked then.
   bool Loaded() const { return static_cast<bool>(manager_); }
   const std::vector<OfferedPiece>& Offered() const { return offered_; }
-  // The level for the solver, with the pieces as they would land now.
+  // The level for the solver, with the pieces as they would land now and the rocks where
+  // they stand.
   SolverLevel Model() const;
 
   // A board cell's centre in the world, with the world turned as it is now.

@@ -9,6 +9,8 @@
 
 #include "game/board/piece_kit.h"
 #include "game/game_registry.h"
+#include "game/level/level_file.h"
+#include "support/solver_levels.h"
 
 namespace {
 
@@ -35,6 +37,14 @@ TEST(LevelCheckerFile, ReadsLevelFilesStrictly) {
       {"sound", LevelText(), ""},
       {"sound with a middle base and a black list", LevelText(START, middle + R"(, "blackList": ["Tee1", "Cross1"])"),
        ""},
+      {"rocks the road can go round", LevelText(START, R"(, "blocked": [{"column": 1, "row": 1}, {"column": 0, "row": 2}])"),
+       ""},
+      {"rocks that cut every road",
+       LevelText(START, R"(, "blocked": [{"column": 0, "row": 2}, {"column": 1, "row": 2}, {"column": 2, "row": 2},
+                                         {"column": 3, "row": 2}])"),
+       "No road joins the bases with the offered pieces."},
+      {"a rock spelt wrong", LevelText(START, R"(, "blocked": [{"col": 1, "row": 1}])"),
+       "The value of blocked[0].column is missing."},
       {"template names in any case", LevelText(R"({"name": "BASE-1", "rot": 0, "x": -1, "y": -2})"), ""},
       {"a disabled middle base is not built",
        LevelText(START, R"(, "middlePoint": {"enabled": false, "name": "nothing"})"), ""},
@@ -78,10 +88,11 @@ TEST(LevelCheckerText, NamesShapesCellsAndTurns) {
   EXPECT_EQ(LevelChecker::OfferedText(model), "1 Straight, 2 Corner, 1 Cross");
   Solution s{{{2, {1, 0}, -1}, {1, {1, 1}, 1}, {0, {1, 2}, 2}, {3, {1, 3}, 0}}, 4};
   EXPECT_EQ(LevelChecker::SolutionText(model, s), "Corner2 (1,0) L, Straight1 (1,1) R, Corner1 (1,2) RR, Cross1 (1,3)");
+  EXPECT_EQ(LevelChecker::CellsText({{0, 2}, {3, 1}}), "(0,2), (3,1)");
 }
 
-// Reports of sound levels whose scores are the given tenths (pieces and turns make the score),
-// each with everything the last block asks for.
+// Reports of sound levels whose scores are the given tenths (pieces, turns and decoys make the
+// score), each with everything the last block asks for.
 std::vector<LevelReport> CurveReports(const std::vector<int>& tenths) {
   std::vector<LevelReport> reports;
   for (std::size_t i = 0; i < tenths.size(); ++i) {
@@ -89,9 +100,10 @@ std::vector<LevelReport> CurveReports(const std::vector<int>& tenths) {
     r.level = static_cast<int>(i) + 1;
     r.yaw = 90;
     r.middleBase = true;
-    r.difficulty.fewestPieces = tenths[i] / 10 - 1;
+    r.difficulty.fewestPieces = tenths[i] / 10 - 1 - LevelChecker::LAST_BLOCK_DECOYS;
     r.difficulty.fewestTurns = 2 + 2 * (tenths[i] % 10) / 10;  // whole and half points only
     r.difficulty.solutions = 1;
+    r.difficulty.decoys = LevelChecker::LAST_BLOCK_DECOYS;
     r.difficulty.tries = 1;
     r.difficulty.bestYawTurns = 0;
     r.difficulty.middleLure = true;
@@ -100,12 +112,12 @@ std::vector<LevelReport> CurveReports(const std::vector<int>& tenths) {
   return reports;
 }
 
-// Blocks rising two points a level, each one point above the block before: 5, 7, .. 23, then
-// 6, 8, .. 24, then 7, 9, .. 25.
+// Blocks rising two points a level, each one point above the block before: 7, 9, .. 25, then
+// 8, 10, .. 26, then 9, 11, .. 27.
 std::vector<int> GoodCurve() {
   std::vector<int> tenths;
   for (int block = 0; block < 3; ++block) {
-    for (int i = 0; i < LevelChecker::BLOCK; ++i) tenths.push_back(10 * (5 + block + 2 * i));
+    for (int i = 0; i < LevelChecker::BLOCK; ++i) tenths.push_back(10 * (7 + block + 2 * i));
   }
   return tenths;
 }
@@ -118,11 +130,11 @@ TEST(LevelCheckerCurve, FailsEveryLevelThatBreaksIt) {
     std::string problem;
   };
   const Case cases[] = {
-      {"flat within a block", 4, 90, "scores 9.0, not above level 3's 9.0"},
-      {"falling within a block", 15, 110, "scores 11.0, not above level 14's 12.0"},
-      {"no breather", 11, 230, "scores 23.0, no breather after level 10's 23.0"},
-      {"a block opening below the level ten before", 21, 55, "scores 5.5, not above level 11's 6.0"},
-      {"a level not above the one ten before", 25, 135, "scores 13.5, not above level 15's 14.0"},
+      {"flat within a block", 4, 110, "scores 11.0, not above level 3's 11.0"},
+      {"falling within a block", 15, 130, "scores 13.0, not above level 14's 14.0"},
+      {"no breather", 11, 250, "scores 25.0, no breather after level 10's 25.0"},
+      {"a block opening below the level ten before", 21, 75, "scores 7.5, not above level 11's 8.0"},
+      {"a level not above the one ten before", 25, 155, "scores 15.5, not above level 15's 16.0"},
   };
   for (const Case& c : cases) {
     std::vector<int> tenths = GoodCurve();
@@ -145,7 +157,8 @@ TEST(LevelCheckerCurve, LevelsThatFailedEarlierKeepTheirProblem) {
   EXPECT_TRUE(reports[5].Ok()) << "an unmeasured neighbour is no yardstick: " << reports[5].problem;
 }
 
-TEST(LevelCheckerCurve, LastBlockAsksForFewSolutionsALureAndAYawThatCosts) {
+TEST(LevelCheckerCurve, LastBlockAsksForOneRoadDecoysFewNeededRocksALureAndAYawThatCosts) {
+  using namespace solver_levels;
   struct Case {
     const char* what;
     void (*change)(LevelReport&);
@@ -153,10 +166,15 @@ TEST(LevelCheckerCurve, LastBlockAsksForFewSolutionsALureAndAYawThatCosts) {
   };
   const Case cases[] = {
       {"as asked", [](LevelReport&) {}, ""},
-      {"too many solutions", [](LevelReport& r) { r.difficulty.solutions = LevelChecker::LAST_BLOCK_SOLUTIONS + 1; },
-       "has 4 solutions, too many"},
+      {"a second solution", [](LevelReport& r) { r.difficulty.solutions = 2; }, "has 2 solutions, not one"},
+      {"one decoy", [](LevelReport& r) { r.difficulty.decoys = 1; }, "leaves 1 offered pieces over, too few"},
       {"too short a road", [](LevelReport& r) { r.difficulty.fewestPieces = LevelChecker::LAST_BLOCK_PIECES - 1; },
        "needs 4 pieces, too few"},
+      {"too many rocks",
+       [](LevelReport& r) { r.model.blocked = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {2, 0}, {3, 0}, {3, 1}}; },
+       "has 7 rocks, too many"},
+      {"a rock the road does not need", [](LevelReport& r) { r.model.blocked.push_back({3, 3}); },
+       "its rock on (3,3) is not needed: the road stays the only one without it"},
       {"no middle base", [](LevelReport& r) { r.middleBase = false; }, "has no middle base"},
       {"a middle base that lures nobody", [](LevelReport& r) { r.difficulty.middleLure = false; },
        "its middle base lures no road away"},
@@ -166,6 +184,10 @@ TEST(LevelCheckerCurve, LastBlockAsksForFewSolutionsALureAndAYawThatCosts) {
   };
   for (const Case& c : cases) {
     LevelReport r = CurveReports({200})[0];
+    // Two straights and four corners from (1,0) to (1,3): three rocks leave one road, round
+    // through column 2, and each of them is needed for that.
+    r.model = ColumnLevel(Pieces({N | S, N | S, N | E, N | E, N | E, N | E}));
+    r.model.blocked = {{0, 1}, {1, 1}, {2, 3}};
     c.change(r);
     EXPECT_EQ(LevelChecker::LastBlockProblem(r), c.problem) << c.what;
   }
@@ -205,6 +227,24 @@ TEST_F(LevelCheckerLevels, DifficultyRisesThroughEachBlock) {
     }
   }
   EXPECT_GT(reports.back().difficulty.Tenths(), reports[LevelChecker::LEVEL_COUNT - 1 - LevelChecker::BLOCK].difficulty.Tenths());
+}
+
+// What the workshop will ask: the measure read off the record alone is the one the checker
+// reads off the real scene.
+TEST_F(LevelCheckerLevels, TheRecordsVerdictIsTheScenes) {
+  ResetGameStatics();
+  platform::HeadlessDriver driver;
+  for (const LevelReport& r : reports) {
+    SCOPED_TRACE("lv" + std::to_string(r.level));
+    const LevelFile file = LevelFile::Read(driver.engine().resources(), r.level);
+    const LevelDifficulty::Verdict verdict = LevelDifficulty::Judge(file.level);
+    ASSERT_EQ(verdict.problem, std::nullopt);
+    EXPECT_EQ(verdict.difficulty.Tenths(), r.difficulty.Tenths());
+    EXPECT_EQ(verdict.difficulty.tries, r.difficulty.tries);
+    EXPECT_EQ(verdict.difficulty.middleLure, r.difficulty.middleLure);
+    EXPECT_EQ(verdict.result.solution.placements.size(), r.result.solution.placements.size());
+  }
+  ResetGameStatics();
 }
 
 TEST_F(LevelCheckerLevels, DocsPageIsUpToDate) {

@@ -272,6 +272,34 @@ static engine::MeshPtr BuildRockMesh(std::uint32_t seed) {
   return b.Build("Rock");
 }
 
+static engine::MeshPtr BuildBoulderMesh(std::uint32_t seed) {
+  MeshBuilder b;
+  Prng rng(seed * 2654435761u + 77u);
+  const BlobStyle crowned{Palette::STONE, Palette::MOSS, 0.55f, 0.07f};
+  const BlobStyle bare{Palette::STONE_DARK, Palette::STONE, 0.7f, 0.08f};
+  // A patch of bare earth under it: the cell reads as taken from any side.
+  const std::vector<glm::vec3> patch = MeshBuilder::RegularRing(9, 1.3f, 0.02f, rng.Range(0.0f, 40.0f));
+  b.Polygon(patch, Palette::SOIL_DARK);
+  // The big stone sits a little sunk, so it grows out of the ground rather than rests on it.
+  const glm::vec3 radii(rng.Range(0.95f, 1.05f), rng.Range(0.9f, 1.0f), rng.Range(0.85f, 0.95f));
+  b.Blob({0, radii.y * 0.75f, 0}, radii, 0.18f, 0, rng, crowned);
+  // A second stone leans on it, and pebbles lie round its foot at irregular headings.
+  const float first = rng.Range(0.0f, glm::two_pi<float>());
+  const glm::vec3 lean = Heading(first, 0) * (radii.x * 0.8f);
+  b.Blob({lean.x, 0.4f, lean.z}, {0.55f, 0.5f, 0.5f}, 0.22f, 0, rng, crowned);
+  for (int i = 0; i < 4; ++i) {
+    const float heading = first + 1.3f + static_cast<float>(i) * 1.25f + rng.Range(-0.2f, 0.2f);
+    const float size = rng.Range(0.18f, 0.3f);
+    const glm::vec3 at = Heading(heading, 0) * (radii.x + size * 0.6f);
+    b.Blob({at.x, size * 0.4f, at.z}, {size, size * 0.75f, size * 0.9f}, 0.25f, 0, rng, bare);
+  }
+  for (int i = 0; i < 5; ++i) {
+    const glm::vec3 at = Heading(first + 0.6f + static_cast<float>(i) * 1.3f, 0) * (radii.x + 0.12f);
+    Tuft(b, rng, at, 0.28f, 0.1f, 0.035f);
+  }
+  return b.Build("Boulder");
+}
+
 static engine::MeshPtr BuildGrassRingMesh() {
   MeshBuilder b;
   Prng rng(53);
@@ -350,6 +378,7 @@ engine::MeshPtr LeafClusterMesh(std::uint32_t seed) { return MadeOncePer<BuildLe
 engine::MeshPtr LivingTreeMesh(std::uint32_t seed) { return MadeOncePer<BuildLivingTreeMesh>(seed); }
 engine::MeshPtr LargeTreeMesh() { return MadeOnce<BuildLargeTreeMesh>(); }
 engine::MeshPtr RockMesh(std::uint32_t seed) { return MadeOncePer<BuildRockMesh>(seed); }
+engine::MeshPtr BoulderMesh(std::uint32_t seed) { return MadeOncePer<BuildBoulderMesh>(seed); }
 engine::MeshPtr GrassRingMesh() { return MadeOnce<BuildGrassRingMesh>(); }
 engine::MeshPtr SideGrassMesh(std::uint32_t seed) { return MadeOncePer<BuildSideGrassMesh>(seed); }
 engine::MeshPtr CrystalMesh() { return MadeOnce<BuildCrystalMesh>(); }

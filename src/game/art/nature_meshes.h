@@ -43,6 +43,11 @@ engine::MeshPtr LargeTreeMesh();
 // A mossy rock at the +x/+z corner with a smaller stone beside it; under 0.5 tall. Kept in
 // one clump, so its contact shadow stays one small patch.
 engine::MeshPtr RockMesh(std::uint32_t seed);
+// A boulder that blocks a board cell, centred on the origin and standing on y = 0: a big
+// grey stone with a mossy crown, about 2.2 across and 1.7 tall, a second one leaning on it,
+// pebbles and grass at its foot, on a patch of bare earth 2.6 across. Far taller than a road
+// tile, so it reads as an obstacle at once.
+engine::MeshPtr BoulderMesh(std::uint32_t seed);
 // Tufts of grass and flowers on a ring around the origin, built for a uniform scale that
 // grows to GRASS_RING_FINAL_SCALE: at that scale the ring has a radius of about 9 (just
 // outside the board's corners) and its blades stand under a unit tall. At scale 1 it is a speck.

@@ -1,5 +1,6 @@
-// A level record as the solver sees it: the two bases' feeds and the pieces the level offers,
-// each with its open sides as it lands on the board at the level's starting world yaw. The
+// A level record as the solver sees it: the two bases' feeds, the rocks' cells and the pieces
+// the level offers, each with its open sides as it lands on the board at the level's starting
+// world yaw. The
 // floating pieces stand outside the turning world, so a world turned right lands them a
 // quarter left per turn.
 //

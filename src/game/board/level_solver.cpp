@@ -142,7 +142,8 @@ class CellRoutes {
   }
 
   SolverResult Run() {
-    if (level_.start.cell.OnBoard() && level_.end.cell.OnBoard()) Walk(level_.start.cell, level_.start.side);
+    const auto open = [&](BoardCell c) { return c.OnBoard() && !level_.Blocks(c); };
+    if (open(level_.start.cell) && open(level_.end.cell)) Walk(level_.start.cell, level_.start.side);
     result_.solvable = result_.routes > 0;
     if (!result_.solvable) result_.fewestTurns = 0;
     return result_;
@@ -161,7 +162,7 @@ class CellRoutes {
         if (out == level_.end.side) Weigh();
       } else {
         BoardCell next = LevelSolver::Step(cell, out);
-        if (next.OnBoard() && !visited_[next.column][next.row]) Walk(next, Opposite(out));
+        if (next.OnBoard() && !visited_[next.column][next.row] && !level_.Blocks(next)) Walk(next, Opposite(out));
       }
       route_.pop_back();
     }
@@ -222,6 +223,8 @@ bool BoardCell::OnBoard() const {
   return column >= 0 && column < LevelSolver::SIZE && row >= 0 && row < LevelSolver::SIZE;
 }
 
+bool SolverLevel::Blocks(BoardCell cell) const { return std::find(blocked.begin(), blocked.end(), cell) != blocked.end(); }
+
 glm::vec3 LevelSolver::CentreOf(BoardCell cell) {
   return {FIRST_CENTRE + PieceKit::CELL * static_cast<float>(cell.column), 0,
           FIRST_CENTRE + PieceKit::CELL * static_cast<float>(cell.row)};
@@ -243,6 +246,12 @@ BaseFeed LevelSolver::FeedOf(int x, int y, int rot) {
   glm::vec3 ahead = yaw * glm::vec3{0, 0, PieceKit::JOINT_DISTANCE};
   glm::vec3 centre = exit + ahead;
   return {CellAt(centre), SideTowards(exit - centre), CellAt(corner + yaw * PieceKit::BASE_PAD_CENTRE)};
+}
+
+std::vector<BoardCell> LevelSolver::CellsOf(const std::vector<Data::Cell>& cells) {
+  std::vector<BoardCell> board;
+  for (const Data::Cell& c : cells) board.push_back({c.column, c.row});
+  return board;
 }
 
 BoardCell LevelSolver::Step(BoardCell cell, unsigned side) {
@@ -275,7 +284,8 @@ struct Attempt {
 
 // Solves with the laid pieces of `keep` staying as they lie and every other piece free.
 Attempt SolveKeeping(const SolverLevel& level, const std::vector<LaidPiece>& laid, const std::vector<bool>& keep) {
-  SolverLevel rest{level.start, level.end, {}};
+  SolverLevel rest = level;
+  rest.pieces.clear();
   std::vector<FixedPiece> fixed;
   std::vector<bool> laidAndKept(level.pieces.size(), false);
   for (std::size_t i = 0; i < laid.size(); ++i) {

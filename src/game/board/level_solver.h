@@ -11,7 +11,8 @@
 // onto itself. What a yaw can change is how a floating piece lands on the board; the caller
 // folds that into each piece's `sides`.
 //
-// One piece per cell (pieces sharing a cell show the invalid marker). A middle base has a
+// One piece per cell (pieces sharing a cell show the invalid marker), and none on a cell a
+// rock blocks: a road goes round rocks. A middle base has a
 // single connector, so a road can end at it but never pass it: it cannot join start and end,
 // and the solver leaves it out.
 #pragma once
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
+
+#include "game/level/cell.h"
 
 struct BoardCell {
   int column = 0;
@@ -73,7 +76,9 @@ struct SolverLevel {
   BaseFeed start;
   BaseFeed end;
   std::vector<SolverPiece> pieces;
+  std::vector<BoardCell> blocked{};  // cells rocks stand on; left out, none
 
+  bool Blocks(BoardCell cell) const;
   bool operator==(const SolverLevel&) const = default;
 };
 
@@ -102,6 +107,8 @@ class LevelSolver {
   // solution; failing that, the first step of a fresh solution. Nothing when the board is
   // already solved or the level cannot be solved. Turns count from each piece's `sides`.
   static std::optional<Placement> NextStep(const SolverLevel& level, const std::vector<LaidPiece>& laid);
+  // The board cells of a level record's cells, such as its rocks.
+  static std::vector<BoardCell> CellsOf(const std::vector<Data::Cell>& cells);
   // The neighbouring cell through one side.
   static BoardCell Step(BoardCell cell, unsigned side);
   // A cell's centre in the board's own frame, at y = 0.

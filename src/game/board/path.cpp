@@ -110,6 +110,11 @@ void Path::SnapPosition() {
   const glm::vec3 snapped(SnapToGrid(p.x), 0, SnapToGrid(p.z));
   const engine::GameObject* board = gameObject().Parent();
   const glm::vec3 world = board ? board->transform().TransformPoint(snapped) : snapped;
+  // A rock's cell is as much off the board as the forest beyond it.
+  if (const BoardRocks* r = rocks.Get(); r && r->Covers(world)) {
+    Remove();
+    return;
+  }
   // On a board at a quarter turn the cell is a cell of the world grid too: store its exact
   // grid values rather than the rounding of the turn.
   const auto exact = [](float v) { return std::abs(v - SnapToGrid(v)) < CELL_TOLERANCE ? SnapToGrid(v) : v; };

@@ -1,6 +1,6 @@
 // One movable road piece. It floats beside the board until touched, is placed on the board,
 // follows the finger, snaps to the 4x4 grid on release (or flies home when dropped beyond
-// the board) and turns in place. It shows an invalid marker while its model overlaps
+// the board or on a rock) and turns in place. It shows an invalid marker while its model overlaps
 // another piece's model (told by the model's CollisionDetector).
 //
 //   path.Place(nodeWorldPaths, {0, 0, 0});   // lands on (-1.5, 0, -1.5)
@@ -22,6 +22,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "game/board/board_rocks.h"
 
 class Path : public engine::Component {
  public:
@@ -45,6 +46,8 @@ class Path : public engine::Component {
   engine::Ref<engine::GameObject> floatingTouch;
   // May be empty: arrows out of every open side, shown while a player holds the piece still.
   engine::Ref<engine::GameObject> openSidesView;
+  // May be empty (a board without rocks): the level's rocks; a drop on one sends the piece home.
+  engine::Ref<BoardRocks> rocks;
 
   void StartPopping();
   // True once the pop-in has started: before, the piece is invisible and cannot be picked up.

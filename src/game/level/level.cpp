@@ -15,6 +15,11 @@ void ReadRecord(const nlohmann::json& object, Base& base) {
   engine::ReadField(object, "y", base.y);
 }
 
+void ReadRecord(const nlohmann::json& object, Cell& cell) {
+  engine::ReadField(object, "column", cell.column);
+  engine::ReadField(object, "row", cell.row);
+}
+
 void ReadRecord(const nlohmann::json& object, Level& level) {
   engine::ReadField(object, "lv", level.lv);
   engine::ReadField(object, "rot", level.rot);
@@ -22,6 +27,7 @@ void ReadRecord(const nlohmann::json& object, Level& level) {
   engine::ReadField(object, "endPoint", level.endPoint);
   engine::ReadField(object, "middlePoint", level.middlePoint);
   engine::ReadField(object, "blackList", level.blackList);
+  engine::ReadField(object, "blocked", level.blocked);
 }
 
 namespace {
@@ -36,6 +42,8 @@ std::string BaseLine(const char* label, const Base& base) {
 bool Level::Hides(std::string_view pieceName) const {
   return std::find(blackList.begin(), blackList.end(), pieceName) != blackList.end();
 }
+
+bool Level::Blocks(Cell cell) const { return std::find(blocked.begin(), blocked.end(), cell) != blocked.end(); }
 
 std::string Level::Details() const {
   std::string text = "Level: " + std::to_string(lv) + "\n";

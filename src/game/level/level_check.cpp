@@ -25,6 +25,7 @@ struct Shape;
 struct FieldShape {
   const char* key;
   const Shape* shape;
+  bool required = false;  // most keys may be left out, keeping their defaults
 };
 struct Shape {
   Kind kind;
@@ -40,8 +41,13 @@ constexpr Shape TEXT_LIST{Kind::LIST, "a list of texts", {}, &TEXT};
 constexpr FieldShape BASE_FIELDS[] = {
     {"enabled", &BOOLEAN}, {"name", &TEXT}, {"rot", &INTEGER}, {"x", &INTEGER}, {"y", &INTEGER}};
 constexpr Shape BASE{Kind::RECORD, "an object", BASE_FIELDS};
-constexpr FieldShape LEVEL_FIELDS[] = {{"lv", &INTEGER},       {"rot", &INTEGER},         {"startPoint", &BASE},
-                                       {"endPoint", &BASE},    {"middlePoint", &BASE},    {"blackList", &TEXT_LIST}};
+// A rock's cell has no default: a rock left at (0, 0) by a typo would block the wrong cell.
+constexpr FieldShape CELL_FIELDS[] = {{"column", &INTEGER, true}, {"row", &INTEGER, true}};
+constexpr Shape CELL{Kind::RECORD, "an object", CELL_FIELDS};
+constexpr Shape CELL_LIST{Kind::LIST, "a list of cells", {}, &CELL};
+constexpr FieldShape LEVEL_FIELDS[] = {{"lv", &INTEGER},         {"rot", &INTEGER},      {"startPoint", &BASE},
+                                       {"endPoint", &BASE},      {"middlePoint", &BASE}, {"blackList", &TEXT_LIST},
+                                       {"blocked", &CELL_LIST}};
 constexpr Shape LEVEL{Kind::RECORD, "an object", LEVEL_FIELDS};
 
 bool FitsInteger(const nlohmann::json& value) {
@@ -86,8 +92,12 @@ std::optional<Problem> ShapeProblem(const nlohmann::json& value, const Shape& sh
       if (!value.is_object()) return wrongType;
       for (const FieldShape& field : shape.fields) {
         const auto found = value.find(field.key);
-        if (found == value.end()) continue;
-        if (auto problem = ShapeProblem(*found, *field.shape, Joined(where, field.key))) return problem;
+        const std::string path = Joined(where, field.key);
+        if (found == value.end()) {
+          if (field.required) return Problem{Reason::MISSING, {path}};
+          continue;
+        }
+        if (auto problem = ShapeProblem(*found, *field.shape, path)) return problem;
       }
       return std::nullopt;
   }
@@ -136,6 +146,26 @@ std::optional<Problem> BaseProblem(const BuiltBase& built) {
   return std::nullopt;
 }
 
+std::optional<Problem> RockProblem(const Data::Level& level, const std::vector<BuiltBase>& built) {
+  for (std::size_t i = 0; i < level.blocked.size(); ++i) {
+    const Data::Cell& rock = level.blocked[i];
+    const std::string key = "blocked[" + std::to_string(i) + "]";
+    if (rock.column < 0 || rock.column >= LevelSolver::SIZE) return Problem{Reason::OUT_OF_RANGE, {key + ".column"}};
+    if (rock.row < 0 || rock.row >= LevelSolver::SIZE) return Problem{Reason::OUT_OF_RANGE, {key + ".row"}};
+    if (std::find(level.blocked.begin(), level.blocked.begin() + static_cast<long>(i), rock) !=
+        level.blocked.begin() + static_cast<long>(i)) {
+      return Problem{Reason::ROCK_TWICE, {std::to_string(rock.column), std::to_string(rock.row)}};
+    }
+    for (const BuiltBase& base : built) {
+      const Data::Base& b = *base.base;
+      if (LevelSolver::FeedOf(b.x, b.y, b.rot).cell == BoardCell{rock.column, rock.row}) {
+        return Problem{Reason::ROCK_ON_FED_CELL, {base.label}};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Problem> LevelCheck::Read(std::string_view text, Data::Level& out) {
@@ -168,6 +198,7 @@ std::optional<Problem> LevelCheck::Check(const Data::Level& level) {
       }
     }
   }
+  if (auto problem = RockProblem(level, built)) return problem;
   const bool offersAPiece = std::any_of(std::begin(FloatingPieces::ALL), std::end(FloatingPieces::ALL),
                                         [&](const FloatingPieces::Piece& piece) { return !level.Hides(piece.name); });
   if (!offersAPiece) return Problem{Reason::NO_PIECE, {}};
@@ -194,6 +225,8 @@ const char* LevelCheck::Wording(Reason reason) {
       return "The level's text is not one JSON object.";
     case Reason::WRONG_TYPE:
       return "The value of {} must be {}.";
+    case Reason::MISSING:
+      return "The value of {} is missing.";
     case Reason::OUT_OF_RANGE:
       return "The value of {} is out of range.";
     case Reason::UNKNOWN_TEMPLATE:
@@ -208,6 +241,10 @@ const char* LevelCheck::Wording(Reason reason) {
       return "The {} base stands on the board.";
     case Reason::SHARED_PAD:
       return "The {} and {} bases stand on one pad.";
+    case Reason::ROCK_TWICE:
+      return "Two rocks stand on the cell in column {}, row {}.";
+    case Reason::ROCK_ON_FED_CELL:
+      return "A rock stands on the cell the {} base leads to.";
     case Reason::NO_PIECE:
       return "The level offers no piece.";
     case Reason::SOLVED_AT_START:

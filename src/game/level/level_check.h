@@ -9,9 +9,11 @@
 //
 // Read is the strict read of a level's text: one JSON object and nothing after it, no NUL
 // byte, every known key of its type. Unknown keys are ignored and missing keys keep their
-// defaults. Check judges a record, however it was made: yaws in quarter turns, base templates
-// it knows, each built base off the board and feeding a board cell, no two on one pad, a piece
-// offered, a road the offered pieces can lay, and not solved before the first move.
+// defaults, except that a rock names both its column and its row. Check judges a record,
+// however it was made: yaws in quarter turns, base templates it knows, each built base off the
+// board and feeding a board cell, no two on one pad, rocks on distinct board cells that no
+// base leads to, a piece offered, a road the offered pieces can lay round the rocks, and not
+// solved before the first move.
 //
 // Each Reason has one wording, a sentence for players, in level_check.cpp; a new rule adds a
 // Reason and its sentence there, and a new record field adds its shape to the strict read.
@@ -30,6 +32,7 @@ class LevelCheck {
     NUL_BYTE,            // the text holds a NUL byte
     NOT_ONE_OBJECT,      // not JSON, not an object, or text after it
     WRONG_TYPE,          // details: field, what it must be
+    MISSING,             // details: field
     OUT_OF_RANGE,        // details: field
     UNKNOWN_TEMPLATE,    // details: base, its name
     WORLD_YAW,           // details: degrees
@@ -37,6 +40,8 @@ class LevelCheck {
     BASE_FEEDS_NO_CELL,  // details: base
     BASE_ON_BOARD,       // details: base
     SHARED_PAD,          // details: base, other base
+    ROCK_TWICE,          // details: column, row
+    ROCK_ON_FED_CELL,    // details: base
     NO_PIECE,
     SOLVED_AT_START,
     NO_ROAD,

@@ -32,7 +32,7 @@ void FingerGestures::Down(PlayState& m, touch::Finger& finger) {
     return;
   }
   if (Path* previous = m.selectedPath.Get()) previous->HideOpenSides();
-  if (piece->floating) piece->Place(m.nodeWorldPaths.Get(), {0, 0, 0});
+  if (piece->floating) piece->Place(m.nodeWorldPaths.Get(), m.LandingPoint());
   m.draggingFinger = finger.index;
   m.holdAnchor = finger.screenPosition;
   m.holdSince = m.engine().clock().time;

@@ -73,6 +73,7 @@ HintGuide::Board HintGuide::ReadBoard() const {
   Board board;
   board.level.start = LevelSolver::FeedOf(file.startPoint.x, file.startPoint.y, file.startPoint.rot);
   board.level.end = LevelSolver::FeedOf(file.endPoint.x, file.endPoint.y, file.endPoint.rot);
+  board.level.blocked = LevelSolver::CellsOf(file.blocked);
   const engine::Transform& world = m.world->transform();
   for (const engine::GameObject* node : {m.nodeFloatingPaths.Get(), m.nodeWorldPaths.Get()}) {
     for (engine::GameObject* child : node->Children()) {

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_components.h"
+#include "game/board/board_rocks.h"
 #include "game/board/character.h"
 #include "game/play/play_state.h"
 #include "game/theme/theme_manager.h"
@@ -30,6 +31,7 @@ bool LevelLoading::Build(PlayState& m) {
       if (level.Hides(child->name)) child->SetActive(false);
     }
   }
+  if (BoardRocks* rocks = m.boardRocks.Get()) rocks->Place(LevelSolver::CellsOf(level.blocked));
   m.themeManager->GenerateTheme(m.startPoint->transform().Position());
   return true;
 }

@@ -1,5 +1,5 @@
 // Builds a level scene's level from the level file its builder read: the bases, the
-// character's start, the caption, the world's starting yaw and the hidden pieces.
+// character's start, the caption, the world's starting yaw, the hidden pieces and the rocks.
 //
 //   if (!LevelLoading::Build(manager)) return;   // logged why, left for the level selector
 //

@@ -1,6 +1,7 @@
 #include "game/play/play_state.h"
 
 #include "engine/scene/set_active.h"
+#include "game/board/board_rocks.h"
 #include "game/board/character.h"
 #include "game/board/path.h"
 #include "game/play/game_camera.h"
@@ -22,4 +23,9 @@ void PlayState::SwitchToPathMode(Path& path) {
   gameCamera->controlEnabled = false;
   engine::SetActive(guiPathMode, true);
   engine::SetActive(guiWorldMode, false);
+}
+
+glm::vec3 PlayState::LandingPoint() const {
+  if (const BoardRocks* rocks = boardRocks.Get()) return rocks->LandingPoint();
+  return {0, 0, 0};  // snaps to the landing cell
 }

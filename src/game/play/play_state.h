@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
@@ -29,6 +30,7 @@ class GameObject;
 class SpriteRenderer;
 class Text;
 }  // namespace engine
+class BoardRocks;
 class Character;
 class Fader;
 class GameCamera;
@@ -62,6 +64,7 @@ class PlayState : public engine::Component {
   engine::Ref<engine::GameObject> nodeFloatingPaths;  // one piece per direct child
   engine::Ref<engine::GameObject> nodeWorldPaths;
   engine::Ref<engine::GameObject> nodeWorldBases;
+  engine::Ref<BoardRocks> boardRocks;  // in the world; the level loading places the level's rocks
   engine::Template templateBase1;
   engine::Template templateBase2;
   engine::Template templateBase3;
@@ -83,6 +86,10 @@ class PlayState : public engine::Component {
 
   void SwitchToWorldMode();
   void SwitchToPathMode(Path& path);
+  // Where a touched floating piece lands, in the world: the cell the board's centre snaps to,
+  // or the free cell nearest it when a rock stands there (BoardRocks::LandingPoint). Every way
+  // of picking up a floating piece, touch or key, lands it here.
+  glm::vec3 LandingPoint() const;
 
  protected:
   friend struct LevelLoading;

@@ -17,6 +17,7 @@
 #include "game/art/mesh_builder.h"
 #include "game/art/palette.h"
 #include "game/art/ui_sprites.h"
+#include "game/board/board_rocks.h"
 #include "game/board/character.h"
 #include "game/board/character_kit.h"
 #include "game/board/floating_pieces.h"
@@ -37,6 +38,7 @@
 #include "game/scenes/level_theme_content.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/slide_out_panel.h"
+#include "game/theme/forest_kit.h"
 #include "game/theme/theme_manager.h"
 
 namespace {
@@ -138,7 +140,7 @@ GameObject& BuildTutorialPath(Scene& s, GameObject& world) {
   return o;
 }
 
-void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const Data::Level& level) {
+void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const Data::Level& level, BoardRocks& rocks) {
   const int offered = static_cast<int>(std::count_if(std::begin(FloatingPieces::ALL), std::end(FloatingPieces::ALL),
                                                      [&](const auto& piece) { return !level.Hides(piece.name); }));
   int slot = 0;
@@ -147,6 +149,7 @@ void BuildFloatingPieces(Scene& s, GameObject& node, LevelKit& kit, const Data::
     GameObject& o = s.Instantiate(kit.Shape(piece.openSides), &node, home, engine::Yaw(0));
     o.name = piece.name;
     o.transform().localScale = glm::vec3(Layout::FLOATING_SCALE);
+    o.GetComponent<Path>()->rocks = &rocks;
     // An orthographic view shows a sphere as a circle of its radius, whatever the angle.
     if (engine::GameObject* touch = o.GetComponent<Path>()->floatingTouch.Get()) {
       touch->GetComponent<engine::SphereCollider>()->radius = Layout::FLOATING_TOUCH_DIAMETER / 2 / Layout::FLOATING_SCALE;
@@ -312,6 +315,8 @@ void LevelScene::Build(Scene& s) {
   GameObject& world = ScenePart::Child(s, board, WORLD);
   GameObject& worldPaths = ScenePart::Child(s, world, WORLD_PATHS);
   GameObject& worldBases = ScenePart::Child(s, world, WORLD_BASES);
+  auto& rocks = ScenePart::Child(s, world, WORLD_ROCKS).AddComponent<BoardRocks>();
+  rocks.templateRock = ForestKit().boulder;
   world.AddComponent<World>().nodePaths = &worldPaths;
   BuildGround(s, world);
   manager.symbols = BuildSymbols(s, world);
@@ -320,11 +325,12 @@ void LevelScene::Build(Scene& s) {
   character.name = CHARACTER;
   // Beside the world, not in it: the floating pieces keep their places while the board turns.
   GameObject& floating = ScenePart::Child(s, board, FLOATING_PATHS);
-  BuildFloatingPieces(s, floating, kit, file.level);
+  BuildFloatingPieces(s, floating, kit, file.level, rocks);
 
   auto& theme = s.CreateObject(THEME_MANAGER).AddComponent<ThemeManager>();
   theme.character = character.GetComponent<Character>();
   theme.symbols = manager.symbols;
+  theme.rocks = &rocks;
   LevelThemeContent::BuildWorld(s, board, world, theme);
   const Interface ui = BuildInterface(s, &manager, &hints, theme);
   auto& back = controller.AddComponent<LevelBack>();
@@ -345,6 +351,7 @@ void LevelScene::Build(Scene& s) {
   manager.nodeFloatingPaths = &floating;
   manager.nodeWorldPaths = &worldPaths;
   manager.nodeWorldBases = &worldBases;
+  manager.boardRocks = &rocks;
   manager.templateBase1 = kit.base[0];
   manager.templateBase2 = kit.base[1];
   manager.templateBase3 = kit.base[2];

@@ -29,6 +29,7 @@ struct LevelScene {
   static constexpr const char* WORLD = "World";
   static constexpr const char* WORLD_PATHS = "WorldPaths";
   static constexpr const char* WORLD_BASES = "WorldBases";
+  static constexpr const char* WORLD_ROCKS = "WorldRocks";
   static constexpr const char* FLOATING_PATHS = "FloatingPaths";
   static constexpr const char* CHARACTER = "Character";
   static constexpr const char* TUTORIAL_PATH = "TutorialPath";

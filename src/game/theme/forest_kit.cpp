@@ -6,6 +6,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/view/render_components.h"
+#include "game/art/board_meshes.h"
 #include "game/art/nature_meshes.h"
 #include "game/theme/ground_rise.h"
 #include "game/theme/tree.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr std::uint32_t DEAD_SEEDS[ForestKit::VARIANTS] = {1, 4, 9, 13};
 constexpr std::uint32_t LIVING_SEEDS[ForestKit::VARIANTS] = {2, 3, 6, 8};
 constexpr std::uint32_t ROCK_SEEDS[ForestKit::VARIANTS] = {3, 4, 7, 9};
+constexpr std::uint32_t BOULDER_SEEDS[ForestKit::VARIANTS] = {1, 2, 5, 6};
 
 engine::MeshRenderer& AddMesh(engine::GameObject& o, engine::MeshPtr mesh) {
   auto& renderer = o.AddComponent<engine::MeshRenderer>();
@@ -43,6 +45,7 @@ const ForestKit::Shapes& ForestKit::AllShapes() {
       all.living.push_back(withLeaves(art::LivingTreeMesh(LIVING_SEEDS[i]), art::LivingTreeLeafSpots(LIVING_SEEDS[i]),
                                       LIVING_SEEDS[i] * 37u));
       all.rocks.push_back({art::RockMesh(ROCK_SEEDS[i]), {}, {}});
+      all.boulders.push_back({art::BoulderMesh(BOULDER_SEEDS[i]), {}, {}});
     }
     return all;
   }();
@@ -52,14 +55,16 @@ const ForestKit::Shapes& ForestKit::AllShapes() {
 ForestKit::ForestKit()
     : deadTree(Cycle("DeadTree", AllShapes().dead, true)),
       livingTree(Cycle("Tree", AllShapes().living, true)),
-      rock(Cycle("Rock", AllShapes().rocks, false)) {}
+      rock(Cycle("Rock", AllShapes().rocks, false)),
+      boulder(Cycle("Boulder", AllShapes().boulders, false, art::BoardArt::GROUND_TOP)) {}
 
-engine::Template ForestKit::Cycle(const char* name, const std::vector<Shape>& shapes, bool isTree) {
+engine::Template ForestKit::Cycle(const char* name, const std::vector<Shape>& shapes, bool isTree, float ground) {
   auto next = std::make_shared<std::size_t>(0);
-  return {name, [name = std::string(name), next, &shapes, isTree](engine::Scene& s) -> engine::GameObject& {
+  return {name, [name = std::string(name), next, &shapes, isTree, ground](engine::Scene& s) -> engine::GameObject& {
             const Shape& shape = shapes[(*next)++ % shapes.size()];
             engine::GameObject& root = s.CreateObject(name);
             engine::GameObject& model = s.CreateObject("Model", &root);
+            model.transform().localPosition.y = ground;
             AddMesh(model, shape.mesh).castsShadow = true;
             if (!isTree) return root;
             model.AddComponent<GroundRise>();

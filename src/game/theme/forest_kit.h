@@ -1,5 +1,5 @@
 // Templates of the forest's decorations: dead trees that grow and come into leaf, living
-// trees with blossoms that open, and rocks. Each template cycles through a few shapes, so
+// trees with blossoms that open, rocks, and the boulders that block board cells. Each template cycles through a few shapes, so
 // copies differ while every scene load sees the same sequence.
 //
 //   ForestKit kit;                     // fresh templates; the meshes are built once per process
@@ -27,6 +27,8 @@ struct ForestKit {
   engine::Template deadTree;
   engine::Template livingTree;
   engine::Template rock;
+  // Stands on the board's ground when its root is at a cell centre at y = 0.
+  engine::Template boulder;
 
  private:
   struct Shape {
@@ -35,8 +37,8 @@ struct ForestKit {
     std::vector<engine::MeshPtr> leafMeshes;
   };
   struct Shapes {
-    std::vector<Shape> dead, living, rocks;
+    std::vector<Shape> dead, living, rocks, boulders;
   };
   static const Shapes& AllShapes();
-  static engine::Template Cycle(const char* name, const std::vector<Shape>& shapes, bool isTree);
+  static engine::Template Cycle(const char* name, const std::vector<Shape>& shapes, bool isTree, float ground = 0);
 };

@@ -155,7 +155,7 @@ void ForestLayout::Fit(engine::GameObject& decoration, glm::vec3 cell) const {
   glm::vec3 spot;  // where the model's anchor goes, world
   float scale;
   float lift = art::ForestFloorArt::TOP;  // world height of the model's ground
-  if (std::abs(cell.x) < BOARD_HALF && std::abs(cell.z) < BOARD_HALF) {
+  if (OnBoard(cell)) {
     scale = height > 0 ? std::min(1.0f, BOARD_TUFT_HEIGHT / height) : 1;
     spot = cell + turn * anchor;
     lift = BOARD_GROUND;

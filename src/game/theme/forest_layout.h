@@ -12,6 +12,7 @@
 //   const ForestLayout layout = ForestLayout::ForScene(scene);   // after the bases are placed
 //   layout.Fit(decoration, {x, 0, z});
 #pragma once
+#include <cmath>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -50,6 +51,8 @@ class ForestLayout {
   static ForestLayout ForScene(const engine::Scene& scene);
 
   void Fit(engine::GameObject& decoration, glm::vec3 cell) const;
+  // Whether a forest cell's centre is one of the board's 4 x 4 cells.
+  static bool OnBoard(glm::vec3 cell) { return std::abs(cell.x) < BOARD_HALF && std::abs(cell.z) < BOARD_HALF; }
   // How tall something standing at `spot` may be.
   float HeightAllowed(glm::vec2 spot) const;
 

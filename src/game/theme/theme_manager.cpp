@@ -59,21 +59,36 @@ void ThemeManager::GenerateThemeForest() {
   }
   if (engine::Camera* camera = engine::Camera::Main(gameObject().scene())) camera->backgroundColor = *background;
   const ForestLayout layout = ForestLayout::ForScene(gameObject().scene());
+  // Every cell's decoration is made, with its draws, as in a level without rocks; one that may
+  // not stay goes at once. So a rock changes no other cell's decoration.
   for (float x = -GRID_EDGE; x <= GRID_EDGE; x += CELL) {
     for (float z = -GRID_EDGE; z <= GRID_EDGE; z += CELL) {
-      engine::GameObject& decoration = PlaceDecoration(x, z);
-      layout.Fit(decoration, {x, 0, z});
+      const glm::vec3 cell{x, 0, z};
+      const Decoration decoration = PlaceDecoration(x, z);
+      if (Keeps(decoration, cell)) {
+        layout.Fit(decoration.object, cell);
+      } else {
+        gameObject().scene().Destroy(decoration.object);
+      }
     }
   }
 }
 
+bool ThemeManager::Keeps(const Decoration& decoration, glm::vec3 cell) const {
+  const BoardRocks* r = rocks.Get();
+  if (!r || r->Cells().empty()) return true;
+  return !r->Covers(cell) && !(decoration.stone && ForestLayout::OnBoard(cell));
+}
+
 // The draws come in this order for every cell: r, the quarter turns, h, the second h.
-engine::GameObject& ThemeManager::PlaceDecoration(float x, float z) {
+ThemeManager::Decoration ThemeManager::PlaceDecoration(float x, float z) {
   engine::Random& random = engine().random();
   engine::Scene& scene = gameObject().scene();
   const glm::vec3 position{x, 0, z};
   const int r = random.Range(0, 100);
-  if (r < LIVING_TREE_FROM) return scene.Instantiate(templateRock, nodeEnvironment.Get(), position, glm::quat(1, 0, 0, 0));
+  if (r < LIVING_TREE_FROM) {
+    return {scene.Instantiate(templateRock, nodeEnvironment.Get(), position, glm::quat(1, 0, 0, 0)), true};
+  }
 
   const glm::quat rotation = engine::Yaw(90.0f * static_cast<float>(random.Range(0, 4)));
   float h = random.Range(HEIGHT_MIN, HEIGHT_MAX);
@@ -87,7 +102,7 @@ engine::GameObject& ThemeManager::PlaceDecoration(float x, float z) {
   if (dead) {
     if (Tree* tree = copy.GetComponent<Tree>()) tree->Growing();
   }
-  return copy;
+  return {copy, false};
 }
 
 // --- Fog and symbols ---

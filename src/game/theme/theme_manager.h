@@ -27,6 +27,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/view/render_components.h"
 #include "flocking/flock_controller.h"
+#include "game/board/board_rocks.h"
 #include "game/board/character.h"
 #include "game/board/waypoint.h"
 #include "game/effects/fader.h"
@@ -66,6 +67,9 @@ class ThemeManager : public engine::Component {
   std::vector<engine::Ref<engine::SpriteRenderer>> symbols;
   engine::Ref<engine::GameObject> largeTree;  // inactive until the celebration
   engine::Ref<flocking::FlockController> flock;
+  // May be empty: the level's rocks. No decoration shares a rock's cell, and in a level with
+  // rocks no decorative stone stands on the board, so only obstacles look like obstacles.
+  engine::Ref<BoardRocks> rocks;
 
   void GenerateTheme(glm::vec3 startPosition);
   void GenerateThemeForest();
@@ -110,7 +114,14 @@ class ThemeManager : public engine::Component {
   static constexpr float SYMBOL_ALPHA = 80;  // of 255
   static constexpr float SYMBOL_FADE_TIME = 1;
 
-  engine::GameObject& PlaceDecoration(float x, float z);
+  struct Decoration {
+    engine::GameObject& object;
+    bool stone;
+  };
+  Decoration PlaceDecoration(float x, float z);
+  // Whether the decoration made for a cell stays: not on a rock's cell, and no stone on the
+  // board of a level with rocks.
+  bool Keeps(const Decoration& decoration, glm::vec3 cell) const;
   // A scene without its four fog bands (a test's, say) has no fog to move.
   bool HasFog() const;
   void InitFog();

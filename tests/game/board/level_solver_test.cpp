@@ -71,6 +71,7 @@ void ExpectRoad(const SolverLevel& level, const SolverResult& r) {
     const auto& p = placements[i];
     EXPECT_TRUE(used.insert(p.piece).second) << "piece used twice";
     EXPECT_EQ(p.cell, cell) << "gap before step " << i;
+    EXPECT_FALSE(level.Blocks(p.cell)) << "a piece on a rock at step " << i;
     unsigned open = PieceKit::TurnedSides(level.pieces[p.piece].sides, p.quarterTurns);
     EXPECT_TRUE(open & in) << "closed towards the road at step " << i;
     turns += std::abs(p.quarterTurns);
@@ -221,6 +222,7 @@ struct BruteForce {
         BoardCell cell{column, row};
         bool taken = false;
         for (const auto& l : laid) taken = taken || l.cell == cell;
+        for (const BoardCell& rock : level.blocked) taken = taken || rock == cell;
         if (taken) continue;
         for (int q : {0, 1, 2, -1}) {
           laid.push_back({cell, PieceKit::TurnedSides(level.pieces[piece].sides, q)});
@@ -285,6 +287,84 @@ TEST(LevelSolverSolve, AgreesWithEveryWayOfLayingThreePieces) {
     EXPECT_EQ(r.fewestTurns, reference.fewestTurns);
   }
   EXPECT_GE(solvedLevels, 4) << "the sample must hold solvable levels";
+}
+
+TEST(LevelSolverSolve, AgreesWithEveryWayOfLayingThreePiecesRoundRocks) {
+  std::mt19937 rng(11);
+  const unsigned shapes[] = {PieceKit::STRAIGHT, PieceKit::CORNER, PieceKit::TEE};
+  int solvedLevels = 0, rockedLevels = 0;
+  for (int round = 0; round < 40; ++round) {
+    // Bases on one edge or two edges that meet, so that three pieces often reach.
+    const int edge = static_cast<int>(rng() % 4);
+    SolverLevel level{EdgeFeed(edge, rng() % 4), EdgeFeed((edge + rng() % 2) % 4, rng() % 4), {}};
+    for (int i = 0; i < 3; ++i) {
+      unsigned sides = PieceKit::TurnedSides(shapes[rng() % 3], static_cast<int>(rng() % 4));
+      level.pieces.push_back({"P" + std::to_string(i), sides});
+    }
+    // One to three rocks round the bases' cells, where short roads run, but not on them.
+    for (int k = static_cast<int>(rng() % 3) + 1; k > 0; --k) {
+      const BoardCell near = rng() % 2 ? level.start.cell : level.end.cell;
+      const BoardCell rock{near.column + static_cast<int>(rng() % 3) - 1, near.row + static_cast<int>(rng() % 3) - 1};
+      if (rock.OnBoard() && rock != level.start.cell && rock != level.end.cell) level.blocked.push_back(rock);
+    }
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (level.start.cell == level.end.cell && level.start.side == level.end.side) continue;
+    BruteForce reference(level);
+    reference.Lay(0, 0);
+    SolverLevel open = level;
+    open.blocked.clear();
+    BruteForce unblocked(open);
+    unblocked.Lay(0, 0);
+    if (reference.solvable != unblocked.solvable || reference.fewestTurns != unblocked.fewestTurns) ++rockedLevels;
+    SolverResult r = LevelSolver::Solve(level);
+    ASSERT_EQ(r.solvable, reference.solvable);
+    if (!r.solvable) continue;
+    ++solvedLevels;
+    ExpectRoad(level, r);
+    EXPECT_EQ(r.fewestPieces, reference.fewestPieces);
+    EXPECT_EQ(r.fewestTurns, reference.fewestTurns);
+  }
+  EXPECT_GE(solvedLevels, 5) << "the sample must hold solvable levels";
+  EXPECT_GE(rockedLevels, 2) << "and levels whose rocks change the answer";
+}
+
+TEST(LevelSolverSolve, RocksLeaveOneRoadOrNone) {
+  // The column level with two straights and four corners: a rock on (1,1) sends the road
+  // round it, through column 0 or column 2, back into column 1 on row 2 or row 3: four
+  // roads of six pieces.
+  SolverLevel level = ColumnLevel(Pieces({N | S, N | S, N | E, N | E, N | E, N | E}));
+  level.blocked = {{1, 1}};
+  SolverResult four = LevelSolver::Solve(level);
+  ExpectRoad(level, four);
+  EXPECT_EQ(four.routes, 4);
+  EXPECT_EQ(four.fewestPieces, 6);
+
+  level.blocked.push_back({0, 1});
+  level.blocked.push_back({2, 3});
+  SolverResult one = LevelSolver::Solve(level);
+  ExpectRoad(level, one);
+  EXPECT_EQ(one.routes, 1);
+  EXPECT_EQ(one.solution.placements[1].cell, (BoardCell{2, 0})) << "round through column 2";
+
+  level.blocked.push_back({2, 1});
+  EXPECT_FALSE(LevelSolver::Solve(level).solvable);
+  level.blocked = {{1, 0}};
+  EXPECT_FALSE(LevelSolver::Solve(level).solvable) << "a rock on the start's own cell";
+}
+
+TEST(LevelSolverNextStep, NeverPointsAtARock) {
+  // Four straights lie ready in column 1 but a rock stands on (1,2): the hint cannot finish
+  // the column, and with corners it leads round the rock instead.
+  SolverLevel level = ColumnLevel(Pieces({N | S, N | S, N | E, N | E, N | E, N | E}));
+  level.blocked = {{1, 2}, {0, 1}, {0, 2}};
+  const std::vector<LaidPiece> laid = {{0, {1, 0}}, {1, {1, 1}}};
+  const std::optional<Placement> step = LevelSolver::NextStep(level, laid);
+  ASSERT_TRUE(step);
+  EXPECT_FALSE(level.Blocks(step->cell));
+  for (const Placement& p : LevelSolver::Solve(level).solution.placements) EXPECT_FALSE(level.Blocks(p.cell));
+  level.blocked.push_back({2, 1});
+  level.blocked.push_back({2, 2});
+  EXPECT_FALSE(LevelSolver::NextStep(level, laid)) << "no road is left: no hint";
 }
 
 // The column level needs a straight on each of (1,0) .. (1,3), run north-south.

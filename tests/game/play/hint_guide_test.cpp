@@ -54,6 +54,7 @@ TEST_F(HintFixture, FollowingTheGhostsSolvesEveryLevel) {
       bool solved = false;
       while (!solved && steps < 12) {
         ASSERT_TRUE(hints.ShowHint()) << "step " << steps;
+        ASSERT_FALSE(session.manager().boardRocks->Blocks(GhostCell(session, hints))) << "a ghost on a rock";
         FollowHint(session, hints);
         solved = session.RunWinCheck();
         ++steps;

@@ -72,7 +72,13 @@ TEST(ForestLayout, NoDecorationReachesARoadOrABaseInAnyLevel) {
     }
     ASSERT_FALSE(pads.empty());
     const auto& decorations = theme.nodeEnvironment->Children();
-    ASSERT_EQ(decorations.size(), 36u);
+    // A rock's cell stays bare, and so does a board cell whose draw was a stone (BoardRocks' tests).
+    const std::size_t rocks = h.Manager().levelFile.level.blocked.size();
+    if (rocks == 0) {
+      ASSERT_EQ(decorations.size(), 36u);
+    } else {
+      ASSERT_LE(decorations.size(), 36u - rocks);
+    }
     for (const GameObject* decoration : decorations) {
       const glm::vec3 cell = decoration->transform().Position();
       ASSERT_EQ(cell.y, 0) << "risen";

@@ -8,6 +8,7 @@
 namespace Data {
 
 void ReadRecord(const nlohmann::json& object, Base& base);
+void ReadRecord(const nlohmann::json& object, Cell& cell);
 void ReadRecord(const nlohmann::json& object, Level& level);
 
 }  // namespace Data

@@ -1,13 +1,12 @@
-#include "level_difficulty.h"
+#include "game/board/level_difficulty.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
+#include <deque>
 
+#include "game/board/level_model.h"
 #include "game/board/piece_kit.h"
-
-namespace tools {
 
 namespace {
 
@@ -15,11 +14,16 @@ constexpr std::array<unsigned, 4> SIDES = {PieceKit::NORTH, PieceKit::EAST, Piec
 
 class PlainSearch {
  public:
-  explicit PlainSearch(const SolverLevel& level) : level_(level), used_(level.pieces.size(), false) {}
+  explicit PlainSearch(const SolverLevel& level) : level_(level), used_(level.pieces.size(), false) {
+    for (BoardCell rock : level.blocked) {
+      if (rock.OnBoard()) taken_[rock.column][rock.row] = true;
+    }
+  }
 
   long Run() {
-    if (!level_.start.cell.OnBoard() || !level_.end.cell.OnBoard()) return 0;
-    for (limit_ = LevelDifficulty::ShortestRoad(level_); limit_ <= static_cast<int>(level_.pieces.size()); ++limit_) {
+    const int shortest = LevelDifficulty::ShortestRoad(level_);
+    if (shortest == 0) return 0;
+    for (limit_ = shortest; limit_ <= static_cast<int>(level_.pieces.size()); ++limit_) {
       if (Extend(level_.start.cell, level_.start.side)) return tries_;
     }
     return 0;
@@ -89,9 +93,26 @@ int Difficulty::Tenths() const {
 }
 
 int LevelDifficulty::ShortestRoad(const SolverLevel& level) {
-  // The empty board has no walls, and any cell can be crossed from any side to any other.
-  return std::abs(level.start.cell.column - level.end.cell.column) +
-         std::abs(level.start.cell.row - level.end.cell.row) + 1;
+  // With no piece laid any free cell can be crossed from any side to any other: a plain
+  // breadth-first walk round the rocks.
+  const auto open = [&](BoardCell c) { return c.OnBoard() && !level.Blocks(c); };
+  if (!open(level.start.cell) || !open(level.end.cell)) return 0;
+  int cells[LevelSolver::SIZE][LevelSolver::SIZE] = {};
+  cells[level.start.cell.column][level.start.cell.row] = 1;
+  std::deque<BoardCell> next{level.start.cell};
+  while (!next.empty()) {
+    const BoardCell cell = next.front();
+    next.pop_front();
+    const int here = cells[cell.column][cell.row];
+    if (cell == level.end.cell) return here;
+    for (unsigned side : SIDES) {
+      const BoardCell step = LevelSolver::Step(cell, side);
+      if (!open(step) || cells[step.column][step.row] != 0) continue;
+      cells[step.column][step.row] = here + 1;
+      next.push_back(step);
+    }
+  }
+  return 0;
 }
 
 long LevelDifficulty::PlainTries(const SolverLevel& level) { return PlainSearch(level).Run(); }
@@ -100,6 +121,18 @@ SolverLevel LevelDifficulty::TurnedBoard(const SolverLevel& level, int quarterTu
   SolverLevel turned = level;
   for (SolverPiece& p : turned.pieces) p.sides = PieceKit::TurnedSides(p.sides, -quarterTurns);
   return turned;
+}
+
+LevelDifficulty::Verdict LevelDifficulty::Judge(const Data::Level& record) {
+  Verdict verdict;
+  verdict.problem = LevelCheck::Check(record);
+  if (verdict.problem) return verdict;
+  const SolverLevel model = LevelModel::FromRecord(record);
+  verdict.result = LevelSolver::Solve(model);
+  std::optional<BaseFeed> middle;
+  if (const Data::Base& m = record.middlePoint; m.enabled) middle = LevelSolver::FeedOf(m.x, m.y, m.rot);
+  verdict.difficulty = Measure(model, verdict.result, middle);
+  return verdict;
 }
 
 Difficulty LevelDifficulty::Measure(const SolverLevel& level, const SolverResult& result,
@@ -126,4 +159,3 @@ Difficulty LevelDifficulty::Measure(const SolverLevel& level, const SolverResult
   return d;
 }
 
-}  // namespace tools

@@ -1,4 +1,4 @@
-#include "level_difficulty.h"
+#include "game/board/level_difficulty.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,6 @@
 #include "support/solver_levels.h"
 
 namespace {
-
-using tools::Difficulty;
-using tools::LevelDifficulty;
 
 using namespace solver_levels;
 
@@ -56,12 +53,33 @@ TEST(LevelDifficultyShortest, CellsBetweenTheFeeds) {
   EXPECT_EQ(LevelDifficulty::ShortestRoad(across), 7) << "corner to corner";
 }
 
+TEST(LevelDifficultyRocks, TheShortRoadAndThePlainSearchGoRoundRocks) {
+  SolverLevel straights = ColumnLevel(Pieces({N | S, N | S, N | S, N | S}));
+  straights.blocked = {{1, 2}};
+  EXPECT_EQ(LevelDifficulty::PlainTries(straights), 0) << "the column is cut: the search lays nothing on the rock";
+
+  // A rock on (1,1): the shortest road goes round it, six cells, and is no trap.
+  SolverLevel level = ColumnLevel(Pieces({N | S, N | S, N | E, N | E, N | E, N | E}));
+  level.blocked = {{1, 1}};
+  EXPECT_EQ(LevelDifficulty::ShortestRoad(level), 6);
+  const Difficulty d = LevelDifficulty::Measure(level, LevelSolver::Solve(level));
+  EXPECT_EQ(d.fewestPieces, 6);
+  EXPECT_FALSE(d.shortRoadFails);
+  EXPECT_GT(d.tries, 6);
+
+  level.blocked = {{0, 1}, {1, 1}, {2, 1}, {3, 1}};
+  EXPECT_EQ(LevelDifficulty::ShortestRoad(level), 0) << "a wall of rocks leaves no road";
+  EXPECT_EQ(LevelDifficulty::PlainTries(level), 0);
+}
+
 TEST(LevelDifficultyTurnedBoard, FloatingPiecesLandAQuarterLeftPerRightTurn) {
   SolverLevel level = CornerLevel(Pieces({N | E, N | S}));
   SolverLevel turned = LevelDifficulty::TurnedBoard(level, 1);
   EXPECT_EQ(turned.pieces[0].sides, W | N);
   EXPECT_EQ(turned.pieces[1].sides, E | W);
   EXPECT_EQ(turned.start.cell, level.start.cell) << "bases turn with the board";
+  level.blocked = {{2, 2}};
+  EXPECT_EQ(LevelDifficulty::TurnedBoard(level, 1).blocked, level.blocked) << "and so do rocks";
   EXPECT_EQ(LevelDifficulty::TurnedBoard(level, 4).pieces[0].sides, N | E);
 }
 
@@ -114,6 +132,30 @@ TEST(LevelDifficultyMeasure, MiddleBaseLuresOnlyWhenReachableAndOffTheRoad) {
   for (const Case& c : cases) {
     EXPECT_EQ(LevelDifficulty::Measure(level, result, c.middle).middleLure, c.lure) << c.what;
   }
+}
+
+TEST(LevelDifficultyJudge, ARecordGetsTheChecksReasonOrItsMeasure) {
+  // Start into (1,0) from the south, end out of (1,3) to the north, every piece offered.
+  Data::Level record;
+  record.startPoint = {true, "base-1", 0, -1, -2};
+  record.endPoint = {true, "base-2", 180, 0, 2};
+  const LevelDifficulty::Verdict open = LevelDifficulty::Judge(record);
+  ASSERT_EQ(open.problem, std::nullopt);
+  const SolverLevel model = ColumnLevel(Pieces({N | S, N | S, N | S, N | E, N | E, N | E, N | E, W | N | E,
+                                                W | N | E, N | E | S | W}));
+  EXPECT_EQ(open.difficulty.Tenths(), LevelDifficulty::Measure(model, LevelSolver::Solve(model)).Tenths());
+  EXPECT_EQ(open.result.fewestPieces, 4);
+
+  record.blocked = {{1, 1}, {0, 1}};
+  const LevelDifficulty::Verdict round = LevelDifficulty::Judge(record);
+  ASSERT_EQ(round.problem, std::nullopt);
+  EXPECT_EQ(round.result.fewestPieces, 6) << "round the rocks through column 2";
+
+  record.blocked = {{0, 1}, {1, 1}, {2, 1}, {3, 1}};
+  EXPECT_EQ(LevelDifficulty::Judge(record).problem, (LevelCheck::Problem{LevelCheck::Reason::NO_ROAD, {}}));
+  record.blocked = {{1, 0}};
+  EXPECT_EQ(LevelDifficulty::Judge(record).problem,
+            (LevelCheck::Problem{LevelCheck::Reason::ROCK_ON_FED_CELL, {"start"}}));
 }
 
 TEST(LevelDifficultyScore, AddsTheWorkAndTrapsAndHalvesPerSolution) {
