@@ -59,6 +59,26 @@ void BM_LevelSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelSceneFrame)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 
+// A crowd of fingers coming down on level 1 together, each with its own id, held a frame and
+// lifted: the frames a hand of many touches costs (the swipe detection once took seconds at
+// a few thousand fingers).
+void BM_LevelSceneFingerCrowd(benchmark::State& state) {
+  ResetGameStatics();
+  platform::HeadlessDriver driver;
+  LevelSession session(driver, 1);
+  const int crowd = static_cast<int>(state.range(0));
+  int id = 10;
+  for (auto _ : state) {
+    const int first = id;
+    for (int i = 0; i < crowd; ++i) driver.Down({100.f + i % 800, 300.f + i / 800}, id++);
+    driver.Frames(2);
+    for (int finger = first; finger < id; ++finger) driver.Up({100, 300}, finger);
+    driver.Frames(1);
+  }
+  ResetGameStatics();
+}
+BENCHMARK(BM_LevelSceneFingerCrowd)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
 // Every level from its load to the win line: presses on the offered pieces, drags to the
 // solver's cells, taps on the turn buttons, then the win flow until the selector is asked for.
 void BM_LevelScenePlaythrough(benchmark::State& state) {

@@ -1,7 +1,8 @@
-// Any bytes as the settings file named on the command line: at most one log line, and either
-// every value of the file is taken or none.
+// Any bytes as the settings file named on the command line: at most one log line beside one
+// for each unknown key, and either every known value of the file is taken or none.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -40,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::SettingsSources sources;
   sources.configFile = SettingsFile();
   engine::LoadSettings(settings, sources, PRODUCT, KEYS, log);
-  if (log.Lines().size() > 1) std::abort();
-  if (!log.Lines().empty() && settings.Get("activity.url", "\x01unset") != "\x01unset") std::abort();
+  const auto problems = std::count_if(log.Lines().begin(), log.Lines().end(),
+                                      [](const std::string& line) { return !line.starts_with("Unknown setting \""); });
+  if (problems > 1) std::abort();
+  if (problems == 1 && settings.Get("activity.url", "\x01unset") != "\x01unset") std::abort();
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/game_setup.h"
 
 #include <cstdint>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +61,12 @@ platform::HeadlessOptions HeadlessOptionsFor(const CommandLine& line) {
   }
   if (!line.preferencesFolder.empty()) {
     options.preferences = std::make_unique<engine::FilePreferenceStorage>(line.preferencesFolder);
+    options.idSeed = FreshSeed();
   }
   return options;
+}
+
+std::uint64_t FreshSeed() {
+  std::random_device entropy;
+  return (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
 }

@@ -4,6 +4,7 @@
 //   SetUpGame(engine, commandLine);
 //   engine.LoadScene(FirstScene(commandLine));
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "app/command_line.h"
@@ -19,4 +20,8 @@ std::string FirstScene(const CommandLine& line);
 // The headless harness as both offscreen modes start it: seeded, on the fixed clock, offline
 // (a replay must not hang on the network's timing), with the command line's screen size and
 // preferences folder; the game is set up on it. The options keep a reference to `line`.
+// With a preferences folder the UUIDs come from fresh entropy: a real store must never get the
+// client id every seeded run draws (a window started on it would report with that id).
 platform::HeadlessOptions HeadlessOptionsFor(const CommandLine& line);
+// A seed no other run shares.
+std::uint64_t FreshSeed();

@@ -1,6 +1,5 @@
 #include "app/window_mode.h"
 
-#include <random>
 
 #include "app/game_setup.h"
 #include "app/product.h"
@@ -24,8 +23,7 @@ int RunWindowMode(const CommandLine& line) {
   }
   // A played game draws from fresh entropy: a fixed seed would give every install the same
   // client id. Headless runs keep their fixed seed so replays repeat.
-  std::random_device entropy;
-  engineOptions.randomSeed = (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
+  engineOptions.randomSeed = FreshSeed();
   return platform::RunDesktop(desktop, std::move(engineOptions),
                               [&line](engine::Engine& engine) { SetUpGame(engine, line); });
 }

@@ -14,6 +14,7 @@
 #include "engine/services/offline_http_client.h"
 #include "engine/services/preferences.h"
 #include "engine/services/resources.h"
+#include "engine/services/url_opener.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_system.h"
 
@@ -48,6 +49,7 @@ Engine::Engine(EngineOptions options)
       input_(std::make_unique<PointerInput>(*ui_)) {
   if (!clockSource_) clockSource_ = std::make_unique<FixedStepClock>();
   log_->SetEcho(options.echoLog);
+  if (options.idSeed) random_->SeedIds(*options.idSeed);
   services_->Provide(*physics_);
   services_->Provide(*audio_);
 }
@@ -73,8 +75,12 @@ void Engine::LoadScene(const std::string& name) {
   pendingScene_ = name;
 }
 
-void Engine::OpenUrl(const std::string& url) {
-  const std::string refused = urlOpener_ ? urlOpener_->Open(url) : "nothing here opens addresses";
+void Engine::OpenUrl(const std::string& url) { Open(url, UrlSource::Outside); }
+
+void Engine::OpenBuiltInUrl(const std::string& url) { Open(url, UrlSource::BuiltIn); }
+
+void Engine::Open(const std::string& url, UrlSource source) {
+  const std::string refused = urlOpener_ ? urlOpener_->Open(url, source) : "nothing here opens addresses";
   if (refused.empty()) {
     log_->Info("Opened " + LoggableUrl(url));
   } else {

@@ -44,6 +44,7 @@ class SceneServices;
 class Settings;
 class UiSystem;
 class UrlOpener;
+enum class UrlSource;
 struct EngineOptions;
 
 // Work that runs in step 5 of every frame, in the order added (touch input, ...). Raw pointer
@@ -86,7 +87,10 @@ class Engine {
   // Fed to the audio device by the backend (its own thread may call Mix).
   AudioMixer& audio() { return *audio_; }
   // The operating system's open-URL service; logs one line, the address opened or refused.
+  // An address from settings or from outside opens only when it is https:// (or http:// to
+  // this machine); a constant of the game's own (its store link) may have any scheme.
   void OpenUrl(const std::string& url);
+  void OpenBuiltInUrl(const std::string& url);
   PointerInput& input() { return *input_; }
   const PointerInput& input() const { return *input_; }
   UiSystem& ui() { return *ui_; }
@@ -109,6 +113,8 @@ class Engine {
   void Tick();
 
  private:
+  void Open(const std::string& url, UrlSource source);
+
   std::unique_ptr<ClockSource> clockSource_;
   std::unique_ptr<Log> log_;  // first: the services below log through it
   FrameClock clock_;

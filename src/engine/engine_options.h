@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/core/clock.h"
@@ -24,6 +25,7 @@ namespace engine {
 struct EngineOptions {
   std::unique_ptr<ClockSource> clock = std::make_unique<FixedStepClock>();
   std::uint64_t randomSeed = Random::DEFAULT_SEED;
+  std::optional<std::uint64_t> idSeed;  // UUIDs from a sequence of their own (Random::SeedIds)
   std::unique_ptr<PreferenceStorage> preferences;  // nothing: kept in memory
   std::span<const EmbeddedResource> resources;     // usually EmbeddedResources()
   Settings settings;

@@ -7,12 +7,14 @@
 #include <sstream>
 #include <string>
 
+#include "engine/services/preferences.h"
 #include "game/game_registry.h"
 #include "game/play/game_manager.h"
 #include "game/scenes/level_scene.h"
 #include "platform/headless/script_runner.h"
 #include "support/fresh_game_statics.h"
 #include "support/level_play.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -69,6 +71,31 @@ TEST(GameScriptHooks, StateLinesCarryTheDebugTextAndWhetherTheLevelIsSolved) {
   const std::string debug = solved["debug"].get<std::string>();
   EXPECT_NE(debug.find("Enter CheckIfWin Method"), std::string::npos) << debug;
   EXPECT_TRUE(debug.ends_with("Current Object == EndPoint. Done.")) << debug;
+}
+
+// Runs with --preferences write to a real store: each must get a client id of its own, never
+// the one every seeded run draws, while a run without one still repeats exactly.
+TEST(HeadlessOptionsFor, ARealStoreNeverGetsTheSeededClientId) {
+  const auto clientIdAfterSplash = [](const std::string& folder) {
+    test_support::FreshGameStatics statics;
+    CommandLine line;
+    line.preferencesFolder = folder;
+    platform::HeadlessDriver game(HeadlessOptionsFor(line));
+    game.LoadScene(FirstScene(line));
+    game.Frames(2);
+    return game.engine().preferences().GetString("key_client_id");
+  };
+  const std::string seeded = clientIdAfterSplash("");
+  ASSERT_EQ(seeded.size(), 36u) << "the splash's report made one";
+  EXPECT_EQ(clientIdAfterSplash(""), seeded) << "in memory, a run repeats";
+  test_support::TempFolder first, second;
+  const std::string firstId = clientIdAfterSplash(first.Path().string());
+  const std::string secondId = clientIdAfterSplash(second.Path().string());
+  EXPECT_EQ(firstId.size(), 36u);
+  EXPECT_NE(firstId, seeded);
+  EXPECT_NE(secondId, seeded);
+  EXPECT_NE(firstId, secondId);
+  EXPECT_EQ(clientIdAfterSplash(first.Path().string()), firstId) << "a stored id is kept";
 }
 
 }  // namespace

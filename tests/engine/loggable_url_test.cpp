@@ -42,12 +42,14 @@ TEST(LoggableUrl, MasksUserInfoQueryValuesAndFragmentsOnly) {
 class AnsweringOpener : public engine::UrlOpener {
  public:
   explicit AnsweringOpener(std::string answer) : answer(std::move(answer)) {}
-  std::string Open(const std::string& url) override {
+  std::string Open(const std::string& url, engine::UrlSource source) override {
     asked.push_back(url);
+    sources.push_back(source);
     return answer;
   }
   std::string answer;
   std::vector<std::string> asked;
+  std::vector<engine::UrlSource> sources;
 };
 
 // One line for every address: opened, refused by the service, or with no service at all.
@@ -80,6 +82,19 @@ TEST(OpenUrl, LogsOneLineNamingTheAddressOpenedOrRefused) {
       EXPECT_EQ(opener->asked, std::vector<std::string>{url}) << "the service gets the address unmasked";
     }
   }
+}
+
+// The service hears where each address came from: what it may open depends on that.
+TEST(OpenUrl, TellsTheServiceWhetherTheAddressIsTheGamesOwn) {
+  engine::EngineOptions options;
+  options.echoLog = false;
+  auto made = std::make_unique<AnsweringOpener>("");
+  AnsweringOpener& opener = *made;
+  options.urlOpener = std::move(made);
+  engine::Engine e(std::move(options));
+  e.OpenUrl("https://example.org/privacy_policy");
+  e.OpenBuiltInUrl("market://details?id=co.tidewren.mossgate");
+  EXPECT_EQ(opener.sources, (std::vector<engine::UrlSource>{engine::UrlSource::Outside, engine::UrlSource::BuiltIn}));
 }
 
 }  // namespace

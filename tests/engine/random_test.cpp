@@ -192,6 +192,31 @@ TEST(RandomTest, InsideUnitSphereFillsTheBallEvenly) {
   }
 }
 
+// Identifiers on a sequence of their own: the game's draws repeat whatever the id seed, and
+// the identifiers follow the id seed alone.
+TEST(RandomTest, SeededIdsLeaveTheGamesDrawsAsTheyAre) {
+  const auto draws = [](Random& random) {
+    std::vector<int> values;
+    for (int i = 0; i < 50; ++i) values.push_back(random.Range(0, 1000));
+    return values;
+  };
+  Random plain(1234);
+  const std::vector<int> expected = draws(plain);
+  Random first(1234);
+  first.SeedIds(1);
+  Random second(1234);
+  second.SeedIds(2);
+  const std::string firstId = first.Uuid();
+  const std::string secondId = second.Uuid();
+  EXPECT_NE(firstId, secondId);
+  EXPECT_NE(firstId, Random(1234).Uuid()) << "not the one every run with the game's seed draws";
+  EXPECT_EQ(draws(first), expected) << "a UUID took nothing from the game's sequence";
+  EXPECT_EQ(draws(second), expected);
+  Random again(99);
+  again.SeedIds(1);
+  EXPECT_EQ(again.Uuid(), firstId);
+}
+
 TEST(RandomTest, UuidIsVersion4LowerCaseAndUnique) {
   const std::regex format("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
   Random random(13);

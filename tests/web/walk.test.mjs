@@ -424,7 +424,7 @@ test("the browser's back is the game's back and never leaves the page: a panel c
   await game.context.close();
 });
 
-test("an address the game cannot open is logged in one line; an opened tab has no way back to the game", async () => {
+test("an address the game cannot open is logged in one line; the store link opens; an opened tab has no way back to the game", async () => {
   const settings = { "privacy.url": "javascript:alert(1)" };
   const game = await openGame(browser, site.url, settings);
   const { page, cdp } = game;
@@ -441,6 +441,21 @@ test("an address the game cannot open is logged in one line; an opened tab has n
   await openPrivacyPage();
   await until(page, [], () => failures().length === 1, "the refusal's line");
   assert.match(failures()[0], /^\[warning\] Could not open javascript:alert\(1\): refused to open/);
+
+  // The game's own store link is no setting: its scheme opens.
+  await page.evaluate(() => {
+    window.opened = [];
+    window.realOpen = window.open;
+    window.open = (url) => (window.opened.push(url), {});
+  });
+  await tapControl(page, cdp, "ButtonMenuClose");
+  await gameSeconds(page, 0.5);
+  await tapControl(page, cdp, "ButtonRate");
+  await gameSeconds(page, 0.5);
+  await tapControl(page, cdp, "ButtonConfirmRate");
+  await until(page, [], () => game.lines.some((l) => l.startsWith("[info] Opened market://")), "the store link's line");
+  assert.deepEqual(await page.evaluate(() => window.opened), ["market://details?id=co.tidewren.mossgate"]);
+  assert.equal(failures().length, 1);
 
   // A page the browser blocks, then one it fails to open, then one it opens.
   const privacy = (settings["privacy.url"] = `${site.url}privacy_policy`);

@@ -6,6 +6,7 @@
 #include "app/game_composition.h"
 #include "engine/engine_options.h"
 #include "engine/services/embedded_resources.h"
+#include "game/activity/service_settings.h"
 #include "platform/web/web_app.h"
 
 int main() {
@@ -17,7 +18,7 @@ int main() {
   platform::WebOptions web;
   web.scene = GameFirstScene();
   auto setup = [](engine::Engine& engine) {
-    platform::LoadPageSettings(engine.settings(), engine.log());
+    platform::LoadPageSettings(engine.settings(), ServiceSettings::KEYS, engine.log());
     // The sounds are made while the splash runs: the first frame would wait for them, and the
     // page stays silent until the first touch anyway.
     ComposeGame(engine, LastingObjects::Sounds::WhileRunning);

@@ -55,6 +55,8 @@ glm::vec3 Random::InsideUnitSphere() {
   }
 }
 
+void Random::SeedIds(std::uint64_t seed) { idGenerator.emplace(seed); }
+
 std::string Random::Uuid() {
   static constexpr char HEX_DIGITS[] = "0123456789abcdef";
   static constexpr std::uint64_t VERSION_MASK = 0xf000;          // digit 13: the version
@@ -62,8 +64,9 @@ std::string Random::Uuid() {
   static constexpr std::uint64_t VARIANT_MASK = 0xc000000000000000;  // top bits of digit 17
   static constexpr std::uint64_t VARIANT_RFC = 0x8000000000000000;   // 10xx: 8, 9, a or b
 
-  const std::uint64_t high = (generator() & ~VERSION_MASK) | VERSION_4;
-  const std::uint64_t low = (generator() & ~VARIANT_MASK) | VARIANT_RFC;
+  std::mt19937_64& source = idGenerator ? *idGenerator : generator;
+  const std::uint64_t high = (source() & ~VERSION_MASK) | VERSION_4;
+  const std::uint64_t low = (source() & ~VARIANT_MASK) | VARIANT_RFC;
   std::string text;
   text.reserve(36);
   for (int digit = 0; digit < 32; ++digit) {

@@ -3,8 +3,11 @@
 // [0.5, 2]; random.InsideUnitSphere(); random.Uuid() for a fresh identifier.
 // A seed fixes the whole sequence on every platform and standard library, so headless replays
 // repeat exactly: only std::mt19937_64's raw output is used, the distributions are our own.
+// UUIDs can be given a sequence of their own (SeedIds), so a run that repeats its game still
+// gives a real store an identifier no other run has.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -27,9 +30,13 @@ class Random {
   glm::vec3 InsideUnitSphere();
   // A version-4 UUID: 36 lower-case characters, 8-4-4-4-12 hexadecimal digits.
   std::string Uuid();
+  // From now on Uuid draws from its own sequence with this seed, and no longer from the one
+  // the game's other draws share.
+  void SeedIds(std::uint64_t seed);
 
  private:
   std::mt19937_64 generator;
+  std::optional<std::mt19937_64> idGenerator;  // none: UUIDs come from `generator`
 };
 
 }  // namespace engine

@@ -46,6 +46,10 @@ bool HasHeader(const HttpRequest& request, std::string_view name) {
   });
 }
 
+HttpResult::Kind ResponseKind(long status) {
+  return status >= 200 && status <= 299 ? HttpResult::Kind::Success : HttpResult::Kind::HttpError;
+}
+
 std::string RequestRefusal(const HttpRequest& request) {
   if (!IsAllowedUrl(request.url)) return "refused by policy: URL not allowed";
   if (!IsToken(request.method)) return "refused by policy: invalid method";

@@ -27,8 +27,8 @@ struct HttpRequest {
 struct HttpResult {
   enum class Kind {
     NetworkError,  // no response: refused, time-out, name look-up, refused by policy, too large
-    HttpError,     // a response with status >= 400; body kept
-    Success,       // any other response; body kept
+    HttpError,     // a response that is no success (ResponseKind); body kept
+    Success,       // a 2xx response; body kept
   };
   Kind kind = Kind::NetworkError;
   long status = 0;      // HTTP status; 0 for a network error
@@ -45,6 +45,10 @@ class HttpClient {
   // Requests sent whose `done` has not been called yet.
   virtual std::size_t PendingCount() const = 0;
 };
+
+// What a response with `status` means. Only 2xx is success: redirects are never followed, so
+// a 3xx (or an odd 1xx) means the request did not reach what it was meant for, like a 4xx or 5xx.
+HttpResult::Kind ResponseKind(long status);
 
 // Whether `request` has a header called `name`, compared regardless of case.
 bool HasHeader(const HttpRequest& request, std::string_view name);

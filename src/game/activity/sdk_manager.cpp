@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/services/loggable_url.h"
 #include "engine/services/preferences.h"
 #include "engine/services/url_policy.h"
 #include "game/activity/app_open.h"
@@ -23,7 +24,7 @@ void SdkManager::Awake() {
   if (!engine::IsAllowedUrl(activityRoute)) {
     const std::string setting = engine().settings().Get(ServiceSettings::ACTIVITY_URL_KEY,
                                                         ServiceSettings::ACTIVITY_URL_DEFAULT);
-    engine().log().Warning("Activity reports are off: the address \"" + setting +
+    engine().log().Warning("Activity reports are off: the address \"" + engine::LoggableUrl(setting) +
                            "\" is refused (only https:// or http:// to this machine, with no path, query or fragment); set " +
                            std::string(ServiceSettings::ACTIVITY_URL_KEY) + " to fix it");
   }

@@ -6,6 +6,6 @@
 void RatePrompt::Confirm(engine::Engine& engine) {
   engine.preferences().SetInt(KEY_ALREADY_RATE, 1);
   engine.preferences().Save();
-  engine.OpenUrl(STORE_LINK);
+  engine.OpenBuiltInUrl(STORE_LINK);
   FrontSound::Play(&SoundManager::PlaySoundButton);
 }

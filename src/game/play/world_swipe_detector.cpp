@@ -1,6 +1,5 @@
 #include "game/play/world_swipe_detector.h"
 
-#include <algorithm>
 
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
@@ -15,8 +14,13 @@ void WorldSwipeDetector::OnEnable() {
   input->swipeSettings = {.minimumDistance = MINIMUM_DISTANCE,
                           .maximumDuration = MAXIMUM_DURATION,
                           .ignoreStartedOverGui = true,
-                          .ignoreIf = [this](const touch::Finger& f) { return StartedOnPiece(f) || SharedTheScreen(f); }};
+                          .ignoreIf = [this](const touch::Finger& f) { return Ignored(f); }};
+  // Fingers already down (held through the scene's start) count as not alone if there are several.
+  const std::vector<touch::Finger*> down = input->GetFingers();
+  for (const touch::Finger* f : down) starts[f->index] = {.sharedScreen = down.size() > 1};
   fingerDownToken = input->onFingerDown.Add([this](touch::Finger& f) { RememberStart(f); });
+  // The swipe test comes after onFingerUp in the same frame: the start is forgotten only in Update.
+  fingerUpToken = input->onFingerUp.Add([this](touch::Finger& f) { lifted.push_back(f.index); });
   swipeToken = input->onSwipe.Add([this](const touch::Finger&, glm::vec2 delta) {
     if (GameManager* manager = gameManager.Get()) manager->HandleFingerSwipe(delta);
   });
@@ -26,33 +30,34 @@ void WorldSwipeDetector::OnDisable() {
   touch::TouchInput* input = touch::TouchInput::Find(engine());
   if (!input) return;
   input->onFingerDown.Remove(fingerDownToken);
+  input->onFingerUp.Remove(fingerUpToken);
   input->onSwipe.Remove(swipeToken);
   input->swipeSettings = previousSettings;
-  fingersStartedOnPiece.clear();
-  fingersNotAlone.clear();
+  starts.clear();
+  lifted.clear();
+}
+
+void WorldSwipeDetector::Update() {
+  for (const int index : lifted) starts.erase(index);
+  lifted.clear();
 }
 
 void WorldSwipeDetector::RememberStart(const touch::Finger& finger) {
-  std::erase(fingersStartedOnPiece, finger.index);
-  std::erase(fingersNotAlone, finger.index);
-  // The new finger is already listed: with any other one down, every finger now down is part
-  // of a many-finger gesture for the rest of its life.
-  const std::vector<touch::Finger*> down = touch::TouchInput::Find(engine())->GetFingers();
-  if (down.size() > 1) {
-    for (const touch::Finger* f : down) {
-      if (!SharedTheScreen(*f)) fingersNotAlone.push_back(f->index);
-    }
+  Start start;
+  // With another finger down, both are part of a many-finger gesture for the rest of their
+  // lives. Only a finger that was alone until now can still be unmarked, and it is then the
+  // only one remembered: every other one was marked when it met company.
+  if (!starts.empty()) {
+    start.sharedScreen = true;
+    if (starts.size() == 1) starts.begin()->second.sharedScreen = true;
   }
   engine::RaycastHit hit;
-  if (!engine().physics().Raycast(gameObject().scene(), finger.GetRay(engine()), hit)) return;
-  if (hit.object && hit.object->GetComponent<Path>()) fingersStartedOnPiece.push_back(finger.index);
+  start.onPiece = engine().physics().Raycast(gameObject().scene(), finger.GetRay(engine()), hit) && hit.object &&
+                  hit.object->GetComponent<Path>();
+  starts[finger.index] = start;
 }
 
-bool WorldSwipeDetector::StartedOnPiece(const touch::Finger& finger) const {
-  return std::find(fingersStartedOnPiece.begin(), fingersStartedOnPiece.end(), finger.index) !=
-         fingersStartedOnPiece.end();
-}
-
-bool WorldSwipeDetector::SharedTheScreen(const touch::Finger& finger) const {
-  return std::find(fingersNotAlone.begin(), fingersNotAlone.end(), finger.index) != fingersNotAlone.end();
+bool WorldSwipeDetector::Ignored(const touch::Finger& finger) const {
+  const auto found = starts.find(finger.index);
+  return found != starts.end() && (found->second.onPiece || found->second.sharedScreen);
 }

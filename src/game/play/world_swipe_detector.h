@@ -12,6 +12,8 @@
 // its finger-down handler is subscribed first. The package's previous settings come back
 // when the component is disabled.
 #pragma once
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -35,15 +37,26 @@ class WorldSwipeDetector : public engine::Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // Forgets the fingers that came up this frame, once their swipe has been judged.
+  void Update() override;
+
+  // Fingers whose start is remembered: never more than are down (and came up this frame).
+  std::size_t RememberedFingers() const { return starts.size(); }
 
  private:
+  // What a swipe needs to know of its finger's life so far.
+  struct Start {
+    bool onPiece = false;      // went down on a piece
+    bool sharedScreen = false;  // another finger was down at some moment of its life
+  };
+
   void RememberStart(const touch::Finger& finger);
-  bool StartedOnPiece(const touch::Finger& finger) const;
-  bool SharedTheScreen(const touch::Finger& finger) const;
+  bool Ignored(const touch::Finger& finger) const;
 
   touch::SwipeSettings previousSettings;
   touch::EventToken fingerDownToken = 0;
+  touch::EventToken fingerUpToken = 0;
   touch::EventToken swipeToken = 0;
-  std::vector<int> fingersStartedOnPiece;  // finger ids
-  std::vector<int> fingersNotAlone;        // finger ids of fingers that were down together
+  std::unordered_map<int, Start> starts;  // by finger id, for every finger down
+  std::vector<int> lifted;                // finger ids that came up this frame
 };

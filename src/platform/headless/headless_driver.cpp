@@ -23,6 +23,7 @@ HeadlessDriver::HeadlessDriver(HeadlessOptions options) : files_(std::move(optio
   engine::EngineOptions e;
   e.clock = std::make_unique<engine::FixedStepClock>(options.step);
   e.randomSeed = options.seed;
+  e.idSeed = options.idSeed;
   e.preferences = std::move(options.preferences);
   e.resources = resources_;
   e.settings = std::move(options.settings);

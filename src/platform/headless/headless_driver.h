@@ -17,6 +17,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct HeadlessOptions {
   std::vector<TextFile> resourceFiles;  // looked up before the compiled-in assets
   double step = engine::FixedStepClock::DEFAULT_STEP;
   std::uint64_t seed = engine::Random::DEFAULT_SEED;
+  // UUIDs (the client id) from a sequence of their own: for a run on a real store, which must
+  // not get the same identifier as every other seeded run.
+  std::optional<std::uint64_t> idSeed;
   engine::Screen screen;
   std::unique_ptr<engine::PreferenceStorage> preferences;  // nothing: in memory
   std::unique_ptr<engine::HttpClient> http;                // nothing: offline, every request fails

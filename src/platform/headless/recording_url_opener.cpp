@@ -4,8 +4,8 @@
 
 namespace platform {
 
-std::string RecordingUrlOpener::Open(const std::string& url) {
-  if (!IsOpenableUrl(url)) return NOT_OPENABLE;
+std::string RecordingUrlOpener::Open(const std::string& url, engine::UrlSource source) {
+  if (std::string refused = OpenRefusal(url, source); !refused.empty()) return refused;
   opened.push_back(url);
   return "";
 }

@@ -1,6 +1,6 @@
 // Headless open-URL service: opens nothing, and remembers every address it would have handed
 // over, in order, so tests can check what the game would have shown the player. It refuses
-// what the device openers refuse (IsOpenableUrl), so a headless run logs the same lines.
+// what the device openers refuse (OpenRefusal), so a headless run logs the same lines.
 #pragma once
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@ namespace platform {
 
 class RecordingUrlOpener final : public engine::UrlOpener {
  public:
-  std::string Open(const std::string& url) override;
+  std::string Open(const std::string& url, engine::UrlSource source) override;
   const std::vector<std::string>& Opened() const;
 
  private:

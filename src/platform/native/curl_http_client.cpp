@@ -122,8 +122,7 @@ engine::HttpResult Transfer::Result(CURLcode code) {
   if (code != CURLE_OK) return NetworkError(error[0] != '\0' ? error : curl_easy_strerror(code));
   engine::HttpResult result;
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
-  using Kind = engine::HttpResult::Kind;
-  result.kind = result.status >= 400 ? Kind::HttpError : Kind::Success;
+  result.kind = engine::ResponseKind(result.status);
   result.body = std::move(body);
   return result;
 }

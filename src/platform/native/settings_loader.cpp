@@ -14,14 +14,15 @@ namespace engine {
 
 namespace {
 
-// Sets every value of the file, or nothing; returns the problem, empty when there is none.
-std::string LoadFile(const std::filesystem::path& file, Settings& settings) {
+// Sets every known value of the file, or nothing; returns the problem, empty when there is none.
+std::string LoadFile(const std::filesystem::path& file, Settings& settings, std::span<const std::string_view> knownKeys,
+                     Log& log) {
   static constexpr std::size_t MAX_BYTES = 64 * 1024;  // a few addresses; anything bigger is not ours
   const FileRead read = ReadRegularFile(file, MAX_BYTES);
   if (!read.problem.empty()) {
     return read.problem;
   }
-  return platform::ApplySettingsText(read.text, settings);
+  return platform::ApplySettingsText(read.text, settings, knownKeys, log, file.string());
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void LoadSettings(Settings& settings, const SettingsSources& sources, const Prod
       sources.configFile.value_or(XdgFolder("XDG_CONFIG_HOME", ".config") / product.folder / "settings.json");
   std::error_code ignored;
   if (sources.configFile || std::filesystem::exists(file, ignored)) {
-    const std::string problem = LoadFile(file, settings);
+    const std::string problem = LoadFile(file, settings, knownKeys, log);
     if (!problem.empty()) {
       log.Warning("Settings file " + file.string() + " ignored: " + problem);
     }
@@ -55,7 +56,7 @@ void LoadSettings(Settings& settings, const SettingsSources& sources, const Prod
   }
 
   for (const auto& [key, value] : sources.assignments) {
-    settings.Set(key, value);
+    platform::ApplySetting(settings, key, value, knownKeys, log, "--set");
   }
 }
 

@@ -5,6 +5,8 @@
 //      missing file is normal; otherwise a file that is not a regular file of at most 64 KiB
 //      (a folder, a FIFO, a device), cannot be read, is not JSON, is not an object or holds a
 //      value that is not a string is ignored whole, with one log line. Reading never blocks.
+//      A key that is not one of `knownKeys` is ignored with one log line naming it (so is one
+//      given with --set).
 //   2. The environment, for the known keys only: the product's prefix followed by the key
 //      upper-cased, with '.' and '-' written as '_' ("activity.url" -> MOSSGATE_ACTIVITY_URL).
 //      Empty variables are ignored.

@@ -55,9 +55,9 @@ XdgUrlOpener::~XdgUrlOpener() {
   ReapFinished();
 }
 
-std::string XdgUrlOpener::Open(const std::string& url) {
+std::string XdgUrlOpener::Open(const std::string& url, engine::UrlSource source) {
   ReapFinished();
-  if (!IsOpenableUrl(url)) return NOT_OPENABLE;
+  if (std::string refused = OpenRefusal(url, source); !refused.empty()) return refused;
   std::string name = program;
   std::string argument = url;
   char* argv[] = {name.data(), argument.data(), nullptr};

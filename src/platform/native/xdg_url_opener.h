@@ -1,7 +1,7 @@
 // Desktop open-URL service: runs `xdg-open URL` (or another program) without a shell, so the
 // address reaches it as one argument whatever characters it holds.
 //   platform::XdgUrlOpener opener;
-//   std::string refused = opener.Open("https://example.org/privacy_policy");   // empty: started
+//   std::string refused = opener.Open("https://example.org/privacy_policy", engine::UrlSource::Outside);
 // Open never waits for the program. Finished children are reaped without blocking on every Open,
 // every Poll and in the destructor, so they do not pile up as zombies; one still running when
 // the opener goes away is left alone (the system adopts it when the game exits).
@@ -27,10 +27,9 @@ class XdgUrlOpener final : public engine::UrlOpener {
   XdgUrlOpener(const XdgUrlOpener&) = delete;
   XdgUrlOpener& operator=(const XdgUrlOpener&) = delete;
 
-  // Refuses, without starting anything, text that is not "scheme:..." or holds control
-  // characters (a leading '-' would otherwise read as an option); says so too when the
-  // program cannot be started.
-  std::string Open(const std::string& url) override;
+  // Refuses, without starting anything, what OpenRefusal refuses (so an address from outside
+  // that is not https:// never reaches the program); says so too when it cannot be started.
+  std::string Open(const std::string& url, engine::UrlSource source) override;
   // Reaps programs that have ended, telling onFailure of those that failed.
   void Poll() { ReapFinished(); }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/services/url_policy.h"
+
 namespace platform {
 
 namespace {
@@ -16,9 +18,7 @@ bool IsControlChar(char c) {
   return u < 0x20 || u == 0x7f;
 }
 
-}  // namespace
-
-bool IsOpenableUrl(std::string_view url) {
+bool IsWellFormed(std::string_view url) {
   const std::size_t colon = url.find(':');
   if (colon == std::string_view::npos || std::isalpha(static_cast<unsigned char>(url[0])) == 0) {
     return false;
@@ -26,6 +26,14 @@ bool IsOpenableUrl(std::string_view url) {
   const std::string_view scheme = url.substr(0, colon);
   return std::all_of(scheme.begin(), scheme.end(), IsSchemeChar) &&
          std::none_of(url.begin(), url.end(), IsControlChar);
+}
+
+}  // namespace
+
+std::string OpenRefusal(std::string_view url, engine::UrlSource source) {
+  if (!IsWellFormed(url)) return NOT_A_URL;
+  if (source == engine::UrlSource::Outside && !engine::IsAllowedUrl(url)) return NOT_HTTPS;
+  return "";
 }
 
 }  // namespace platform

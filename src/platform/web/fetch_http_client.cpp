@@ -35,7 +35,7 @@ void Finish(emscripten_fetch_t* fetch) {
   } else if (bytes > transfer->maxResponseBytes) {
     transfer->result = NetworkError("response larger than " + std::to_string(transfer->maxResponseBytes) + " bytes");
   } else {
-    transfer->result.kind = fetch->status >= 400 ? engine::HttpResult::Kind::HttpError : engine::HttpResult::Kind::Success;
+    transfer->result.kind = engine::ResponseKind(fetch->status);
     transfer->result.status = fetch->status;
     if (fetch->data && bytes > 0) transfer->result.body.assign(fetch->data, bytes);
   }

@@ -41,8 +41,9 @@ bool RunsScript(const std::string& url) {
 
 namespace platform {
 
-std::string TabUrlOpener::Open(const std::string& url) {
-  if (!IsOpenableUrl(url) || RunsScript(url)) return "refused to open: not an address a tab may show";
+std::string TabUrlOpener::Open(const std::string& url, engine::UrlSource source) {
+  if (std::string refused = OpenRefusal(url, source); !refused.empty()) return refused;
+  if (RunsScript(url)) return "refused to open: not an address a tab may show";
   std::unique_ptr<char, decltype(&std::free)> why(mg_open_tab(url.c_str()), &std::free);
   return why ? why.get() : "";
 }

@@ -262,10 +262,11 @@ bool RunWeb(const WebOptions& options, engine::EngineOptions engineOptions, cons
   return true;
 }
 
-void LoadPageSettings(engine::Settings& settings, engine::Log& log) {
+void LoadPageSettings(engine::Settings& settings, std::span<const std::string_view> knownKeys, engine::Log& log) {
   std::unique_ptr<char, decltype(&std::free)> text(mg_settings_text(), &std::free);
   if (!text) return;
-  if (std::string problem = ApplySettingsText(text.get(), settings); !problem.empty()) {
+  if (std::string problem = ApplySettingsText(text.get(), settings, knownKeys, log, "settings.json");
+      !problem.empty()) {
     log.Warning("Settings file settings.json ignored: " + problem);
   }
 }

@@ -14,7 +14,9 @@
 // (Module.onNoWebGl).
 #pragma once
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/engine.h"
 
@@ -31,7 +33,7 @@ using WebSetup = std::function<void(engine::Engine&)>;
 bool RunWeb(const WebOptions& options, engine::EngineOptions engineOptions, const WebSetup& setup);
 
 // The settings file the page fetched before the module started (Module.settingsText), applied
-// to settings; a bad file is ignored whole with a log line.
-void LoadPageSettings(engine::Settings& settings, engine::Log& log);
+// to settings; a bad file is ignored whole with a log line, an unknown key with one naming it.
+void LoadPageSettings(engine::Settings& settings, std::span<const std::string_view> knownKeys, engine::Log& log);
 
 }  // namespace platform

@@ -171,6 +171,8 @@ TEST(SdkManager, FailuresAreLoggedAndDropped) {
   };
   const FailureCase cases[] = {
       {"404", Reply{.status = 404, .body = "no such route"}, true, "Request Fail : no such route"},
+      // Not followed, so the report never reached the service.
+      {"302", Reply{.status = 302, .body = "moved", .headers = {{"Location", "/elsewhere"}}}, true, "Request Fail : moved"},
       {"no server", Reply{}, false, "Request Fail : network"},
   };
   for (const FailureCase& c : cases) {
@@ -187,26 +189,33 @@ TEST(SdkManager, FailuresAreLoggedAndDropped) {
   }
 }
 
-TEST(SdkManager, RefusedAddressIsLoggedOnceAndNothingIsSent) {
+// The line names the address as the log may show it: no password, no query value.
+TEST(SdkManager, RefusedAddressIsLoggedOnceMaskedAndNothingIsSent) {
   ServedFixture s;
   // The host is the running server, so a report that slipped past the checks would arrive.
   const std::string port = std::to_string(s.server.Port());
-  const std::string refused[] = {
-      "http://user@127.0.0.1:" + port,
-      "http://127.0.0.1:" + port + "/?x=1",  // would post to /?x=1/api/v1/app_activities
-      "http://127.0.0.1:" + port + "?x=1",
-      "http://127.0.0.1:" + port + "#frag",  // would post to /
-      "http://127.0.0.1:" + port + "/other",
+  const struct {
+    std::string address;
+    std::string shown;
+  } refused[] = {
+      {"http://user@127.0.0.1:" + port, "http://***@127.0.0.1:" + port},
+      {"http://user:hunter2@127.0.0.1:" + port, "http://***@127.0.0.1:" + port},
+      // would post to /?x=1/api/v1/app_activities
+      {"http://127.0.0.1:" + port + "/?token=s3cret", "http://127.0.0.1:" + port + "/?token=***"},
+      {"http://127.0.0.1:" + port + "?x=1", "http://127.0.0.1:" + port + "?x=***"},
+      {"http://127.0.0.1:" + port + "#tok3n", "http://127.0.0.1:" + port + "#***"},  // would post to /
+      {"http://127.0.0.1:" + port + "/other", "http://127.0.0.1:" + port + "/other"},
   };
-  for (const std::string& address : refused) {
-    SCOPED_TRACE(address);
-    ReporterFixture f({.activityUrl = address});
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.address);
+    ReporterFixture f({.activityUrl = c.address});
     f.Reporter().SubmitAppOpenActivity();
     f.Reporter().SubmitLevelCompleteActivity(2, 1, 0, 0, 0);
     f.Settle();
     EXPECT_EQ(s.server.RequestCount(), 0u);
-    EXPECT_EQ(f.CountLinesStartingWith("Activity reports are off: the address \"" + address + "\" is refused"), 1u);
+    EXPECT_EQ(f.CountLinesStartingWith("Activity reports are off: the address \"" + c.shown + "\" is refused"), 1u);
     EXPECT_EQ(f.CountLinesStartingWith("Request Fail : network"), 2u);
+    for (const char* secret : {"hunter2", "s3cret", "tok3n"}) EXPECT_FALSE(f.e.log().Contains(secret)) << secret;
   }
 }
 

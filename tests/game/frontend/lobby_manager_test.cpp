@@ -253,8 +253,12 @@ TEST(LobbyPanels, PrivacyOpensTheConfiguredPageAndSaysSoInOneLine) {
   const Case cases[] = {
       {nullptr, true, "Opened https://mossgate.invalid/privacy_policy"},
       {"https://example.org/privacy_policy", true, "Opened https://example.org/privacy_policy"},
-      {"https://staff:hunter2@example.org/privacy_policy?key=k3y", true,
-       "Opened https://***@example.org/privacy_policy?key=***"},
+      {"https://example.org/privacy_policy?key=k3y", true, "Opened https://example.org/privacy_policy?key=***"},
+      {"https://staff:hunter2@example.org/privacy_policy?key=k3y", false,
+       "Could not open https://***@example.org/privacy_policy?key=***: refused to open: only https:// addresses "
+       "(http:// to this machine) are opened"},
+      {"file:///etc/passwd", false,
+       "Could not open file:///etc/passwd: refused to open: only https:// addresses (http:// to this machine) are opened"},
       {"not a url", false, "Could not open not a url: refused to open: not a URL, or it holds control characters"},
   };
   for (const Case& c : cases) {

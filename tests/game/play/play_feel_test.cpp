@@ -16,6 +16,7 @@
 #include "game/play/finger_gestures.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_test_access.h"
+#include "game/play/world_swipe_detector.h"
 #include "support/level_harness.h"
 #include "support/level_play.h"
 #include "game/scenes/level_scene.h"
@@ -163,6 +164,40 @@ TEST_F(PlayFeel, AQuickPinchOrTwoFingersNeverTurnTheBoard) {
   game.Drag(centre, centre + glm::vec2(500, 0), 0.1);
   game.Seconds(0.5);
   EXPECT_EQ(Access::RotateWorldCount(manager()), 1);
+}
+
+// Ten thousand fingers, each with its own id, in crowds that come and go, some on the piece:
+// what the swipe detection remembers of them never outgrows the fingers on the screen, and a
+// lone flick afterwards still turns the board.
+TEST_F(PlayFeel, ThousandsOfFingersLeaveNoMoreRememberedStartsThanFingersDown) {
+  Start(1);
+  const WorldSwipeDetector& swipes = *e().scene().FindFirst<WorldSwipeDetector>();
+  const glm::vec2 piece = At("Cross1");
+  const glm::vec2 empty = AtCell({-1.5f, 0, 1.5f});
+  std::size_t most = 0;
+  const auto frame = [&] {
+    game.Frames(1);
+    most = std::max(most, swipes.RememberedFingers());
+    EXPECT_LE(swipes.RememberedFingers(), game.touch().GetFingers().size());
+  };
+  const auto at = [&](int finger) { return finger % 7 == 0 ? piece : empty; };
+  const int CROWD = 50;
+  for (int first = 10; first < 10 + 10000; first += CROWD) {
+    for (int finger = first; finger < first + CROWD; ++finger) game.Down(at(finger), finger);
+    frame();
+    // Half lift at once, half a frame later.
+    for (int finger = first; finger < first + CROWD; finger += 2) game.Up(at(finger), finger);
+    frame();
+    for (int finger = first + 1; finger < first + CROWD; finger += 2) game.Up(at(finger), finger);
+    frame();
+  }
+  EXPECT_EQ(most, static_cast<std::size_t>(CROWD)) << "they were remembered while down";
+  EXPECT_EQ(swipes.RememberedFingers(), 0u);
+  game.Seconds(1);
+  const int turns = Access::RotateWorldCount(manager());
+  game.Drag(empty, empty + glm::vec2(500, 0), 0.1);
+  game.Seconds(0.5);
+  EXPECT_EQ(Access::RotateWorldCount(manager()), turns + 1);
 }
 
 TEST_F(PlayFeel, APieceDroppedWhileTheBoardTurnsEndsOnACellOfTheTurnedBoard) {

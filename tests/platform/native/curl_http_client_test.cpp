@@ -86,8 +86,11 @@ TEST_F(CurlHttpClientTest, StatusDecidesBetweenSuccessAndHttpErrorAndBodyIsKept)
   };
   const Case cases[] = {
       {200, "hello", Kind::Success},          {200, "", Kind::Success},
-      {201, "{\"id\":1}", Kind::Success},     {302, "moved", Kind::Success},
-      {399, "odd", Kind::Success},            {400, "bad request", Kind::HttpError},
+      {201, "{\"id\":1}", Kind::Success},     {204, "", Kind::Success},
+      {299, "odd", Kind::Success},            {300, "choices", Kind::HttpError},
+      {301, "moved", Kind::HttpError},        {304, "", Kind::HttpError},
+      {307, "moved", Kind::HttpError},        {399, "odd", Kind::HttpError},
+      {400, "bad request", Kind::HttpError},
       {404, "no such level", Kind::HttpError}, {500, "", Kind::HttpError},
       {503, "busy", Kind::HttpError},
   };
@@ -102,11 +105,12 @@ TEST_F(CurlHttpClientTest, StatusDecidesBetweenSuccessAndHttpErrorAndBodyIsKept)
   }
 }
 
-TEST_F(CurlHttpClientTest, RedirectIsReportedNotFollowed) {
+// A redirect is not followed, so the request never reached its target: an HTTP error.
+TEST_F(CurlHttpClientTest, RedirectIsReportedAsAnErrorNotFollowed) {
   server.Route("/old", Reply{.status = 302, .headers = {{"Location", server.Url("/new")}}});
   server.Route("/new", Reply{.body = "followed"});
   const HttpResult result = Fetch(client, {.url = server.Url("/old")});
-  EXPECT_EQ(result.kind, Kind::Success);
+  EXPECT_EQ(result.kind, Kind::HttpError);
   EXPECT_EQ(result.status, 302);
   ASSERT_EQ(server.RequestCount(), 1u);
   EXPECT_EQ(server.Requests()[0].path, "/old");

@@ -117,10 +117,26 @@ TEST_F(SettingsLoaderTest, ConfigOptionReplacesTheDefaultFile) {
 }
 
 TEST_F(SettingsLoaderTest, CommandLineValuesRepeatAndTheLastWins) {
-  Load({{"activity.url", "https://a.example/?x=1"}, {"env.only", "first"}, {"env.only", ""}, {"extra.key", "kept"}});
+  Load({{"activity.url", "https://a.example/?x=1"}, {"env.only", "first"}, {"env.only", ""}});
   EXPECT_EQ(Get("activity.url"), "https://a.example/?x=1");
   EXPECT_EQ(Get("env.only"), "");  // the last --set wins, even an empty one
-  EXPECT_EQ(Get("extra.key"), "kept");
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+// A mistyped key would otherwise leave its setting at the default without a word.
+TEST_F(SettingsLoaderTest, AnUnknownKeyIsIgnoredWithOneLineNamingItAndWhereItCameFrom) {
+  WriteFile(DefaultFile(), R"({"activity.ulr": "https://typo.example", "file.only": "file", "\u001b[2J": "x"})");
+  Load({{"privacy.url", "https://old.example"}, {"activity.url", "https://a.example"}});
+  EXPECT_EQ(Get("file.only"), "file") << "the known keys of the file still count";
+  EXPECT_EQ(Get("activity.url"), "https://a.example");
+  EXPECT_EQ(Get("activity.ulr"), "default");
+  EXPECT_EQ(Get("privacy.url"), "default");
+  const std::string known = " ignored; the settings are activity.url, privacy-page.url, file.only, env.only";
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{
+                             "Unknown setting \"\\x1b[2J\" (" + DefaultFile().string() + ")" + known,
+                             "Unknown setting \"activity.ulr\" (" + DefaultFile().string() + ")" + known,
+                             "Unknown setting \"privacy.url\" (--set)" + known,
+                         }));
 }
 
 TEST_F(SettingsLoaderTest, BadFileIsIgnoredWholeWithOneLogLine) {

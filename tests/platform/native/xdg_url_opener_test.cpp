@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -11,14 +12,17 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/shared/openable_url.h"
+#include "support/url_open_cases.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::UrlSource;
 
 // Whether `pid` is a child of ours that has exited and not been reaped yet (a zombie). Peeks
 // without reaping it.
@@ -97,22 +101,24 @@ class XdgUrlOpenerTest : public ::testing::Test {
 
 TEST_F(XdgUrlOpenerTest, UrlArrivesAsOneArgumentWhateverItHolds) {
   const std::string touch = "touch " + (folder / "injected").string();
-  const std::string urls[] = {
-      "https://example.org/privacy_policy",
-      "market://details?id=co.tidewren.mossgate",
-      "https://example.org/a b  c",
-      "https://example.org/?q=\"double\"&r='single'",
-      "https://example.org/;" + touch,
-      "https://example.org/$(" + touch + ")",
-      "https://example.org/`" + touch + "`",
-      "https://example.org/|" + touch + "&&" + touch,
-      "https://example.org/*?[a]~",
-      "https://example.org/Caf\xc3\xa9 \xe2\x9c\x93",
+  // Shell words, spaces and characters beyond ASCII, as the game's own addresses may hold
+  // them (one from outside with a space is refused before this).
+  const std::pair<std::string, UrlSource> urls[] = {
+      {"https://example.org/privacy_policy", UrlSource::Outside},
+      {"https://example.org/?q=\"double\"&r='single'", UrlSource::Outside},
+      {"https://example.org/*?[a]~", UrlSource::Outside},
+      {"market://details?id=co.tidewren.mossgate", UrlSource::BuiltIn},
+      {"https://example.org/a b  c", UrlSource::BuiltIn},
+      {"https://example.org/;" + touch, UrlSource::BuiltIn},
+      {"https://example.org/$(" + touch + ")", UrlSource::BuiltIn},
+      {"https://example.org/`" + touch + "`", UrlSource::BuiltIn},
+      {"https://example.org/|" + touch + "&&" + touch, UrlSource::BuiltIn},
+      {"https://example.org/Caf\xc3\xa9 \xe2\x9c\x93", UrlSource::BuiltIn},
   };
   XdgUrlOpener opener(script.string());
-  for (const std::string& url : urls) {
+  for (const auto& [url, source] : urls) {
     SCOPED_TRACE(url);
-    EXPECT_EQ(opener.Open(url), "");
+    EXPECT_EQ(opener.Open(url, source), "");
     const Run run = WaitForOnlyRun();
     EXPECT_EQ(run.arguments, std::vector<std::string>{url});
     fs::remove(folder / ("run." + std::to_string(run.pid)));
@@ -120,6 +126,29 @@ TEST_F(XdgUrlOpenerTest, UrlArrivesAsOneArgumentWhateverItHolds) {
   EXPECT_FALSE(fs::exists(folder / "injected"));
 }
 
+// Only what every opener opens reaches the program: file:, smb:, javascript: or a store link
+// from a setting never do; the game's own store link does.
+TEST_F(XdgUrlOpenerTest, StartsTheProgramForWhatEveryOpenerOpensAndNothingElse) {
+  XdgUrlOpener opener(script.string());
+  std::vector<std::string> expected;
+  for (const UrlOpenCase& c : UrlOpenCases()) {
+    const std::string answer = opener.Open(c.url, c.source);
+    EXPECT_EQ(answer.empty(), c.opens) << c.url << ": " << answer;
+    if (c.opens) expected.push_back(c.url);
+  }
+  ASSERT_TRUE(WaitFor([&] { return Runs().size() == expected.size(); }));
+  std::vector<std::string> started;
+  for (const Run& run : Runs()) {
+    ASSERT_EQ(run.arguments.size(), 1u);
+    started.push_back(run.arguments[0]);
+  }
+  std::sort(started.begin(), started.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(started, expected);
+}
+
+// Even the game's own addresses must be well formed: nothing that reads as an option or
+// splits into a second argument.
 TEST_F(XdgUrlOpenerTest, RefusesWhatIsNotAUrlAndStartsNothing) {
   const std::string refused[] = {
       "",
@@ -136,10 +165,12 @@ TEST_F(XdgUrlOpenerTest, RefusesWhatIsNotAUrlAndStartsNothing) {
   };
   XdgUrlOpener opener(script.string());
   for (const std::string& url : refused) {
-    EXPECT_EQ(opener.Open(url), NOT_OPENABLE) << url;
+    EXPECT_EQ(opener.Open(url, UrlSource::BuiltIn), NOT_A_URL) << url;
+    EXPECT_EQ(opener.Open(url, UrlSource::Outside), NOT_A_URL) << url;
   }
+  EXPECT_EQ(opener.Open("file:///etc/passwd", UrlSource::Outside), NOT_HTTPS);
   // The good address is the only program ever started.
-  EXPECT_EQ(opener.Open("https://example.org/"), "");
+  EXPECT_EQ(opener.Open("https://example.org/", UrlSource::Outside), "");
   EXPECT_EQ(WaitForOnlyRun().arguments, std::vector<std::string>{"https://example.org/"});
 }
 
@@ -147,7 +178,7 @@ TEST_F(XdgUrlOpenerTest, MissingProgramIsReportedNotThrown) {
   const std::string programs[] = {(folder / "missing").string(), "no-such-opener"};
   for (const std::string& program : programs) {
     XdgUrlOpener opener(program);
-    const std::string refused = opener.Open("https://example.org/");
+    const std::string refused = opener.Open("https://example.org/", UrlSource::Outside);
     EXPECT_EQ(refused.rfind("could not start " + program + ": ", 0), 0u) << refused;
   }
 }
@@ -156,12 +187,12 @@ TEST_F(XdgUrlOpenerTest, FinishedChildrenAreReapedByTheNextOpenAndByTheDestructo
   pid_t second = 0;
   {
     XdgUrlOpener opener(script.string());
-    opener.Open("https://example.org/1");
+    opener.Open("https://example.org/1", UrlSource::Outside);
     const pid_t first = WaitForOnlyRun().pid;
     ASSERT_TRUE(WaitFor([&] { return IsUnreapedChild(first); }));
     fs::remove(folder / ("run." + std::to_string(first)));
 
-    opener.Open("https://example.org/2");
+    opener.Open("https://example.org/2", UrlSource::Outside);
     EXPECT_FALSE(IsOurChild(first)) << "the finished child was left a zombie";
     second = WaitForOnlyRun().pid;
     ASSERT_TRUE(WaitFor([&] { return IsUnreapedChild(second); }));
@@ -178,24 +209,26 @@ TEST_F(XdgUrlOpenerTest, APerProgramFailureIsToldOnceInOneLineARefusalIsAnswered
   struct Case {
     std::string program;
     std::string url;
+    UrlSource source;
     std::string answer;  // how Open's answer starts; empty: it started the program
     std::string told;    // the line told later; empty: nothing
   };
   const std::string status = failing.string() + " ended with status 4";
   const Case cases[] = {
-      {failing.string(), "market://details?id=co.tidewren.mossgate", "",
+      {failing.string(), "market://details?id=co.tidewren.mossgate", UrlSource::BuiltIn, "",
        "Could not open market://details?id=***: " + status},
-      {failing.string(), "https://me:secret@example.org/p", "", "Could not open https://***@example.org/p: " + status},
-      {(folder / "missing").string(), "https://example.org/", "could not start", ""},
-      {script.string(), "not a url", NOT_OPENABLE, ""},
-      {script.string(), "https://example.org/fine", "", ""},
+      {failing.string(), "https://example.org/p?token=secret", UrlSource::Outside, "",
+       "Could not open https://example.org/p?token=***: " + status},
+      {(folder / "missing").string(), "https://example.org/", UrlSource::Outside, "could not start", ""},
+      {script.string(), "not a url", UrlSource::Outside, NOT_A_URL, ""},
+      {script.string(), "https://example.org/fine", UrlSource::Outside, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program + " " + c.url);
     std::vector<std::string> told;
     XdgUrlOpener opener(c.program);
     opener.onFailure = [&](const std::string& line) { told.push_back(line); };
-    const std::string answer = opener.Open(c.url);
+    const std::string answer = opener.Open(c.url, c.source);
     EXPECT_EQ(answer.rfind(c.answer, 0), 0u) << answer;
     EXPECT_EQ(answer.empty(), c.answer.empty()) << answer;
     if (!c.told.empty()) {
