@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/product.h"
+#include "game/level/level_code.h"
 
 namespace {
 
@@ -54,11 +55,19 @@ const CLI::Validator ASSIGNMENT_CHECK(
     },
     "");
 
+const CLI::Validator CODE_CHECK(
+    [](const std::string& text) {
+      const std::string problem = LevelCode::Decode(text).problem;
+      return problem.empty() ? std::string() : "\"" + text + "\": " + problem;
+    },
+    "");
+
 const char* const DESCRIPTION = "Mossgate, a calm touch-screen path puzzle.";
 
 const char* const USAGE =
     "\nUsage:\n"
     "  mossgate [--scene NAME] [--level N] [--size WxH]      the game in a window; the mouse is a finger\n"
+    "  mossgate --play CODE                                  a level a player made, after the splash\n"
     "  mossgate --headless [--script FILE] [--scene NAME]    no window: JSON state lines on stdout\n"
     "  mossgate --screenshot FILE [--scene NAME] [--seconds T] [--size WxH] [--script FILE]\n"
     "                                                        one frame drawn offscreen into a PNG\n"
@@ -73,6 +82,7 @@ class HelpFormatter : public CLI::Formatter {
 const char* const EXAMPLES =
     "Examples:\n"
     "  mossgate --level 7                         play level 7 in a window\n"
+    "  mossgate --play 4K2W8QH3MT                 play the level of a code\n"
     "  mossgate --screenshot shot.png --scene Showcase --seconds 2 --size 540x960\n"
     "  mossgate --headless --script replay.jsonl  replay inputs, print the state as JSON lines\n"
     "  mossgate --set activity.url=https://activity.example --config my-settings.json\n"
@@ -109,6 +119,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
   value(app.add_option("--scene", line.scene, "The first scene (default: Splash; Level with --level)"), "NAME");
   value(app.add_option("--level", line.level, "The level the level scene plays, 1 to 30; starts there"), "N")
       ->check(CLI::Range(1, CommandLine::LAST_LEVEL));
+  auto* playOption = value(app.add_option("--play", line.playCode,
+                                          "A level code a player made or shared: the splash, then that\n"
+                                          "level; back leads to the lobby"),
+                           "CODE")
+                         ->check(CODE_CHECK);
   value(app.add_option("--size", size,
                        "Window size in points (default 540x960), or the screen in pixels\n"
                        "headless and for screenshots (default 1080x1920); sides up to 8192"),
@@ -142,6 +157,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
   try {
     app.parse(argc, argv);
     const bool screenshot = screenshotOption->count() > 0;
+    if (playOption->count() > 0 && line.level > 0) throw CLI::ValidationError("--play and --level exclude each other");
     if (headless && screenshot) throw CLI::ValidationError("--headless and --screenshot exclude each other");
     if (headless && secondsOption->count() > 0 && scriptOption->count() > 0) {
       throw CLI::ValidationError("--seconds with --script needs --screenshot: a headless script ends with its last line");

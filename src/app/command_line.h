@@ -29,6 +29,7 @@ struct CommandLine {
   int level = 0;                      // the level the level scene plays; 0: the game's default
   std::optional<double> seconds;      // simulated seconds (headless, screenshot); none: the mode's default
   std::optional<Size> size;           // window points or screen pixels; none: the mode's default
+  std::string playCode;               // a level code to open after the splash; empty: none
   std::string script;                 // inputs to replay (headless, screenshot); empty: none
   std::string screenshotFile;         // the PNG the screenshot mode writes
   std::string preferencesFolder;      // empty: the mode's default store

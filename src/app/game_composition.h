@@ -3,7 +3,7 @@
 // whole run shares, created once here before the first scene. Nothing in it reads the command
 // line, files or the environment, so any backend can call it.
 //
-//   ComposeGame(engine);
+//   ComposeGame(engine, sounds, {.playCode = "4K2W8QH3MT"});
 //   engine.LoadScene(GameFirstScene());
 #pragma once
 #include <string>
@@ -11,7 +11,12 @@
 #include "engine/engine.h"
 #include "game/scenes/lasting_objects.h"
 
-void ComposeGame(engine::Engine& engine,
-                 LastingObjects::Sounds sounds = LastingObjects::Sounds::BeforeFirstFrame);
+// What a run is asked to open beyond its first scene.
+struct LaunchRequest {
+  std::string playCode;  // a level code: the splash leads to its level instead of the lobby
+};
+
+void ComposeGame(engine::Engine& engine, LastingObjects::Sounds sounds = LastingObjects::Sounds::BeforeFirstFrame,
+                 const LaunchRequest& launch = {});
 // The scene a run starts at when nobody names one.
 std::string GameFirstScene();

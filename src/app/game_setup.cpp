@@ -19,7 +19,7 @@
 void SetUpGame(engine::Engine& engine, const CommandLine& line) {
   engine::LoadSettings(engine.settings(), line.settings, Product::IDENTITY, ServiceSettings::KEYS, engine.log());
   RegisterSandboxScene(engine);
-  ComposeGame(engine);
+  ComposeGame(engine, LastingObjects::Sounds::BeforeFirstFrame, {.playCode = line.playCode});
   if (line.level > 0) GameManager::levelNum = line.level;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/services/resources.h"
 #include "engine/services/url_opener.h"
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -46,7 +47,9 @@ Engine::Engine(EngineOptions options)
       services_(std::make_unique<SceneServices>(*this, *routines_, *log_, clock_, screen_)),
       scene_(std::make_unique<Scene>(*services_)),
       ui_(std::make_unique<UiSystem>(*scene_)),
-      input_(std::make_unique<PointerInput>(*ui_)) {
+      input_(std::make_unique<PointerInput>(*ui_)),
+      text_(std::make_unique<TextInput>()),
+      clipboard_(options.clipboard ? std::move(options.clipboard) : std::make_unique<MemoryClipboard>()) {
   if (!clockSource_) clockSource_ = std::make_unique<FixedStepClock>();
   log_->SetEcho(options.echoLog);
   if (options.idSeed) random_->SeedIds(*options.idSeed);
@@ -109,6 +112,7 @@ void Engine::Tick() {
   physics_->Step(key, *scene_);
   physics_->Dispatch(key);
   input_->ApplyPending(key);
+  text_->ApplyPending(key);
   for (InputStage* stage : inputStages_) stage->ProcessInput(*this);
   ui_->ProcessInput(key, *input_);
   http_->Poll();

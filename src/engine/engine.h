@@ -35,6 +35,8 @@ class HttpClient;
 class Log;
 class Physics;
 class PointerInput;
+class TextInput;
+class Clipboard;
 class Preferences;
 class Random;
 class Resources;
@@ -93,6 +95,10 @@ class Engine {
   void OpenBuiltInUrl(const std::string& url);
   PointerInput& input() { return *input_; }
   const PointerInput& input() const { return *input_; }
+  // The line being typed, when a scene has opened one.
+  TextInput& text() { return *text_; }
+  const TextInput& text() const { return *text_; }
+  Clipboard& clipboard() { return *clipboard_; }
   UiSystem& ui() { return *ui_; }
   const UiSystem& ui() const { return *ui_; }
   Physics& physics() { return *physics_; }
@@ -132,6 +138,8 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<PointerInput> input_;
+  std::unique_ptr<TextInput> text_;
+  std::unique_ptr<Clipboard> clipboard_;
   std::map<std::string, SceneBuilder> sceneBuilders_;
   std::string pendingScene_;
   std::string activeScene_;

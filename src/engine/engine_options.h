@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/services/embedded_resources.h"
+#include "engine/services/clipboard.h"
 #include "engine/services/http.h"
 #include "engine/services/preference_storage.h"
 #include "engine/services/settings.h"
@@ -32,6 +33,7 @@ struct EngineOptions {
   Screen screen;
   std::unique_ptr<HttpClient> http;      // nothing: every request fails as offline
   std::unique_ptr<UrlOpener> urlOpener;  // nothing: opening is refused with a log line
+  std::unique_ptr<Clipboard> clipboard;  // nothing: a MemoryClipboard
   bool echoLog = true;
 };
 

@@ -4,6 +4,7 @@
 #include "game/frontend/lobby_manager.h"
 #include "game/frontend/progress_reader.h"
 #include "game/play/game_manager.h"
+#include "game/play/made_level.h"
 #include "game/scenes/level_scene.h"
 #include "game/scenes/level_selector_scene.h"
 #include "game/scenes/lobby_scene.h"
@@ -22,5 +23,6 @@ void RegisterGameScenes(engine::Engine& engine) {
 void ResetGameStatics() {
   GameManager::levelNum = 1;
   LevelSelectorManager::showRatePanel = false;
+  MadeLevel::current.reset();
   LobbyManager::unkeptNoteShown = false;
 }

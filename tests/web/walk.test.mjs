@@ -489,3 +489,36 @@ test("an address the game cannot open is logged in one line; the store link open
   assert.deepEqual(game.errors, [], "console errors");
   await game.context.close();
 });
+
+test("a #play= link opens its level after the splash on a phone, clears the hash, plays to its win and leads to the lobby", async () => {
+  // Level 1's layout as a code: start and end base on two pads by the corner cell, one cross.
+  const code = "QJ6KG4TZ3Q";
+  const game = await openGame(browser, site.url, { "activity.url": reports.url });
+  const { page, cdp } = game;
+  const before = reports.reports.length;
+  await page.goto(`${site.url}#play=${code.toLowerCase()}`);
+  await waitForFirstFrame(page);
+  await until(page, [], sceneIs("Splash"), "the splash first");
+  assert.equal(await page.evaluate(() => location.hash), "", "the hash is cleared, so a reload starts as usual");
+
+  const level = await until(page, ["TextLevel", "Cross1", "World", "base-2"],
+    (s) => s.scene === "Level" && s.objects.Cross1?.at && s.objects["base-2"]?.at, "the made level after the splash");
+  assert.equal(level.objects.TextLevel.text, code, "the caption shows the code");
+  await gameSeconds(page, 2);
+  await shoot(page, ARTIFACTS, "20-made-level");
+  // The corner cell lies a quarter of the way from the end base to the board's centre.
+  const at = await probe(page, ["Cross1", "World", "base-2"]);
+  const [w, e] = [at.objects.World.at, at.objects["base-2"].at];
+  const cell = [0.25 * w[0] + 0.75 * e[0], 0.25 * w[1] + 0.75 * e[1]];
+  await touchPaths(cdp, [line(at.objects.Cross1.at, cell, 12)]);
+  const win = await until(page, ["ButtonNextLevel"], (s) => s.objects.ButtonNextLevel?.at, "the win panel");
+  await tap(cdp, win.objects.ButtonNextLevel.at);
+  await until(page, [], sceneIs("Lobby"), "the lobby after the win");
+
+  const stored = await preferences(page);
+  assert.ok(stored[`made_level_${code}`] > 0, "the opened level is among the player's levels");
+  assert.equal(stored.max_unlocked_lv, undefined, "a made level keeps no progress");
+  assert.ok(!reportBodies().slice(before).some((r) => r.data.action === "level_complete"), "no level report");
+  assert.deepEqual(game.errors, [], "console errors");
+  await game.context.close();
+});

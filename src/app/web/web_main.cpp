@@ -7,6 +7,7 @@
 #include "engine/engine_options.h"
 #include "engine/services/embedded_resources.h"
 #include "game/activity/service_settings.h"
+#include "platform/web/page_launch.h"
 #include "platform/web/web_app.h"
 
 int main() {
@@ -21,7 +22,7 @@ int main() {
     platform::LoadPageSettings(engine.settings(), ServiceSettings::KEYS, engine.log());
     // The sounds are made while the splash runs: the first frame would wait for them, and the
     // page stays silent until the first touch anyway.
-    ComposeGame(engine, LastingObjects::Sounds::WhileRunning);
+    ComposeGame(engine, LastingObjects::Sounds::WhileRunning, {.playCode = platform::TakePagePlayCode()});
   };
   return platform::RunWeb(web, std::move(options), setup) ? 0 : 1;
 }

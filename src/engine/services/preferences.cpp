@@ -131,6 +131,14 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
 
 bool Preferences::HasKey(const std::string& key) const { return values.contains(key); }
 
+std::vector<std::string> Preferences::KeysStartingWith(const std::string& prefix) const {
+  std::vector<std::string> keys;
+  for (auto it = values.lower_bound(prefix); it != values.end() && it->first.starts_with(prefix); ++it) {
+    keys.push_back(it->first);
+  }
+  return keys;
+}
+
 bool Preferences::HasInt(const std::string& key) const {
   const auto found = values.find(key);
   return found != values.end() && std::holds_alternative<int>(found->second);

@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/services/preference_storage.h"
 
@@ -40,6 +41,8 @@ class Preferences {
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
+  // Every stored key that starts with `prefix`, in order.
+  std::vector<std::string> KeysStartingWith(const std::string& prefix) const;
   bool HasInt(const std::string& key) const;  // the key holds an int (not a string)
   void DeleteKey(const std::string& key);
   void DeleteAll();

@@ -184,8 +184,18 @@ void LobbyManager::RefreshTextSoundOnOff() {
   if (engine::Text* caption = textSoundOnOff.Get()) caption->text = on ? SOUND_ON_CAPTION : SOUND_OFF_CAPTION;
 }
 
+void LobbyManager::EnterCodeButtonClicked() {
+  PanelSwitch::Set(buttonMenu, true);
+  PanelSwitch::Set(buttonRate, true);
+  PanelSwitch::Set(menu, false);
+  if (CodeEntry* entry = codeEntry.Get()) entry->Show();
+}
+
 void LobbyManager::Back() {
-  if (PanelSwitch::IsShown(ratePanel)) {
+  CodeEntry* entry = codeEntry.Get();
+  if (entry && entry->IsShown()) {
+    entry->Hide();
+  } else if (PanelSwitch::IsShown(ratePanel)) {
     CloseRateButtonClicked();
   } else if (PanelSwitch::IsShown(menu)) {
     MenuCloseButtonClicked();

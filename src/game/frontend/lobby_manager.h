@@ -15,6 +15,7 @@
 #include "engine/ui/ui_components.h"
 #include "flocking/flock_controller.h"
 #include "game/effects/fader.h"
+#include "game/frontend/code_entry.h"
 #include "game/frontend/rate_prompt.h"
 
 class LobbyManager : public engine::Component {
@@ -63,6 +64,7 @@ class LobbyManager : public engine::Component {
   engine::Ref<engine::GameObject> ratePanel;
   engine::Ref<engine::Text> textSoundOnOff;
   engine::Ref<engine::Text> textMotion;  // the reduce-motion switch's caption
+  engine::Ref<CodeEntry> codeEntry;      // the "Enter code" panel
   engine::Ref<engine::Text> textUnkept;  // UNKEPT_NOTE, hidden until needed
 
   // Whether UNKEPT_NOTE has been shown in this run.
@@ -80,7 +82,10 @@ class LobbyManager : public engine::Component {
   void SoundButtonClicked();
   // The reduce-motion switch (see ReduceMotion).
   void MotionButtonClicked();
-  // The scene's own way back (Escape, the browser's back): closes the rate panel, else the menu.
+  // The menu closes and the "Enter code" panel opens.
+  void EnterCodeButtonClicked();
+  // The scene's own way back (Escape, the browser's back): closes the code panel, else the
+  // rate panel, else the menu.
   void Back();
 
  private:

@@ -7,6 +7,7 @@
 #include "game/frontend/front_sound.h"
 #include "game/frontend/level_selector_manager.h"
 #include "game/play/game_manager.h"
+#include "game/play/made_level.h"
 
 void SplashManager::Start() {
   fader->SetOpaque();
@@ -19,7 +20,7 @@ void SplashManager::Start() {
 engine::Routine SplashManager::StartLobbySequence() {
   co_await engine::WaitForSeconds(SHOW_SECONDS);
   co_await engine::WaitFor(fader->StartFadeIn(FADE_IN_SPEED));
-  engine().LoadScene(LOBBY_SCENE);
+  engine().LoadScene(MadeLevel::current ? LEVEL_SCENE : LOBBY_SCENE);
 }
 
 void SplashManager::ResetState() {

@@ -1,5 +1,6 @@
 // The controller of the "Splash" scene, the game's first: it uncovers the splash, starts the
-// music, reports the application open and, five seconds later, fades over to the lobby.
+// music, reports the application open and, five seconds later, fades over to the lobby (or
+// to the made level a launch asked for: MadeLevel::current).
 //
 //   splash.AddComponent<SplashManager>().fader = &fader;
 //
@@ -14,6 +15,8 @@
 class SplashManager : public engine::Component {
  public:
   static constexpr const char* LOBBY_SCENE = "Lobby";
+  // Where the splash leads when the run was asked to open a level code.
+  static constexpr const char* LEVEL_SCENE = "Level";
   static constexpr float FADE_OUT_SPEED = 0.2f;
   static constexpr float FADE_IN_SPEED = 0.5f;
   static constexpr float SHOW_SECONDS = 5;

@@ -36,7 +36,7 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::Start() {
-  if (levelNum <= 0) levelNum = 1;
+  if (!madeLevel && levelNum <= 0) levelNum = 1;
   if (!LoadLevelFromFile()) return;
   SwitchToWorldMode();
   plane = engine::Plane({0, 1, 0}, 0);

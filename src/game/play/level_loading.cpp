@@ -16,14 +16,15 @@ bool LevelLoading::Build(PlayState& m) {
   const LevelFile& file = m.levelFile;
   if (!file.problem.empty()) {
     m.engine().log().Error("Cannot play level file " + file.path + ": " + file.problem);
-    m.engine().LoadScene(SCENE_ON_BAD_LEVEL);
+    m.engine().LoadScene(m.madeLevel ? m.madeLevel->returnScene : SCENE_ON_BAD_LEVEL);
+    MadeLevel::current.reset();
     return false;
   }
   const Data::Level& level = file.level;
   m.startPoint = CreateBase(m, level.startPoint);
   m.character->transform().SetPosition(m.startPoint->transform().Position());
   m.endPoint = CreateBase(m, level.endPoint);
-  m.textLevel->text = "LV. " + std::to_string(level.lv);
+  m.textLevel->text = m.madeLevel ? m.madeLevel->code : "LV. " + std::to_string(level.lv);
   if (level.middlePoint.enabled) CreateBase(m, level.middlePoint);
   m.world->transform().SetEulerAngles({0, static_cast<float>(level.rot), 0});
   if (!level.blackList.empty()) {

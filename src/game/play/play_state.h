@@ -24,6 +24,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object_template.h"
 #include "game/level/level_file.h"
+#include "game/play/made_level.h"
 
 namespace engine {
 class GameObject;
@@ -77,6 +78,8 @@ class PlayState : public engine::Component {
   // The level file of levelNum, read once by the scene's builder, which laid out the offered
   // pieces from it; the start-up builds the bases from it.
   LevelFile levelFile;
+  // Set when the scene plays a made level instead of levelNum's file; levelNum is then unread.
+  std::optional<MadeLevel> madeLevel;
 
   // Nothing in world mode.
   engine::Ref<Path> selectedPath;

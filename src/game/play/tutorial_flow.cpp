@@ -17,7 +17,8 @@ void FireTrigger(const engine::Ref<engine::GameObject>& object, const char* trig
 }  // namespace
 
 engine::Routine TutorialFlow::SetUp(PlayState& m) {
-  if (m.engine().preferences().GetInt(PlayState::KEY_TUTORIAL_DONE, 0) == 1) {
+  // A made level is played by someone who knows the game: it never teaches.
+  if (m.madeLevel || m.engine().preferences().GetInt(PlayState::KEY_TUTORIAL_DONE, 0) == 1) {
     m.onTutorialSwipe = false;
     m.onTutorialDrag = false;
     co_return;

@@ -24,7 +24,9 @@
 
 void WinFlow::Succeed(PlayState& m) {
   const float timeUsed = m.engine().clock().time - m.startTime;
-  if (Tidewren::SdkManager* sdk = Tidewren::SdkManager::Instance().Get()) {
+  // A made level has no level number to report.
+  Tidewren::SdkManager* sdk = m.madeLevel ? nullptr : Tidewren::SdkManager::Instance().Get();
+  if (sdk) {
     sdk->SubmitLevelCompleteActivity(PlayState::levelNum, timeUsed, m.rotateWorldCount, m.rotatePathCount,
                                      m.pickUpPathCount);
   }
@@ -58,6 +60,7 @@ engine::Routine WinFlow::WinningAnimationSequence(PlayState& m, std::function<vo
 bool WinFlow::RaiseProgress(PlayState& m) {
   if (m.isGoingToNextLevel) return false;
   m.isGoingToNextLevel = true;
+  if (m.madeLevel) return true;
   const int level = PlayState::levelNum;
   LevelSelectorManager::showRatePanel = level % 2 == 0;
   engine::Preferences& preferences = m.engine().preferences();
@@ -74,5 +77,10 @@ engine::Routine WinFlow::Leave(PlayState& m, const char* scene) {
   engine::SetActive(m.guiMaster, false);
   m.fader->SetTransparent();
   co_await engine::WaitFor{m.fader->StartFadeIn(LEAVE_FADE_SPEED)};
+  if (m.madeLevel) {
+    // Back where the player came from, and the level is done with.
+    MadeLevel::current.reset();
+    scene = m.madeLevel->returnScene.c_str();
+  }
   m.engine().LoadScene(scene);
 }

@@ -13,6 +13,8 @@
 #include "game/art/mesh_builder.h"
 #include "game/art/nature_meshes.h"
 #include "game/art/palette.h"
+#include "game/art/ui_sprites.h"
+#include "game/frontend/code_entry.h"
 #include "game/scenes/scene_parts.h"
 
 namespace {
@@ -115,6 +117,37 @@ engine::GameObject& FrontKit::MessagePanel(engine::Scene& scene, engine::GameObj
   }
   panel.SetActive(false);
   return panel;
+}
+
+CodeEntry& FrontKit::CodePanel(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject& controller,
+                               Fader& fader, std::string returnScene) {
+  constexpr glm::vec2 FIELD_SIZE{700, 150};
+  constexpr float FIELD_Y = 270;
+  constexpr float MESSAGE_Y = 420;
+  constexpr float PLAY_Y = 580;
+  const glm::vec2 size{PANEL_WIDTH, PLAY_Y + PANEL_CONFIRM_SIZE.y / 2 + PANEL_FOOT};
+  auto& entry = controller.AddComponent<CodeEntry>();
+  const engine::Ref<CodeEntry> ref = &entry;
+  engine::GameObject& panel = ScenePart::Panel(scene, canvas, CodeEntry::PANEL, {0.5f, 0.5f}, {0, 0}, size);
+  ScenePart::Label(scene, panel, "TextTitle", "Enter code", {0.5f, 1}, {0, -PANEL_TITLE_Y + 80}, PANEL_TITLE_SIZE,
+                   PANEL_TITLE_FONT);
+  engine::GameObject& field = scene.CreateObject("CodeField", &panel);
+  entry.field = &ScenePart::Rect(field, {0.5f, 1}, {0, -FIELD_Y}, FIELD_SIZE);
+  auto& box = field.AddComponent<engine::Image>();
+  box.sprite = art::PanelSprite(FIELD_SIZE);
+  box.color = art::Palette::BACKGROUND;
+  entry.textTyped = &ScenePart::Label(scene, field, CodeEntry::TEXT_CODE, "", {0.5f, 0.5f}, {0, 0}, FIELD_SIZE, 80);
+  entry.textMessage = &ScenePart::Label(scene, panel, CodeEntry::TEXT_MESSAGE, CodeEntry::PROMPT, {0.5f, 1},
+                                        {0, -MESSAGE_Y}, {780, 110}, 40);
+  ScenePart::IconButton(scene, panel, CodeEntry::BUTTON_CLOSE, art::Icon::Close, {1, 1}, {-90, -90}, CLOSE_SIZE,
+                        ScenePart::Call(ref, &CodeEntry::Hide));
+  ScenePart::TextButton(scene, panel, CodeEntry::BUTTON_PLAY, "Play", {0.5f, 1}, {0, -PLAY_Y}, PANEL_CONFIRM_SIZE,
+                        ScenePart::Call(ref, &CodeEntry::PlayButtonClicked));
+  panel.SetActive(false);
+  entry.panel = &panel;
+  entry.fader = &fader;
+  entry.returnScene = std::move(returnScene);
+  return entry;
 }
 
 flocking::BirdLook FrontKit::Birds(float scale) {

@@ -18,6 +18,9 @@
 #include "engine/view/render_components.h"
 #include "flocking/flock_controller.h"
 
+class CodeEntry;
+class Fader;
+
 struct FrontKit {
   static constexpr const char* MAIN_CAMERA = "Main Camera";
   static constexpr int BLOCK_SIDES = 4;
@@ -59,6 +62,10 @@ struct FrontKit {
   };
   static engine::GameObject& MessagePanel(engine::Scene& scene, engine::GameObject& canvas, const std::string& name,
                                           const std::string& title, const std::string& body, PanelButtons buttons);
+  // The hidden "Enter code" panel on `canvas`, its controller on `controller`: a field for the
+  // code, a line for the prompt or what is wrong, "Play" and a close button.
+  static CodeEntry& CodePanel(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject& controller,
+                              Fader& fader, std::string returnScene);
   // The game's birds, built once per scene and shared by its flocks.
   static flocking::BirdLook Birds(float scale);
   // A flock (no birds yet) drawn back to `home`, a world-space area.

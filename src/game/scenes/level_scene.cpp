@@ -33,6 +33,7 @@
 #include "game/play/game_manager.h"
 #include "game/play/hint_guide.h"
 #include "game/play/level_back.h"
+#include "game/play/made_level.h"
 #include "game/play/world_swipe_detector.h"
 #include "game/scenes/level_scene_layout.h"
 #include "game/scenes/level_theme_content.h"
@@ -287,7 +288,8 @@ void LevelScene::Register(engine::Engine& engine) { engine.RegisterScene(NAME, B
 void LevelScene::Build(Scene& s) {
   // Read once: it decides which floating pieces need a home on screen, and GameManager builds
   // the rest of the level from it.
-  LevelFile file = LevelFile::Read(s.engine().resources(), std::max(1, GameManager::levelNum));
+  const std::optional<MadeLevel>& made = MadeLevel::current;
+  LevelFile file = made ? made->File() : LevelFile::Read(s.engine().resources(), std::max(1, GameManager::levelNum));
   LevelKit kit;
 
   // The swipe detector sits ahead of the GameManager on one object, so it hears a finger go
@@ -345,6 +347,7 @@ void LevelScene::Build(Scene& s) {
   manager.guiWin = ui.win;
   manager.guiMaster = ui.master;
   manager.textLevel = ui.caption;
+  if (made) ui.caption->fontSize = Layout::CODE_CAPTION_FONT;
   manager.fader = ui.fader;
   manager.character = character.GetComponent<Character>();
   manager.world = &world;
@@ -361,4 +364,5 @@ void LevelScene::Build(Scene& s) {
   manager.tutorialPath = &tutorialPath;
   manager.worldHint = ui.worldHint;
   manager.levelFile = std::move(file);
+  manager.madeLevel = made;
 }

@@ -62,6 +62,7 @@ struct LevelSceneLayout {
   // Centred, clear of the top row's buttons on both sides.
   static constexpr glm::vec2 CAPTION_SIZE{400, 110};
   static constexpr float CAPTION_FONT = 72;
+  static constexpr float CODE_CAPTION_FONT = 50;  // a made level's code fits between the buttons
   static constexpr float TEXT_FONT = 40;
   static constexpr float TUTORIAL_TOP = 230;  // below the top edge
   static constexpr glm::vec2 TUTORIAL_SIZE{900, 200};       // a line and a picture

@@ -44,12 +44,12 @@ constexpr glm::vec2 LINE_SIZE{620, 14};
 constexpr float PROMPT_FONT = 64;
 constexpr float NOTE_FONT = 38;
 constexpr float REGION_FONT = 40;
-constexpr glm::vec2 ROW_SIZE{640, 140};
-constexpr float ROW_PITCH = 160;
+constexpr glm::vec2 ROW_SIZE{640, 130};
+constexpr float ROW_PITCH = 140;
 constexpr float MENU_WIDTH = 860;
 // The open menu fits between the title's line and the stones' names, on 9:16 too.
-constexpr float MENU_TOP_ROOM = 180;    // the panel's title above the first row
-constexpr float MENU_BOTTOM_ROOM = 60;  // below the last row's pitch
+constexpr float MENU_TOP_ROOM = 165;    // the panel's title above the first row
+constexpr float MENU_BOTTOM_ROOM = 40;  // below the last row's pitch
 constexpr float MENU_RAISE = 20;        // above the centre
 
 static_assert(LobbyScene::REGION_COUNT <= LevelSelectorScene::PAGE_COUNT);
@@ -216,4 +216,5 @@ void LobbyScene::Build(Scene& s) {
        ScenePart::Call(ref, &LobbyManager::ConfirmRateButtonClicked)});
   lobby.flock = &FrontKit::Flock(s, nullptr, FLOCK, FrontKit::Birds(1), LOBBY_SKY);
   lobby.fader = &ScenePart::FaderCanvas(s);
+  lobby.codeEntry = &FrontKit::CodePanel(s, canvas, lobby.gameObject(), *lobby.fader, NAME);
 }

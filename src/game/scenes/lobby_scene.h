@@ -29,6 +29,7 @@ struct LobbyScene {
   static constexpr const char* BUTTON_SOUND = "ButtonSound";
   static constexpr const char* BUTTON_PRIVACY = "ButtonPrivacy";
   static constexpr const char* BUTTON_MOTION = "ButtonMotion";
+  static constexpr const char* BUTTON_ENTER_CODE = "ButtonEnterCode";
   static constexpr const char* RATE_PANEL = "RatePanel";
   static constexpr const char* BUTTON_CLOSE_RATE = "ButtonCloseRate";
   static constexpr const char* BUTTON_CONFIRM_RATE = "ButtonConfirmRate";
@@ -42,6 +43,7 @@ struct LobbyScene {
   static constexpr MenuRow MENU_ROWS[] = {
       {BUTTON_SOUND, LobbyManager::SOUND_ON_CAPTION, &LobbyManager::SoundButtonClicked},
       {BUTTON_MOTION, LobbyManager::MOTION_FULL_CAPTION, &LobbyManager::MotionButtonClicked},
+      {BUTTON_ENTER_CODE, "Enter code", &LobbyManager::EnterCodeButtonClicked},
       {BUTTON_PRIVACY, "Privacy policy", &LobbyManager::PrivacyButtonClicked},
   };
   static constexpr int MENU_ROW_COUNT = static_cast<int>(std::size(MENU_ROWS));

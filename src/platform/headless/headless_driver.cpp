@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/services/embedded_resources.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/view/camera.h"
@@ -130,6 +131,15 @@ void HeadlessDriver::Pinch(glm::vec2 center, float fromDistance, float toDistanc
 void HeadlessDriver::Back() {
   engine_->input().PushBack();
   Frames(1);
+}
+
+bool HeadlessDriver::Type(const std::string& text, bool enter) {
+  engine::TextInput& line = engine_->text();
+  if (!line.IsOpen()) return false;
+  line.PushTyped(text);
+  if (enter) line.PushSubmit();
+  Frames(1);
+  return true;
 }
 
 bool HeadlessDriver::TapUI(const std::string& name) {

@@ -107,6 +107,9 @@ class HeadlessDriver {
   void Pinch(glm::vec2 center, float fromDistance, float toDistance, double seconds);
   // The system's back (Escape, a phone's back button), then one frame.
   void Back();
+  // Types into the open text line (and presses Enter), then one frame; false when no scene
+  // has a line open.
+  bool Type(const std::string& text, bool enter = false);
   // Taps the centre of the named active UI element; false when there is none.
   bool TapUI(const std::string& name);
 

@@ -154,6 +154,10 @@ std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ost
   } else if (op == "tapUI") {
     if (!c.contains("name") || !c["name"].is_string()) return "tapUI needs \"name\"";
     if (!driver.TapUI(c["name"].get<std::string>())) return "no active UI element named " + c["name"].dump();
+  } else if (op == "text") {
+    if (!c.contains("text") || !c["text"].is_string()) return "text needs \"text\"";
+    const bool enter = c.contains("enter") && c["enter"].is_boolean() && c["enter"].get<bool>();
+    if (!driver.Type(c["text"].get<std::string>(), enter)) return "no text field is open";
   } else if (op == "back") {
     driver.Back();
   } else if (op == "state") {

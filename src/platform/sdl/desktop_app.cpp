@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_gl_window.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_text_input.h"
 #include "platform/sdl/sdl_video.h"
 #include "render/gl_renderer.h"
 
@@ -42,6 +43,7 @@ XdgUrlOpener* FillDesktopServices(engine::EngineOptions& options, const engine::
         std::make_unique<engine::FilePreferenceStorage>(engine::FilePreferenceStorage::DefaultFolder(product));
   }
   if (!options.http) options.http = std::make_unique<CurlHttpClient>();
+  if (!options.clipboard) options.clipboard = std::make_unique<SdlClipboard>();
   if (options.urlOpener) return nullptr;
   auto opener = std::make_unique<XdgUrlOpener>();
   XdgUrlOpener* made = opener.get();
@@ -73,6 +75,7 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
   }
   render::GlRenderer renderer;
   SdlInput input;
+  SdlTextInput text;
 
   XdgUrlOpener* urls = FillDesktopServices(engineOptions, options.product);
   engineOptions.clock = std::make_unique<CappedClock>(
@@ -104,11 +107,12 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
       } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         // Fingers later in this batch are mapped with the new size.
         UpdateScreen(*window, engine.screen(), renderer, input);
-      } else {
+      } else if (!text.Handle(event, engine)) {
         input.Handle(event, engine);
       }
     }
     engine.Tick();
+    text.Sync(engine);
     if (urls) urls->Poll();
     window->Swap();
   }

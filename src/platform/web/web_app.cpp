@@ -19,6 +19,8 @@
 #include "platform/web/browser_back.h"
 #include "platform/web/fetch_http_client.h"
 #include "platform/web/local_storage_preferences.h"
+#include "platform/web/page_clipboard.h"
+#include "platform/web/page_text_input.h"
 #include "platform/web/tab_url_opener.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_input.h"
@@ -101,11 +103,13 @@ class WebApp {
     if (!engineOptions.preferences) engineOptions.preferences = std::make_unique<LocalStoragePreferences>();
     if (!engineOptions.http) engineOptions.http = std::make_unique<FetchHttpClient>();
     if (!engineOptions.urlOpener) engineOptions.urlOpener = std::make_unique<TabUrlOpener>();
+    if (!engineOptions.clipboard) engineOptions.clipboard = std::make_unique<PageClipboard>();
     engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
     touch_ = std::make_unique<touch::TouchInput>(*engine_);
     engine_->AddInputStage(*touch_);
     input_ = std::make_unique<WebInput>(*engine_, canvas_.c_str());
     back_ = std::make_unique<BrowserBack>(*engine_);
+    text_ = std::make_unique<PageTextInput>(*engine_);
     SyncCanvasSize();
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnBlur);
@@ -134,6 +138,7 @@ class WebApp {
     emscripten_webgl_make_context_current(context_);
     SyncCanvasSize();
     engine_->Tick();
+    text_->Sync(frame_, cssWidth_, cssHeight_);
     audio_.Pump(engine_->audio(), engine_->clock().deltaTime);
     if (!toldFirstFrame_) {
       toldFirstFrame_ = true;
@@ -156,6 +161,8 @@ class WebApp {
     screen.dpi = static_cast<float>(ratio_) * (mg_coarse_pointer() ? TOUCH_CSS_DPI : DESKTOP_CSS_DPI);
     renderer_.SetViewportOrigin(frame.x, frame.y);
     input_->SetFrame(frame, size.cssWidth, size.cssHeight);
+    cssWidth_ = size.cssWidth;
+    cssHeight_ = size.cssHeight;
   }
 
   // Hidden, or with its drawing context lost, the game holds still: no frames, no sound, and no
@@ -210,6 +217,9 @@ class WebApp {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<WebInput> input_;
   std::unique_ptr<BrowserBack> back_;
+  std::unique_ptr<PageTextInput> text_;
+  double cssWidth_ = 1;
+  double cssHeight_ = 1;
   WebAudio audio_;
   int width_ = -1;
   int height_ = -1;
