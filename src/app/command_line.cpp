@@ -88,6 +88,19 @@ const char* const EXAMPLES =
     "  mossgate --set activity.url=https://activity.example --config my-settings.json\n"
     "\n"
     "Scenes: Splash (the first), Lobby, LevelSelector, Level, Showcase, Sandbox.\n"
+    "\n"
+    "Keys, in the window and in the browser:\n"
+    "  everywhere              F full screen; Escape back (a panel closes, a level leaves)\n"
+    "  lobby                   Enter or Space starts\n"
+    "  level selector          Up, Down walk the levels; Left, Right turn the pages; Enter or\n"
+    "                          Space starts the level marked\n"
+    "  level                   Left or A, Right or D turn the board; R restarts; H shows a hint;\n"
+    "                          Tab, Shift+Tab select the next, previous piece as a press does\n"
+    "  a piece selected        arrows move it a cell (Up: up-right on screen); Q, E turn it;\n"
+    "                          Enter or Space sets it down; Escape sets it down and lets go;\n"
+    "                          Delete or Backspace sends it home\n"
+    "  level won               Escape shows the win panel; Enter or Space moves on\n"
+    "\n"
     "Exit status: 0, 1 when the run failed, 2 for a bad command line.";
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/services/preferences.h"
 #include "engine/services/resources.h"
 #include "engine/services/url_opener.h"
+#include "engine/ui/key_input.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/ui_system.h"
@@ -48,6 +49,7 @@ Engine::Engine(EngineOptions options)
       scene_(std::make_unique<Scene>(*services_)),
       ui_(std::make_unique<UiSystem>(*scene_)),
       input_(std::make_unique<PointerInput>(*ui_)),
+      keys_(std::make_unique<KeyInput>()),
       text_(std::make_unique<TextInput>()),
       clipboard_(options.clipboard ? std::move(options.clipboard) : std::make_unique<MemoryClipboard>()) {
   if (!clockSource_) clockSource_ = std::make_unique<FixedStepClock>();
@@ -112,6 +114,7 @@ void Engine::Tick() {
   physics_->Step(key, *scene_);
   physics_->Dispatch(key);
   input_->ApplyPending(key);
+  keys_->ApplyPending(key);
   text_->ApplyPending(key);
   for (InputStage* stage : inputStages_) stage->ProcessInput(*this);
   ui_->ProcessInput(key, *input_);

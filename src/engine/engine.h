@@ -9,8 +9,8 @@
 //
 // Frame order (one Tick), which many behaviours rely on:
 //   1 clock advances   2 pending scene load   3 pending Starts   4 physics overlaps
-//   5 input stages (fingers, swipes, UI clicks, finished HTTP requests, a save that waited
-//     for a busy store)   6 Update
+//   5 input stages (fingers, keys, swipes, UI clicks, finished HTTP requests, a save that
+//     waited for a busy store)   6 Update
 //   7 due routines resume   8 LateUpdate   9 due destroys, freed memory   10 render
 //
 // This header names the services without including them: include the header of each one you
@@ -32,6 +32,7 @@ namespace engine {
 class AudioMixer;
 class Engine;
 class HttpClient;
+class KeyInput;
 class Log;
 class Physics;
 class PointerInput;
@@ -95,6 +96,9 @@ class Engine {
   void OpenBuiltInUrl(const std::string& url);
   PointerInput& input() { return *input_; }
   const PointerInput& input() const { return *input_; }
+  // The keys pressed since the last frame (engine/ui/key_input.h).
+  KeyInput& keys() { return *keys_; }
+  const KeyInput& keys() const { return *keys_; }
   // The line being typed, when a scene has opened one.
   TextInput& text() { return *text_; }
   const TextInput& text() const { return *text_; }
@@ -138,6 +142,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<PointerInput> input_;
+  std::unique_ptr<KeyInput> keys_;
   std::unique_ptr<TextInput> text_;
   std::unique_ptr<Clipboard> clipboard_;
   std::map<std::string, SceneBuilder> sceneBuilders_;

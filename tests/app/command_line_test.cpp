@@ -35,6 +35,7 @@ TEST(CommandLine, HelpDocumentsEveryOptionWithAnExampleAndExitsCleanly) {
   }
   EXPECT_NE(help.out.find("Examples:\n  mossgate "), std::string::npos);
   EXPECT_NE(help.out.find("SCRIPT TIME INCLUDED"), std::string::npos) << "what --seconds counts";
+  EXPECT_NE(help.out.find("Tab, Shift+Tab select"), std::string::npos) << "the keys";
   EXPECT_EQ(Parse({"-h"}).out, help.out);
 
   const Parsed version = Parse({"--version"});

@@ -3,11 +3,15 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
 #include "engine/services/resources.h"
+#include "engine/ui/key_input.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/ui/text_input.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/sandbox_scene.h"
 #include "platform/headless/script_runner.h"
@@ -143,6 +147,60 @@ TEST(ScriptRunner, RefusesTimeSpansBeyondAnHourAndKeepsFarPointsDefined) {
   std::ostringstream out, errors;
   EXPECT_EQ(platform::RunScript(game, script, out, errors), 0) << errors.str();
   EXPECT_GE(game.engine().clock().exactTime, 3600) << "an hour is still fine";
+}
+
+// A key line is the key pressed and let go within one frame, routed as a keyboard's: Escape
+// is the back, F (no window to fill) nothing; names are the README's, letters in either case.
+TEST(ScriptRunner, KeyLinesPressOneKeyForOneFrameAndRefuseUnknownNames) {
+  struct Case {
+    const char* line;
+    std::vector<engine::KeyPress> presses;  // seen in the line's frame
+    bool back;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {R"({"do":"key","key":"Tab","shift":true})", {{engine::Key::Tab, true}}, false, nullptr},
+      {R"({"do":"key","key":"ArrowLeft"})", {{engine::Key::Left, false}}, false, nullptr},
+      {R"({"do":"key","key":"q"})", {{engine::Key::Q, false}}, false, nullptr},
+      {R"({"do":"key","key":"Escape"})", {}, true, nullptr},
+      {R"({"do":"key","key":"F"})", {}, false, nullptr},
+      {R"({"do":"key","key":"Ctrl"})", {}, false, "script line 1: no key named \"Ctrl\" (see the README for the names)"},
+      {R"({"do":"key"})", {}, false, "script line 1: key needs \"key\", a key's name"},
+      {R"({"do":"key","key":"Tab","shift":1})", {}, false, "script line 1: key's \"shift\" must be true or false"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    platform::HeadlessDriver game;
+    std::istringstream script(c.line);
+    std::ostringstream out, errors;
+    EXPECT_EQ(platform::RunScript(game, script, out, errors), c.refusal ? 1 : 0);
+    if (c.refusal) {
+      EXPECT_NE(errors.str().find(c.refusal), std::string::npos) << errors.str();
+    }
+    const std::vector<engine::KeyPress>& seen = game.engine().keys().Presses();
+    ASSERT_EQ(seen.size(), c.presses.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      EXPECT_EQ(seen[i].key, c.presses[i].key);
+      EXPECT_EQ(seen[i].shift, c.presses[i].shift);
+    }
+    EXPECT_EQ(game.engine().input().BackThisFrame(), c.back);
+    game.Frames(1);
+    EXPECT_TRUE(game.engine().keys().Presses().empty()) << "one frame only";
+  }
+}
+
+// While a scene has its text line open what is typed is the line's: a game key is left
+// alone, Escape is still the back.
+TEST(ScriptRunner, AnOpenTextLineKeepsTheGameKeysButNotTheBack) {
+  platform::HeadlessDriver game;
+  game.engine().text().Open("", engine::Rect{{0, 0}, {100, 50}});
+  game.Key({engine::Key::Tab, false});
+  EXPECT_TRUE(game.engine().keys().Presses().empty());
+  game.Key({engine::Key::Escape, false});
+  EXPECT_TRUE(game.engine().input().BackThisFrame());
+  game.engine().text().Close();
+  game.Key({engine::Key::Tab, false});
+  EXPECT_EQ(game.engine().keys().Presses().size(), 1u);
 }
 
 // What a script says comes back in its error line escaped and cut short: it can neither forge

@@ -1,4 +1,5 @@
-// The web build played in Chromium on a phone, through touch events only.
+// The web build played in Chromium: on a phone through touch events, on a desktop with the
+// keyboard alone.
 //   node --test tests/web/   (the site from scripts/build-web; screenshots to test-artifacts/web)
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
@@ -420,6 +421,75 @@ test("the browser's back is the game's back and never leaves the page: a panel c
   assert.equal((await probe(page)).scene, "Lobby");
   assert.equal(await page.evaluate(() => window.samePage), true, "the page was never left or reloaded");
   assert.equal(page.url(), site.url);
+  assert.deepEqual(game.errors, [], "console errors");
+  await game.context.close();
+});
+
+// The arrow that points most nearly from one point of the page to another: the board is a
+// diamond on screen, each arrow one of its edges (CSS pixels: y grows downwards).
+function arrowToward(from, to) {
+  const arrows = [["ArrowUp", 1, -1], ["ArrowRight", 1, 1], ["ArrowDown", -1, 1], ["ArrowLeft", -1, -1]];
+  const dx = to[0] - from[0];
+  const dy = to[1] - from[1];
+  return arrows.reduce((best, a) => (dx * a[1] + dy * a[2] > dx * best[1] + dy * best[2] ? a : best))[0];
+}
+
+test("a desktop browser plays level 1 to its win with the keyboard alone, and keeps the game's keys from the page", async () => {
+  const game = await openGame(browser, site.url, {}, { viewport: { width: 900, height: 800 } });
+  const { page } = game;
+  await page.goto(site.url);
+  await waitForFirstFrame(page);
+  // What the browser would have done with each key, once the game has seen it.
+  await page.evaluate(() => {
+    window.keptKeys = {};
+    window.addEventListener("keydown", (e) => (window.keptKeys[e.key] = e.defaultPrevented));
+  });
+  await until(page, [], sceneIs("Lobby"), "the lobby");
+  await gameSeconds(page, 1);
+  await page.keyboard.press("Enter");
+  await until(page, [], sceneIs("LevelSelector"), "Enter in the lobby: the level selector");
+  await gameSeconds(page, 1);
+  await page.keyboard.press("Enter");
+  await until(page, ["TutorialSwipe"], (s) => s.scene === "Level" && s.objects.TutorialSwipe, "Enter: level 1, its tutorial");
+  await gameSeconds(page, 1.5);
+
+  // The tutorial's swipe step passes with the board-turn key.
+  const before = yawOf(await probe(page, ["World"]), "World");
+  await page.keyboard.press("ArrowLeft");
+  const turned = await until(page, ["World", "TutorialPath"], (s) => s.objects.TutorialPath, "the drag step");
+  assert.ok(near(yawOf(turned, "World"), before - 90), "the board turned left");
+  await gameSeconds(page, 0.5);
+  await shoot(page, ARTIFACTS, "30-keys-level");
+
+  await page.keyboard.press("Tab");
+  await until(page, ["Cross1", "ButtonRemovePath"], (s) => s.objects.ButtonRemovePath, "Tab: the cross selected");
+  for (let presses = 0; ; ++presses) {
+    const s = await probe(page, ["Cross1", "TutorialPath"]);
+    const [piece, cell] = [s.objects.Cross1.at, s.objects.TutorialPath.at];
+    if (Math.hypot(piece[0] - cell[0], piece[1] - cell[1]) < 12) break;
+    assert.ok(presses < 8, `the cross reaches the glowing cell: ${JSON.stringify(s.objects)}`);
+    await page.keyboard.press(arrowToward(piece, cell));
+    await gameSeconds(page, 0.05);
+  }
+  await shoot(page, ARTIFACTS, "31-keys-on-the-cell");
+  await page.keyboard.press("Enter");
+  await until(page, ["GuiMaster"], (s) => s.objects.GuiMaster === null, "Enter sets the cross down: the win");
+  await page.keyboard.press("Escape");
+  await until(page, ["GuiWin"], (s) => s.objects.GuiWin, "Escape: the win panel at once");
+  await shoot(page, ARTIFACTS, "32-keys-won");
+  await page.keyboard.press("Enter");
+  await until(page, [], sceneIs("LevelSelector"), "Enter on the panel: the selector");
+  assert.equal((await preferences(page)).max_unlocked_lv, 2);
+
+  for (const key of ["Tab", "ArrowUp", "ArrowLeft", "Enter", "Escape"]) {
+    assert.equal(await page.evaluate((k) => window.keptKeys[k], key), true, `${key} kept from the browser`);
+  }
+  await page.keyboard.press("KeyZ");
+  assert.equal(await page.evaluate(() => window.keptKeys.z), false, "a key the game does not use stays the browser's");
+  await page.keyboard.press("f");
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await page.keyboard.press("f");
+  await page.waitForFunction(() => document.fullscreenElement === null);
   assert.deepEqual(game.errors, [], "console errors");
   await game.context.close();
 });

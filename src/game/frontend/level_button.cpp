@@ -142,7 +142,12 @@ void LevelButton::Pop() {
 }
 
 void LevelButton::Update() {
-  if (!PointerPress::HitsThisFrame(gameObject())) return;
+  if (PointerPress::HitsThisFrame(gameObject())) Press();
+}
+
+void LevelButton::SetFocused(bool focused) { engine::SetActive(focusMark, focused); }
+
+void LevelButton::Press() {
   Pop();
   if (!locked && callback) {
     FrontSound::Play(&SoundManager::PlaySoundMagic2);

@@ -67,6 +67,8 @@ class LevelButton : public engine::Component {
   engine::SpritePtr symbolTree;
   engine::SpritePtr symbolMind;
   engine::Ref<flocking::FlockController> flock;
+  // May be empty: shown while the keyboard's focus is on this level.
+  engine::Ref<engine::GameObject> focusMark;
 
   void Start() override;
   void Update() override;
@@ -80,6 +82,9 @@ class LevelButton : public engine::Component {
   // Both act only while the button's page is shown.
   void DisplayEffect();
   void ResetFlock();
+  // What a press on the block does: it pops, and an unlocked one calls the selector back.
+  void Press();
+  void SetFocused(bool focused);
 
   bool IsLocked() const { return locked; }
 

@@ -7,6 +7,7 @@
 #include "engine/view/camera.h"
 #include "engine/core/log.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/key_input.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/scene/scene.h"
 #include "game/frontend/front_sound.h"
@@ -34,6 +35,7 @@ void LevelSelectorManager::Start() {
   currentPageIndex = maxUnlockedLevel / 10;
   if (currentPageIndex != 0) ChangeBackground(currentPageIndex - 1, currentPageIndex);
   LoadCurrentPage();
+  FocusOnPage(maxUnlockedLevel);
   if (AllCleared()) {
     if (engine::Text* caption = allClearedCaption.Get()) caption->text = ALL_CLEARED_TEXT;
   }
@@ -45,6 +47,63 @@ void LevelSelectorManager::Start() {
 
 void LevelSelectorManager::Update() {
   if (engine().input().BackThisFrame()) Back();
+  for (const engine::KeyPress& press : engine().keys().Presses()) PressKey(press);
+}
+
+// A panel over the page takes the touches that would reach a block; it takes the keys too.
+void LevelSelectorManager::PressKey(engine::KeyPress press) {
+  if (PanelSwitch::IsShown(panelComingSoon) || PanelSwitch::IsShown(ratePanel)) return;
+  // The focus shows from the first key on: a player who only touches never sees it.
+  if (!focusShown) {
+    focusShown = true;
+    FocusOnPage(focusedLevel);
+  }
+  const auto pageTurn = [this](const engine::Ref<engine::Button>& button, int towards) {
+    const engine::Button* b = button.Get();
+    if (b && b->interactable && b->gameObject().ActiveInHierarchy()) ShowPage(currentPageIndex + towards);
+  };
+  switch (press.key) {
+    case engine::Key::Up:
+      Focus(focusedLevel - 1);
+      return;
+    case engine::Key::Down:
+      Focus(focusedLevel + 1);
+      return;
+    case engine::Key::Left:
+      pageTurn(buttonPrevious, -1);
+      return;
+    case engine::Key::Right:
+      pageTurn(buttonNext, 1);
+      return;
+    case engine::Key::Enter:
+    case engine::Key::Space:
+      if (LevelButton* button = ButtonOf(focusedLevel)) button->Press();
+      return;
+    default:
+      return;
+  }
+}
+
+LevelButton* LevelSelectorManager::ButtonOf(int level) const {
+  for (const engine::Ref<LevelButton>& ref : levelButtons) {
+    if (LevelButton* button = ref.Get(); button && button->levelNum == level) return button;
+  }
+  return nullptr;
+}
+
+void LevelSelectorManager::Focus(int level) {
+  if (!ButtonOf(level)) return;
+  const int page = PageOfLevel(level);
+  if (page < 0 || page >= static_cast<int>(pages.size())) return;
+  if (page != currentPageIndex) ShowPage(page);
+  FocusOnPage(level);
+}
+
+void LevelSelectorManager::FocusOnPage(int level) {
+  if (PageOfLevel(level) != currentPageIndex || !ButtonOf(level)) level = FirstLevelOfPage(currentPageIndex);
+  if (LevelButton* previous = ButtonOf(focusedLevel)) previous->SetFocused(false);
+  focusedLevel = level;
+  if (LevelButton* button = ButtonOf(level)) button->SetFocused(focusShown);
 }
 
 void LevelSelectorManager::LoadMaxUnlockedLevel() {
@@ -103,18 +162,16 @@ void LevelSelectorManager::ChangeBackground(int fromPage, int toPage) {
   cameraBackgroundChanging = StartRoutine(CameraBackgroundChangeSequence(*from, *to));
 }
 
-void LevelSelectorManager::NextPage() {
-  ++currentPageIndex;
-  LoadCurrentPage();
-  ChangeBackground(currentPageIndex - 1, currentPageIndex);
-  FrontSound::Play(&SoundManager::PlaySoundButton);
-}
+void LevelSelectorManager::NextPage() { ShowPage(currentPageIndex + 1); }
+void LevelSelectorManager::PreviousePage() { ShowPage(currentPageIndex - 1); }
 
-void LevelSelectorManager::PreviousePage() {
-  --currentPageIndex;
+void LevelSelectorManager::ShowPage(int page) {
+  const int from = currentPageIndex;
+  currentPageIndex = page;
   LoadCurrentPage();
-  ChangeBackground(currentPageIndex + 1, currentPageIndex);
+  ChangeBackground(from, page);
   FrontSound::Play(&SoundManager::PlaySoundButton);
+  FocusOnPage(FirstLevelOfPage(page));
 }
 
 engine::Routine LevelSelectorManager::CameraBackgroundChangeSequence(std::string startColorHex,

@@ -18,6 +18,7 @@
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/key.h"
 #include "engine/ui/ui_components.h"
 #include "game/effects/fader.h"
 #include "game/frontend/rate_prompt.h"
@@ -65,6 +66,9 @@ class LevelSelectorManager : public engine::Component {
   void Back();
 
   int CurrentPageIndex() const { return currentPageIndex; }
+  // The level the keyboard's focus is on: ↑ and ↓ walk the trail (into the next or previous
+  // page at its ends), ← and → turn the page as its buttons do, Enter or Space presses it.
+  int FocusedLevel() const { return focusedLevel; }
   bool AllCleared() const { return maxUnlockedLevel > LAST_PLAYABLE_LV; }
 
  private:
@@ -72,6 +76,16 @@ class LevelSelectorManager : public engine::Component {
   void RefreshLevelButtonStates();
   void LoadCurrentPage();
   void CallbackHandler(LevelButton& button);
+  void PressKey(engine::KeyPress press);
+  static int PageOfLevel(int level) { return level / 10; }
+  static int FirstLevelOfPage(int page) { return page == 0 ? 1 : 10 * page; }
+  // Shows the page as its buttons do; the focus goes to its first level.
+  void ShowPage(int page);
+  // Moves the focus to a level that has a block, turning the page when it lies on another.
+  void Focus(int level);
+  // The focus to `level` when it is on the current page, else to the page's first level.
+  void FocusOnPage(int level);
+  LevelButton* ButtonOf(int level) const;
   // The open level's ripples and blinking invite play, so a level still to come gets none.
   bool InvitesPlay(const LevelButton& button) const;
   void ChangeBackground(int fromPage, int toPage);
@@ -82,4 +96,6 @@ class LevelSelectorManager : public engine::Component {
   engine::RoutineHandle cameraBackgroundChanging;
   int maxUnlockedLevel = 1;
   int currentPageIndex = 0;
+  int focusedLevel = 1;
+  bool focusShown = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/transform.h"
 #include "engine/services/preferences.h"
 #include "engine/services/settings.h"
+#include "engine/ui/key_input.h"
 #include "engine/ui/pointer_input.h"
 #include "game/activity/service_settings.h"
 #include "game/effects/reduce_motion.h"
@@ -66,9 +67,49 @@ bool LobbyManager::TapCounts() const {
 
 void LobbyManager::Update() {
   if (engine().input().BackThisFrame()) Back();
-  if (clicked || !TapCounts()) return;
+  if (clicked) return;
+  if (TapCounts()) {
+    StartGame();
+    return;
+  }
+  for (const engine::KeyPress& press : engine().keys().Presses()) PressKey(press);
+}
+
+void LobbyManager::StartGame() {
+  if (clicked) return;
   clicked = true;
   StartRoutine(StartLevelSequence());
+}
+
+void LobbyManager::PressKey(engine::KeyPress press) {
+  if (PanelSwitch::IsShown(ratePanel) || PanelSwitch::IsShown(menu)) return;
+  const int count = static_cast<int>(regions.size());
+  switch (press.key) {
+    case engine::Key::Left:
+      FocusRegion(focusedRegion < 0 ? count - 1 : focusedRegion - 1);
+      return;
+    case engine::Key::Right:
+      FocusRegion(focusedRegion + 1);
+      return;
+    case engine::Key::Enter:
+    case engine::Key::Space:
+      if (focusedRegion >= 0) {
+        if (RegionButton* region = regions[static_cast<std::size_t>(focusedRegion)].Get()) region->Press();
+      } else {
+        StartGame();
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void LobbyManager::FocusRegion(int index) {
+  if (index < 0 || index >= static_cast<int>(regions.size())) return;
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    if (RegionButton* region = regions[i].Get()) region->SetFocused(static_cast<int>(i) == index);
+  }
+  focusedRegion = index;
 }
 
 engine::Routine LobbyManager::StartLevelSequence() {

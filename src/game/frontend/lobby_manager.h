@@ -1,22 +1,27 @@
 // The controller of the "Lobby" scene, the title screen: its trees grow and bloom, birds
 // gather, the title fades in over a growing line, "Tap to start" blinks, and the first tap
-// outside the user interface fades over to the level selector. The menu (sound switch,
-// privacy policy) and the rate panel open and close over it.
+// outside the user interface (or Enter, or Space) fades over to the level selector; the arrows
+// pick a region stone for Enter instead. The menu (sound switch, privacy policy) and the rate
+// panel open and close over it.
 //
 //   auto& lobby = controller.AddComponent<LobbyManager>();
 //   lobby.fader = &fader; lobby.title = &titleRect; ...      // every field below
 //   button.onClick = [lobby = engine::Ref<LobbyManager>(&lobby)] { if (lobby) lobby->MenuButtonClicked(); };
 #pragma once
+#include <vector>
+
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/key.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_components.h"
 #include "flocking/flock_controller.h"
 #include "game/effects/fader.h"
 #include "game/frontend/code_entry.h"
 #include "game/frontend/rate_prompt.h"
+#include "game/frontend/region_button.h"
 
 class LobbyManager : public engine::Component {
  public:
@@ -64,6 +69,7 @@ class LobbyManager : public engine::Component {
   engine::Ref<engine::GameObject> ratePanel;
   engine::Ref<engine::Text> textSoundOnOff;
   engine::Ref<engine::Text> textMotion;  // the reduce-motion switch's caption
+  std::vector<engine::Ref<RegionButton>> regions;  // left to right: the keyboard's way along them
   engine::Ref<CodeEntry> codeEntry;      // the "Enter code" panel
   engine::Ref<engine::Text> textUnkept;  // UNKEPT_NOTE, hidden until needed
 
@@ -92,6 +98,11 @@ class LobbyManager : public engine::Component {
   friend struct LobbyManagerTestAccess;
 
   bool TapCounts() const;
+  // Enter or Space presses the region that has the focus, or starts as the tap does; ← and →
+  // move the focus along the regions. Nothing from under an open panel.
+  void PressKey(engine::KeyPress press);
+  void FocusRegion(int index);
+  void StartGame();
   void RefreshTextSoundOnOff();
   void RefreshTextMotion();
   void ReadjustTitlePosition();
@@ -101,4 +112,5 @@ class LobbyManager : public engine::Component {
   engine::Routine BlinkingTapToStartSequence();
 
   bool clicked = false;
+  int focusedRegion = -1;  // none until an arrow
 };

@@ -1,5 +1,7 @@
 #include "game/frontend/region_button.h"
 
+#include "engine/scene/set_active.h"
+
 
 #include "engine/engine.h"
 #include "engine/services/preferences.h"
@@ -40,7 +42,12 @@ void RegionButton::ShowLockedLook() {
 }
 
 void RegionButton::Update() {
-  if (!PointerPress::HitsThisFrame(gameObject())) return;
+  if (PointerPress::HitsThisFrame(gameObject())) Press();
+}
+
+void RegionButton::SetFocused(bool focused) { engine::SetActive(focusMark, focused); }
+
+void RegionButton::Press() {
   if (locked) {
     AnswerLockedPress();
     return;

@@ -57,9 +57,14 @@ class RegionButton : public engine::Component {
   engine::Ref<engine::MeshRenderer> topGrass;
   engine::Ref<engine::SpriteRenderer> symbol;
   engine::Color lockedTop;
+  // May be empty: shown while the keyboard's focus is on this region.
+  engine::Ref<engine::GameObject> focusMark;
 
   void Start() override;
   void Update() override;
+  // What a press on the stone does: an open region opens the selector, a locked one answers.
+  void Press();
+  void SetFocused(bool focused);
 
  private:
   void ShowLockedLook();

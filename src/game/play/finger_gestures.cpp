@@ -18,6 +18,10 @@ SoundManager* Sound() { return SoundManager::Instance.Get(); }
 
 }  // namespace
 
+bool FingerGestures::PressRefused(const PlayState& m) {
+  return m.onTutorialSwipe || m.isWinning || !m.interactable || m.pinching || m.draggingFinger.has_value();
+}
+
 void FingerGestures::Down(PlayState& m, touch::Finger& finger) {
   if (m.onTutorialSwipe || m.isWinning || finger.isOverGui || !m.interactable || m.pinching) return;
   // A second finger while a piece is dragged neither selects nor deselects: the drag's own
@@ -31,14 +35,18 @@ void FingerGestures::Down(PlayState& m, touch::Finger& finger) {
     m.SwitchToWorldMode();
     return;
   }
-  if (Path* previous = m.selectedPath.Get()) previous->HideOpenSides();
-  if (piece->floating) piece->Place(m.nodeWorldPaths.Get(), m.LandingPoint());
+  Press(m, *piece);
   m.draggingFinger = finger.index;
   m.holdAnchor = finger.screenPosition;
   m.holdSince = m.engine().clock().time;
+}
+
+void FingerGestures::Press(PlayState& m, Path& piece) {
+  if (Path* previous = m.selectedPath.Get()) previous->HideOpenSides();
+  if (piece.floating) piece.Place(m.nodeWorldPaths.Get(), m.LandingPoint());
   m.pickUpPathCount += 1;
-  m.SwitchToPathMode(*piece);
-  piece->PlayRectEffectShrinkIn();
+  m.SwitchToPathMode(piece);
+  piece.PlayRectEffectShrinkIn();
   if (SoundManager* sound = Sound()) sound->PlaySoundPickUpPath();
 }
 
@@ -58,13 +66,16 @@ void FingerGestures::Update(PlayState& m, touch::Finger& finger) {
 bool FingerGestures::Up(PlayState& m, touch::Finger& finger) {
   if (m.draggingFinger != finger.index) return false;
   m.draggingFinger.reset();
-  if (Path* held = m.selectedPath.Get()) held->HideOpenSides();
-  if (m.isWinning) return false;
-  if (!m.guiPathMode->ActiveSelf()) return false;
+  Path* held = m.selectedPath.Get();
+  if (held) held->HideOpenSides();
   // A lift over the interface is a control's press and leaves a resting piece alone; but a
   // drag that ends over a control still drops the piece like any other lift.
-  Path* held = m.selectedPath.Get();
   if (finger.isOverGui && (!held || held->RestsOnCell())) return false;
+  return SetDown(m);
+}
+
+bool FingerGestures::SetDown(PlayState& m) {
+  if (m.isWinning || m.draggingFinger || !m.guiPathMode->ActiveSelf()) return false;
   if (m.onTutorialDrag) TutorialFlow::Finish(m);
   if (Path* selected = m.selectedPath.Get()) {
     selected->SnapPosition();

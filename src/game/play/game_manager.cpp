@@ -10,6 +10,7 @@
 #include "game/effects/fader.h"
 #include "game/play/finger_gestures.h"
 #include "game/play/game_camera.h"
+#include "game/play/keyboard_pieces.h"
 #include "game/play/level_loading.h"
 #include "game/play/pinch_zoom.h"
 #include "game/play/tutorial_flow.h"
@@ -111,6 +112,22 @@ void GameManager::HandleFingerDown(touch::Finger& finger) { FingerGestures::Down
 void GameManager::HandleFingerUpdate(touch::Finger& finger) { FingerGestures::Update(*this, finger); }
 void GameManager::HandleFingerUp(touch::Finger& finger) {
   if (FingerGestures::Up(*this, finger)) StartRoutine(CheckIfWinDelayed());
+}
+
+void GameManager::SelectNextPiece(int step) {
+  if (FingerGestures::PressRefused(*this)) return;
+  if (Path* next = KeyboardPieces::Next(*this, step)) FingerGestures::Press(*this, *next);
+}
+
+void GameManager::MoveSelectedPiece(glm::vec2 screenDirection) {
+  if (!FingerGestures::PressRefused(*this)) KeyboardPieces::Move(*this, screenDirection);
+}
+
+bool GameManager::SetDownSelectedPiece(bool deselect) {
+  if (!FingerGestures::SetDown(*this)) return false;
+  StartRoutine(CheckIfWinDelayed());
+  if (deselect) SwitchToWorldMode();
+  return true;
 }
 
 void GameManager::HandleFingerSwipe(glm::vec2 delta) {

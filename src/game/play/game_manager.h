@@ -65,6 +65,14 @@ class GameManager : public PlayState {
   // start (pieces home, the board at the level's yaw, counters and timer from zero). Nothing
   // once the level is won or being left.
   void RestartLevel();
+  // The keyboard's play, for players who cannot drag (see LevelKeys). Each is ignored
+  // whenever a press would be. Select the next (step > 0) or previous piece as a press on it
+  // does; move the selected one a cell the way a screen direction points (KeyboardPieces).
+  void SelectNextPiece(int step);
+  void MoveSelectedPiece(glm::vec2 screenDirection);
+  // Sets the selected piece down as a lift does, the win check following, and with
+  // `deselect` goes back to world mode. False when there was nothing to set down.
+  bool SetDownSelectedPiece(bool deselect);
   // The system's back once the level is won: the win panel shows now, the celebration going
   // on behind it (its own call to show the panel then changes nothing). Nothing before the win.
   void SkipToWinPanel();

@@ -14,5 +14,6 @@ void LevelBack::Update() {
     manager->SkipToWinPanel();
     return;
   }
+  if (manager && manager->SetDownSelectedPiece(true)) return;
   ui.Click(pauseButton);
 }

@@ -1,5 +1,6 @@
-// The system's back (Escape on a desktop, a phone's back button) in a level scene. While the
-// level is played it clicks the pause control; once the level is won it brings the win panel
+// The system's back (Escape on a desktop, a phone's back button) in a level scene. With a
+// piece selected it sets the piece down as a lift does and deselects it; else, while the
+// level is played, it clicks the pause control; once the level is won it brings the win panel
 // up at once instead of waiting for the celebration's end; with the panel up it clicks the
 // panel's control. A control is clicked only while a finger could press it (shown and
 // interactable), and the panel's control keeps its own guard, so progress is still written

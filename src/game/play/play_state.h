@@ -1,8 +1,9 @@
 // What the play units of a level scene share: the scene's references, the level's state and
 // the two mode switches. GameManager is the one PlayState; the units (LevelLoading,
-// TutorialFlow, FingerGestures, PinchZoom, TurnSequences, WinFlow) take it as a PlayState&,
-// so none of them includes the controller that calls them, and none calls it back: what
-// follows a unit's step (a win check, the next step of the win) is the controller's to start.
+// TutorialFlow, FingerGestures, KeyboardPieces, PinchZoom, TurnSequences, WinFlow) take it as
+// a PlayState&, so none of them includes the controller that calls them, and none calls it
+// back: what follows a unit's step (a win check, the next step of the win) is the
+// controller's to start.
 //
 //   manager.SwitchToPathMode(path);         // the piece's selector shows, the camera holds still
 //   manager.SwitchToWorldMode();            // no piece selected
@@ -98,6 +99,7 @@ class PlayState : public engine::Component {
   friend struct LevelLoading;
   friend struct TutorialFlow;
   friend struct FingerGestures;
+  friend struct KeyboardPieces;
   friend struct PinchZoom;
   friend struct TurnSequences;
   friend struct WinFlow;

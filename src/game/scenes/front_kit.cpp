@@ -9,6 +9,8 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/orientation.h"
+#include "engine/view/render_components.h"
+#include "game/art/effect_sprites.h"
 #include "game/art/level_block_meshes.h"
 #include "game/art/mesh_builder.h"
 #include "game/art/nature_meshes.h"
@@ -58,7 +60,25 @@ engine::MeshPtr MeadowMesh(float radius) {
 }  // namespace
 
 FrontKit::BlockArt::BlockArt()
-    : side(art::LevelBlockSideMesh()), sideGrass(art::LevelBlockSideGrassMesh()), topGrass(art::LevelBlockTopGrassMesh()) {}
+    : side(art::LevelBlockSideMesh()),
+      sideGrass(art::LevelBlockSideGrassMesh()),
+      topGrass(art::LevelBlockTopGrassMesh()),
+      focus(art::SquareHaloSprite()) {}
+
+engine::GameObject& FrontKit::FocusMark(engine::Scene& scene, engine::GameObject& parent, const BlockArt& art) {
+  constexpr float HEIGHT = 0.03f;  // just above the ground, under the block's shadow
+  constexpr float MARGIN = 0.3f;
+  constexpr float ALPHA = 0.75f;  // of the ink: plain on every page's pale ground
+  engine::GameObject& mark = ScenePart::Child(scene, parent, "Focus", {0, HEIGHT, 0});
+  mark.transform().localRotation = engine::FromEuler({90, 0, 0});
+  auto& ring = mark.AddComponent<engine::SpriteRenderer>();
+  ring.sprite = art.focus;
+  const float across = 2 * (art::LevelBlockArt::HALF + MARGIN) / art::EffectArt::HALO_LINE;
+  ring.size = {across, across};
+  ring.color = ScenePart::INK.WithAlpha(ALPHA);
+  mark.SetActive(false);
+  return mark;
+}
 
 FrontKit::BlockParts FrontKit::Block(engine::Scene& scene, engine::GameObject& parent, const BlockArt& art,
                                      const BlockColours& colours) {

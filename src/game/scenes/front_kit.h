@@ -30,6 +30,7 @@ struct FrontKit {
     engine::MeshPtr side;
     engine::MeshPtr sideGrass;
     engine::MeshPtr topGrass;
+    engine::SpritePtr focus;  // the keyboard's focus mark
     BlockArt();
   };
   struct BlockColours {
@@ -45,6 +46,10 @@ struct FrontKit {
   // The block's parts as children of `parent` (standing on its origin), side i turned by 90 i.
   static BlockParts Block(engine::Scene& scene, engine::GameObject& parent, const BlockArt& art,
                           const BlockColours& colours);
+
+  // The keyboard's focus on a block standing on `parent`'s origin: a dark square round its
+  // foot, inactive until the block has the focus.
+  static engine::GameObject& FocusMark(engine::Scene& scene, engine::GameObject& parent, const BlockArt& art);
 
   // An orthographic camera looking down at `pitch` degrees onto `target`, from the -z side.
   static engine::Camera& MainCamera(engine::Scene& scene, glm::vec3 target, float pitch, float orthographicSize,

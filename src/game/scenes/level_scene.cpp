@@ -33,6 +33,7 @@
 #include "game/play/game_manager.h"
 #include "game/play/hint_guide.h"
 #include "game/play/level_back.h"
+#include "game/play/level_keys.h"
 #include "game/play/made_level.h"
 #include "game/play/world_swipe_detector.h"
 #include "game/scenes/level_scene_layout.h"
@@ -339,6 +340,10 @@ void LevelScene::Build(Scene& s) {
   back.gameManager = &manager;
   back.pauseButton = BUTTON_PAUSE;
   back.nextLevelButton = BUTTON_NEXT_LEVEL;
+  auto& keys = controller.AddComponent<LevelKeys>();
+  keys.gameManager = &manager;
+  keys.controls = {BUTTON_ROTATE_WORLD_LEFT, BUTTON_ROTATE_WORLD_RIGHT, BUTTON_ROTATE_PATH_LEFT, BUTTON_ROTATE_PATH_RIGHT,
+                   BUTTON_REMOVE_PATH,       BUTTON_RESTART,            BUTTON_HINT,             BUTTON_NEXT_LEVEL};
 
   manager.gameCamera = &gameCamera;
   manager.themeManager = &theme;

@@ -161,6 +161,8 @@ LevelButton& BuildLevelButton(Scene& s, GameObject& page, GameObject& pageCanvas
   lock.SetActive(false);
   button.imageLock = &lockImage;
 
+  button.focusMark = &FrontKit::FocusMark(s, root, art.block);
+
   flocking::HomeArea sky = BLOCK_SKY;
   sky.centre += position;
   button.flock = &FrontKit::Flock(s, &root, "Flock", art.birds, sky);

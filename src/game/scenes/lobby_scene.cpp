@@ -67,7 +67,8 @@ art::Region SymbolOfStyle(int style) {
   }
 }
 
-void BuildRegions(Scene& s, GameObject& ground, GameObject& canvas) {
+std::vector<engine::Ref<RegionButton>> BuildRegions(Scene& s, GameObject& ground, GameObject& canvas) {
+  std::vector<engine::Ref<RegionButton>> regions;
   const FrontKit::BlockArt blockArt;
   const engine::SpritePtr lock = art::IconSprite(art::Icon::Lock);
   constexpr int count = LobbyScene::REGION_COUNT;
@@ -114,7 +115,10 @@ void BuildRegions(Scene& s, GameObject& ground, GameObject& canvas) {
     lockAnchor.target = &root;
     lockAnchor.offset = above;
     button.imageLock = &lockImage;
+    button.focusMark = &FrontKit::FocusMark(s, root, blockArt);
+    regions.emplace_back(&button);
   }
+  return regions;
 }
 
 struct TreeSpot {
@@ -142,13 +146,14 @@ void BuildGrove(Scene& s, GameObject& ground) {
   }
 }
 
-void BuildWorld(Scene& s, GameObject& canvas) {
+// The region stones, left to right.
+std::vector<engine::Ref<RegionButton>> BuildWorld(Scene& s, GameObject& canvas) {
   GameObject& ground = s.CreateObject("Ground");
   FrontKit::Meadow(s, ground, MEADOW_RADIUS);
   BuildGrove(s, ground);
   FrontKit::Prop(s, ground, "Rock1", art::RockMesh(2), FrontKit::CornerRoot({-4.9f, 0, 0.9f}, 0, 1.6f), 0, 1.6f);
   FrontKit::Prop(s, ground, "Rock2", art::RockMesh(5), FrontKit::CornerRoot({5.1f, 0, 0.6f}, 270, 1.4f), 270, 1.4f);
-  BuildRegions(s, ground, canvas);
+  return BuildRegions(s, ground, canvas);
 }
 
 GameObject& BuildMenu(Scene& s, GameObject& canvas, const engine::Ref<LobbyManager>& lobby) {
@@ -180,7 +185,7 @@ void LobbyScene::Build(Scene& s) {
 
   // World captions sit under the controls and panels.
   GameObject& captions = ScenePart::Canvas(s, "CaptionCanvas", ScenePart::CAPTION_ORDER);
-  BuildWorld(s, captions);
+  lobby.regions = BuildWorld(s, captions);
 
   GameObject& canvas = ScenePart::Canvas(s, "Canvas", ScenePart::CONTROL_ORDER);
   GameObject& title = s.CreateObject(TITLE, &canvas);

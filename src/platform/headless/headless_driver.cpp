@@ -13,6 +13,7 @@
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/view/camera.h"
+#include "platform/shared/key_routing.h"
 
 namespace platform {
 
@@ -130,6 +131,12 @@ void HeadlessDriver::Pinch(glm::vec2 center, float fromDistance, float toDistanc
 
 void HeadlessDriver::Back() {
   engine_->input().PushBack();
+  Frames(1);
+}
+
+// Headless has no window to fill: F does nothing.
+void HeadlessDriver::Key(engine::KeyPress press) {
+  KeyRouting::Press(*engine_, press, {});
   Frames(1);
 }
 

@@ -11,6 +11,7 @@
 //   game.Tap(game.ScreenPointOf(*piece));
 //   game.Drag({100, 200}, {400, 900}, 0.4);
 //   game.TapUI("ButtonOk");
+//   game.Key({engine::Key::Tab, /*shift=*/true});
 //   game.urls().Opened();  game.engine().log().Lines();
 //
 // Tests add their own helpers on top in tests/support/; nothing here is test-only.
@@ -27,6 +28,7 @@
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/key.h"
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
 #include "engine/services/embedded_resources.h"
@@ -107,6 +109,8 @@ class HeadlessDriver {
   void Pinch(glm::vec2 center, float fromDistance, float toDistance, double seconds);
   // The system's back (Escape, a phone's back button), then one frame.
   void Back();
+  // A key pressed and let go, routed as a keyboard's (Escape is the back), then one frame.
+  void Key(engine::KeyPress press);
   // Types into the open text line (and presses Enter), then one frame; false when no scene
   // has a line open.
   bool Type(const std::string& text, bool enter = false);

@@ -3,6 +3,7 @@
 #include "engine/core/safe_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/key.h"
 #include "engine/scene/scene.h"
 #include "platform/headless/script_line_reader.h"
 
@@ -11,6 +12,7 @@
 #include <climits>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -160,6 +162,12 @@ std::string RunCommand(HeadlessDriver& driver, const nlohmann::json& c, std::ost
     if (!driver.Type(c["text"].get<std::string>(), enter)) return "no text field is open";
   } else if (op == "back") {
     driver.Back();
+  } else if (op == "key") {
+    if (!c.contains("key") || !c["key"].is_string()) return "key needs \"key\", a key's name";
+    const std::optional<engine::Key> key = engine::KeyFromName(c["key"].get<std::string>());
+    if (!key) return "no key named " + c["key"].dump() + " (see the README for the names)";
+    if (c.contains("shift") && !c["shift"].is_boolean()) return "key's \"shift\" must be true or false";
+    driver.Key({*key, c.value("shift", false)});
   } else if (op == "state") {
     out << StateJson(driver.engine(), hooks) << '\n';
   } else {

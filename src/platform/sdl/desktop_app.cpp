@@ -75,6 +75,7 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
   }
   render::GlRenderer renderer;
   SdlInput input;
+  input.toggleFullScreen = [&window] { window->ToggleFullScreen(); };
   SdlTextInput text;
 
   XdgUrlOpener* urls = FillDesktopServices(engineOptions, options.product);

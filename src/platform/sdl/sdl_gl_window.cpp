@@ -70,4 +70,9 @@ std::uint32_t SdlGlWindow::Id() const { return SDL_GetWindowID(window_); }
 
 void SdlGlWindow::Swap() { SDL_GL_SwapWindow(window_); }
 
+void SdlGlWindow::ToggleFullScreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 }  // namespace platform

@@ -38,6 +38,8 @@ class SdlGlWindow {
   float DrawableDpi() const;
   std::uint32_t Id() const;
   void Swap();
+  // The whole screen and back (the desktop's full-screen mode, keeping its resolution).
+  void ToggleFullScreen();
 
  private:
   SdlGlWindow() = default;

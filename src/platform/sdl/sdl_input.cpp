@@ -2,14 +2,44 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/ui/pointer_input.h"
+#include "platform/shared/key_routing.h"
 
 namespace platform {
 
+namespace {
+
+std::optional<engine::Key> GameKey(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_LEFT: return engine::Key::Left;
+    case SDLK_RIGHT: return engine::Key::Right;
+    case SDLK_UP: return engine::Key::Up;
+    case SDLK_DOWN: return engine::Key::Down;
+    case SDLK_TAB: return engine::Key::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return engine::Key::Enter;
+    case SDLK_SPACE: return engine::Key::Space;
+    case SDLK_ESCAPE: return engine::Key::Escape;
+    case SDLK_DELETE: return engine::Key::Delete;
+    case SDLK_BACKSPACE: return engine::Key::Backspace;
+    default: break;
+  }
+  // Letters by the name of the key on the player's layout.
+  const char* name = SDL_GetKeyName(code);
+  return name && name[0] && !name[1] ? engine::KeyFromName(name) : std::nullopt;
+}
+
+}  // namespace
+
 bool SdlInput::Handle(const SDL_Event& event, engine::Engine& engine) {
-  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
-    engine.input().PushBack();
+  if (event.type == SDL_KEYDOWN) {
+    if (event.key.repeat != 0 || (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return false;
+    const std::optional<engine::Key> key = GameKey(event.key.keysym.sym);
+    if (!key) return false;
+    KeyRouting::Press(engine, {*key, (event.key.keysym.mod & KMOD_SHIFT) != 0}, toggleFullScreen);
     return true;
   }
   if (event.type != SDL_FINGERDOWN && event.type != SDL_FINGERMOTION && event.type != SDL_FINGERUP) return false;

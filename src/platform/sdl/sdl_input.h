@@ -1,11 +1,14 @@
-// SDL finger events (touch screens, and the mouse as finger 0 through SDL's hints) and the
-// Escape key (the system's back) to the engine's raw pointer input, fingers in pixels of the
-// window's portrait frame.
+// SDL finger events (touch screens, and the mouse as finger 0 through SDL's hints) to the
+// engine's raw pointer input, fingers in pixels of the window's portrait frame, and the
+// game's keys through KeyRouting (Escape the system's back, F the window's full screen).
 //
 //   platform::SdlInput input;
 //   input.SetFrame(platform::PortraitFrame::Fit(drawableWidth, drawableHeight));  // and on resize
+//   input.toggleFullScreen = [&] { window.ToggleFullScreen(); };
 //   while (SDL_PollEvent(&event)) input.Handle(event, engine);   // between frames
 #pragma once
+#include <functional>
+
 #include "platform/shared/finger_tracker.h"
 #include "platform/shared/portrait_frame.h"
 
@@ -19,8 +22,12 @@ namespace platform {
 
 class SdlInput {
  public:
+  std::function<void()> toggleFullScreen;
+
   void SetFrame(const PortraitFrame& frame) { frame_ = frame; }
-  // Pushes the event's finger, or Escape as a back, to engine.input(); false for other events.
+  // Pushes the event's finger or key to the engine; false for other events and for keys that
+  // are not the game's. A key held down counts once (its repeats are dropped); keys with
+  // Ctrl, Alt or the system key stay the desktop's.
   // A finger going down in a band beside the frame is not the game's and is left out.
   bool Handle(const SDL_Event& event, engine::Engine& engine);
   // Every finger down is cancelled (the window lost focus).

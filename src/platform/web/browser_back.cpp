@@ -1,9 +1,6 @@
 #include "platform/web/browser_back.h"
 
 #include <emscripten/emscripten.h>
-#include <emscripten/html5.h>
-
-#include <cstring>
 
 #include "engine/engine.h"
 #include "engine/ui/pointer_input.h"
@@ -31,12 +28,6 @@ EM_JS(void, mg_history_guard_install, (), {
   });
 });
 
-EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void* self) {
-  if (std::strcmp(event->key, "Escape") != 0) return EM_FALSE;  // other keys stay the browser's
-  if (!event->repeat) static_cast<platform::BrowserBack*>(self)->Back();
-  return EM_TRUE;
-}
-
 }  // namespace
 
 namespace platform {
@@ -44,13 +35,9 @@ namespace platform {
 BrowserBack::BrowserBack(engine::Engine& engine) : engine_(engine) {
   listener = this;
   mg_history_guard_install();
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
 }
 
-BrowserBack::~BrowserBack() {
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-  listener = nullptr;
-}
+BrowserBack::~BrowserBack() { listener = nullptr; }
 
 void BrowserBack::Back() { engine_.input().PushBack(); }
 

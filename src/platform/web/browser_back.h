@@ -1,6 +1,6 @@
-// The system's back on a page: the browser's back button or a phone's back gesture, and
-// Escape on a keyboard, reach the game as its back (engine::PointerInput::PushBack), as
-// Escape does on the desktop: a panel closes, a level returns to the lobby.
+// The system's back on a page: the browser's back button or a phone's back gesture reach the
+// game as its back (engine::PointerInput::PushBack), as Escape does (WebKeys routes it): a
+// panel closes, a level returns to the lobby.
 //
 //   platform::BrowserBack back(engine);   // lives as long as the page
 //

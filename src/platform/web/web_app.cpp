@@ -17,6 +17,7 @@
 #include "platform/shared/portrait_frame.h"
 #include "platform/shared/settings_text.h"
 #include "platform/web/browser_back.h"
+#include "platform/web/web_keys.h"
 #include "platform/web/fetch_http_client.h"
 #include "platform/web/local_storage_preferences.h"
 #include "platform/web/page_clipboard.h"
@@ -109,6 +110,7 @@ class WebApp {
     engine_->AddInputStage(*touch_);
     input_ = std::make_unique<WebInput>(*engine_, canvas_.c_str());
     back_ = std::make_unique<BrowserBack>(*engine_);
+    keys_ = std::make_unique<WebKeys>(*engine_);
     text_ = std::make_unique<PageTextInput>(*engine_);
     SyncCanvasSize();
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
@@ -217,6 +219,7 @@ class WebApp {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<WebInput> input_;
   std::unique_ptr<BrowserBack> back_;
+  std::unique_ptr<WebKeys> keys_;
   std::unique_ptr<PageTextInput> text_;
   double cssWidth_ = 1;
   double cssHeight_ = 1;

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/engine_options.h"
+#include "engine/ui/key_input.h"
 #include "engine/ui/pointer_input.h"
 
 namespace {
@@ -90,6 +91,42 @@ TEST_F(SdlInputTest, OnALandscapeWindowFingersAreInFramePixelsAndTheBandsAreNotT
   input.Handle(Finger(SDL_FINGERUP, 3, 1, 0.1f, 0.5f), *engine);  // the band finger's lift: nothing
   engine->Tick();
   EXPECT_EQ(engine->input().FindTouch(0)->phase, engine::TouchPhase::Stationary);
+}
+
+SDL_Event KeyDown(SDL_Keycode code, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = code;
+  e.key.keysym.mod = mod;
+  e.key.repeat = repeat;
+  return e;
+}
+
+// The game's keys reach the next frame's key list by their names; Escape is the back and F
+// the window's full screen; repeats and shortcuts stay the desktop's.
+TEST_F(SdlInputTest, TheGamesKeysGoToTheKeyListEscapeIsTheBackAndFFillsTheScreen) {
+  int fullScreens = 0;
+  input.toggleFullScreen = [&] { ++fullScreens; };
+  EXPECT_TRUE(input.Handle(KeyDown(SDLK_TAB, KMOD_LSHIFT), *engine));
+  EXPECT_TRUE(input.Handle(KeyDown(SDLK_q), *engine));
+  EXPECT_TRUE(input.Handle(KeyDown(SDLK_KP_ENTER), *engine));
+  EXPECT_TRUE(input.Handle(KeyDown(SDLK_LEFT), *engine));
+  EXPECT_FALSE(input.Handle(KeyDown(SDLK_LEFT, KMOD_NONE, 1), *engine)) << "a held key's repeat";
+  EXPECT_FALSE(input.Handle(KeyDown(SDLK_r, KMOD_LCTRL), *engine)) << "a shortcut";
+  EXPECT_FALSE(input.Handle(KeyDown(SDLK_z), *engine)) << "not the game's";
+  EXPECT_TRUE(input.Handle(KeyDown(SDLK_ESCAPE), *engine));
+  EXPECT_TRUE(input.Handle(KeyDown(SDLK_f), *engine));
+  engine->Tick();
+  const std::vector<engine::KeyPress>& presses = engine->keys().Presses();
+  ASSERT_EQ(presses.size(), 4u);
+  EXPECT_EQ(presses[0].key, engine::Key::Tab);
+  EXPECT_TRUE(presses[0].shift);
+  EXPECT_EQ(presses[1].key, engine::Key::Q);
+  EXPECT_EQ(presses[2].key, engine::Key::Enter);
+  EXPECT_EQ(presses[3].key, engine::Key::Left);
+  EXPECT_FALSE(presses[3].shift);
+  EXPECT_TRUE(engine->input().BackThisFrame());
+  EXPECT_EQ(fullScreens, 1);
 }
 
 }  // namespace
