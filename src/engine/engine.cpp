@@ -36,6 +36,7 @@ Engine::Engine(EngineOptions options)
     : clockSource_(std::move(options.clock)),
       log_(std::make_unique<Log>()),
       screen_(options.screen),
+      seenScreen_(options.screen),
       random_(std::make_unique<Random>(options.randomSeed)),
       preferences_(std::make_unique<Preferences>(OrInMemory(std::move(options.preferences)), *log_)),
       resources_(std::make_unique<Resources>(options.resources)),
@@ -108,9 +109,15 @@ void Engine::Tick() {
     scene_->UnloadAllButSurvivors(key);
     activeScene_ = name;
     ++sceneLoads_;
+    seenScreen_ = screen_;  // the new scene lays itself out for the screen as it is
     scene_->BuildWith(key, sceneBuilders_.at(name));
   }
   scene_->RunPendingStarts(key);
+  // However often a backend changed the screen since the last frame, scenes hear it once.
+  if (screen_ != seenScreen_) {
+    seenScreen_ = screen_;
+    scene_->RunScreenChanged(key);
+  }
   physics_->Step(key, *scene_);
   physics_->Dispatch(key);
   input_->ApplyPending(key);

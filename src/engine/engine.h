@@ -8,7 +8,8 @@
 //   while (running) e.Tick();
 //
 // Frame order (one Tick), which many behaviours rely on:
-//   1 clock advances   2 pending scene load   3 pending Starts   4 physics overlaps
+//   1 clock advances   2 pending scene load   3 pending Starts   3b OnScreenChanged when the
+//   screen differs from the last frame's   4 physics overlaps
 //   5 input stages (fingers, keys, swipes, UI clicks, finished HTTP requests, a save that
 //     waited for a busy store)   6 Update
 //   7 due routines resume   8 LateUpdate   9 due destroys, freed memory   10 render
@@ -129,6 +130,7 @@ class Engine {
   std::unique_ptr<Log> log_;  // first: the services below log through it
   FrameClock clock_;
   Screen screen_;
+  Screen seenScreen_;  // what the scene was last laid out for
   std::unique_ptr<Random> random_;
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<Resources> resources_;

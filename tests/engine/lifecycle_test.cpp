@@ -30,6 +30,7 @@ class Journal : public engine::Component {
   }
   void OnDisable() override { Write("OnDisable"); }
   void OnDestroy() override { Write("OnDestroy"); }
+  void OnScreenChanged() override { Write("OnScreenChanged"); }
 
  private:
   void Write(const char* hook) { log_.push_back(tag_ + "." + hook); }
@@ -65,6 +66,65 @@ TEST(Lifecycle, SceneLoadWakesEveryoneBeforeAnyStartAndUnloadsAllButSurvivors) {
   EXPECT_NE(e.scene().Find("Keeper"), nullptr);
   EXPECT_EQ(e.scene().Find("A"), nullptr);
   EXPECT_EQ(e.ActiveSceneName(), "Second");
+}
+
+// A moving pointer marks whether OnScreenChanged came ahead of the frame's Update.
+class ScreenWatcher : public engine::Component {
+ public:
+  explicit ScreenWatcher(std::vector<std::string>& log) : log_(log) {}
+  std::string_view TypeName() const override { return "ScreenWatcher"; }
+  void OnScreenChanged() override { log_.push_back("changed to " + std::to_string(engine().screen().width)); }
+  void Update() override { log_.push_back("update"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST(Lifecycle, AScreenChangeReachesEachEnabledComponentOnceBeforeTheFramesUpdates) {
+  std::vector<std::string> log;
+  Engine e;
+  GameObject* sleeper = nullptr;
+  e.RegisterScene("Screen", [&](Scene& s) {
+    s.CreateObject("Awake").AddComponent<ScreenWatcher>(log);
+    sleeper = &s.CreateObject("Sleeper");
+    sleeper->AddComponent<Journal>(log, "sleeper");
+    sleeper->SetActive(false);
+    s.CreateObject("Off").AddComponent<Journal>(log, "off").SetEnabled(false);
+  });
+  e.RegisterScene("Next", [&](Scene& s) { s.CreateObject("New").AddComponent<Journal>(log, "new"); });
+  e.LoadScene("Screen");
+  e.Tick();
+  log.clear();
+  e.Tick();
+  EXPECT_EQ(log, std::vector<std::string>{"update"}) << "an unchanged screen is no event";
+
+  log.clear();
+  e.screen().width = 500;
+  e.screen().width = 600;  // two changes between frames are heard as one
+  e.Tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"changed to 600", "update"}));
+
+  log.clear();
+  e.screen().dpi = 320;  // the density alone changes what a layout must do
+  e.Tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"changed to 600", "update"}));
+
+  // An object woken later lays itself out as it wakes; it hears only changes after that.
+  log.clear();
+  sleeper->SetActive(true);
+  e.Tick();
+  e.screen().height = 400;
+  e.Tick();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "sleeper.OnScreenChanged"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "off.OnScreenChanged"), 0) << "a disabled component";
+
+  // A scene built for the new screen has nothing to catch up with.
+  log.clear();
+  e.screen().height = 300;
+  e.LoadScene("Next");
+  e.Tick();
+  e.Tick();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "new.OnScreenChanged"), 0);
 }
 
 TEST(Lifecycle, InstantiatedCopyWakesInsideTheCallAndStartsBeforeItsFirstUpdate) {

@@ -9,6 +9,7 @@ struct Screen {
   int height = 1920;
   float dpi = 160;  // dots per inch of the device; pinch distances are scaled by it
   float Aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
+  friend bool operator==(const Screen&, const Screen&) = default;
 };
 
 }  // namespace engine

@@ -11,7 +11,10 @@
 // active in the hierarchy; Start once, before the component's first Update; OnDisable when
 // the object (or an ancestor) is deactivated or destroyed or the component is disabled;
 // OnDestroy once. Update and LateUpdate run only for started, enabled components of active
-// objects. Trigger hooks receive the other collider.
+// objects. Trigger hooks receive the other collider. OnScreenChanged comes once after the
+// screen's size or density changed (a resized window, a turned phone), to every enabled
+// component of an active object, before that frame's input: layouts and cameras fit again
+// there, and what was laid out when the object was inactive is laid out when it wakes.
 //
 // Per-frame work only for those who ask for it: AddComponent<T> notes whether T overrides
 // Update and LateUpdate (a compile-time check of &T::Update against Component's own), and the
@@ -53,6 +56,7 @@ class Component {
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnScreenChanged() {}
 
   // Field-like accessors: the component's own object, its transform and the engine.
   GameObject& gameObject() const { return *object_; }

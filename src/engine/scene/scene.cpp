@@ -300,6 +300,16 @@ void Scene::RunLateUpdate(FrameKey) {
   ForEachUpdatable(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
 }
 
+void Scene::RunScreenChanged(FrameKey) {
+  // By index: a hook may add components (they were laid out for the new screen already) but
+  // nothing is freed before this walk ends.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (!c->destroyed_ && c->enableCalled_) c->OnScreenChanged();
+  }
+}
+
 void Scene::RunDueDestroys(FrameKey, double now) {
   std::vector<DelayedDestroy> due;
   auto isDue = [now](const DelayedDestroy& d) { return d.object.IsMissing() || d.due <= now + 1e-7; };

@@ -101,6 +101,8 @@ class Scene {
   // Component), in creation order.
   void RunUpdate(FrameKey);
   void RunLateUpdate(FrameKey);
+  // OnScreenChanged to every enabled component of an active object, in creation order.
+  void RunScreenChanged(FrameKey);
   void RunDueDestroys(FrameKey, double now);
   void FreeDestroyed(FrameKey);
 

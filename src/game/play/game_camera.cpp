@@ -1,5 +1,6 @@
 #include "game/play/game_camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -9,12 +10,21 @@ void GameCamera::Awake() { InitCameraSize(); }
 
 void GameCamera::InitCameraSize() {
   if (preferredSize == 0) preferredSize = DEFAULT_PREFERRED_SIZE;
+  FitLimits();
+  target->orthographicSize = maxSize;
+}
+
+void GameCamera::OnScreenChanged() {
+  const float share = maxSize > 0 ? target->orthographicSize / maxSize : 1;
+  FitLimits();
+  target->orthographicSize = std::clamp(share * maxSize, minSize, maxSize);
+}
+
+void GameCamera::FitLimits() {
   const engine::Screen& screen = engine().screen();
-  const float size =
-      preferredSize / static_cast<float>(screen.width) * static_cast<float>(screen.height) * VISIBLE_WIDTH_FACTOR;
-  maxSize = size;
-  minSize = size * MIN_SIZE_FACTOR;
-  target->orthographicSize = size;
+  if (screen.width <= 0 || screen.height <= 0) return;  // a minimised window: keep the last fit
+  maxSize = preferredSize / static_cast<float>(screen.width) * static_cast<float>(screen.height) * VISIBLE_WIDTH_FACTOR;
+  minSize = maxSize * MIN_SIZE_FACTOR;
 }
 
 void GameCamera::Zoom(float amount) {

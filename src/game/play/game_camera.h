@@ -6,7 +6,8 @@
 //   control.Zoom(pinchDelta);          // positive zooms in
 //   control.controlEnabled = true;     // the pan acts only while set
 //   control.HandlePan(lastFingerPosition, fingerPosition);
-// At full zoom-out the visible half-width is 0.7 * preferredSize world units.
+// At full zoom-out the visible half-width is 0.7 * preferredSize world units. On a new screen
+// shape the camera is fitted again: new limits, the zoom at the same share of the way.
 #pragma once
 #include <glm/vec2.hpp>
 
@@ -28,6 +29,7 @@ class GameCamera : public engine::Component {
 
   std::string_view TypeName() const override { return "GameCamera"; }
   void Awake() override;
+  void OnScreenChanged() override;
 
   engine::Ref<engine::Camera> target;  // set in the scene
   bool controlEnabled = false;
@@ -45,6 +47,8 @@ class GameCamera : public engine::Component {
   static constexpr float MIN_SIZE_FACTOR = 0.5f;
 
   void InitCameraSize();
+  // maxSize and minSize for the screen as it is now.
+  void FitLimits();
 
   float maxSize = 0;  // fully zoomed out
   float minSize = 0;  // fully zoomed in

@@ -38,7 +38,16 @@ void WinFlow::PlayWinningAnimation(PlayState& m) {
   engine::SetActive(m.guiWorldMode, false);
   engine::SetActive(m.guiPathMode, false);
   engine::SetActive(m.nodeFloatingPaths, false);
-  if (Path* selected = m.selectedPath.Get()) selected->HideSelector();
+  if (Path* selected = m.selectedPath.Get()) {
+    // A piece still under its finger (a turn closed the road mid-drag) is set down on its
+    // cell, as the lift that the win now ignores would have done.
+    if (m.draggingFinger) {
+      selected->SnapPosition();
+      selected->HideOpenSides();
+    }
+    selected->HideSelector();
+  }
+  m.draggingFinger.reset();
   m.selectedPath = nullptr;
   m.character->StopStaring();
   m.gameCamera->controlEnabled = false;

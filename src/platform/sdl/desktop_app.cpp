@@ -25,7 +25,9 @@ namespace platform {
 namespace {
 
 // The game sees only its portrait frame; the renderer and the fingers are told where it sits.
-void UpdateScreen(const SdlGlWindow& window, engine::Screen& screen, render::GlRenderer& renderer, SdlInput& input) {
+// heldFingers: the engine's input once it runs, so fingers down follow the new frame.
+void UpdateScreen(const SdlGlWindow& window, engine::Screen& screen, render::GlRenderer& renderer, SdlInput& input,
+                  engine::PointerInput* heldFingers) {
   int width = 0, height = 0;
   window.DrawableSize(width, height);
   const PortraitFrame frame = PortraitFrame::Fit(width, height);
@@ -33,7 +35,7 @@ void UpdateScreen(const SdlGlWindow& window, engine::Screen& screen, render::GlR
   screen.height = frame.height;
   screen.dpi = window.DrawableDpi();
   renderer.SetViewportOrigin(frame.x, frame.y);
-  input.SetFrame(frame);
+  input.SetFrame(frame, heldFingers);
 }
 
 // Returns the desktop's own open-URL service when it made one.
@@ -81,7 +83,7 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
   XdgUrlOpener* urls = FillDesktopServices(engineOptions, options.product);
   engineOptions.clock = std::make_unique<CappedClock>(
       [] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); });
-  UpdateScreen(*window, engineOptions.screen, renderer, input);
+  UpdateScreen(*window, engineOptions.screen, renderer, input, nullptr);
   auto ownedEngine = std::make_unique<engine::Engine>(std::move(engineOptions));
   engine::Engine& engine = *ownedEngine;
   touch::TouchInput touch(engine);
@@ -107,7 +109,7 @@ int RunDesktop(const DesktopOptions& options, engine::EngineOptions engineOption
         input.CancelAll(engine);
       } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         // Fingers later in this batch are mapped with the new size.
-        UpdateScreen(*window, engine.screen(), renderer, input);
+        UpdateScreen(*window, engine.screen(), renderer, input, &engine.input());
       } else if (!text.Handle(event, engine)) {
         input.Handle(event, engine);
       }

@@ -34,6 +34,17 @@ std::optional<engine::Key> GameKey(SDL_Keycode code) {
 
 }  // namespace
 
+void SdlInput::SetFrame(const PortraitFrame& frame, engine::PointerInput* heldFingers) {
+  frame_ = frame;
+  // In drawable pixels: a window keeps a still pointer where it was, counted from its corner.
+  const glm::vec2 size(static_cast<float>(frame_.targetWidth), static_cast<float>(frame_.targetHeight));
+  if (heldFingers) fingers_.Remap(frame_, size, *heldFingers);
+}
+
+glm::vec2 SdlInput::Pixels(const SDL_TouchFingerEvent& finger) const {
+  return {finger.x * static_cast<float>(frame_.targetWidth), finger.y * static_cast<float>(frame_.targetHeight)};
+}
+
 bool SdlInput::Handle(const SDL_Event& event, engine::Engine& engine) {
   if (event.type == SDL_KEYDOWN) {
     if (event.key.repeat != 0 || (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return false;
@@ -48,10 +59,15 @@ bool SdlInput::Handle(const SDL_Event& event, engine::Engine& engine) {
   glm::vec2 position = frame_.FromWindow(f.x, f.y);
   if (event.type == SDL_FINGERDOWN) {
     if (!frame_.Holds(f.x, f.y)) return true;
-    engine.input().PushFinger(fingers_.Press(key), engine::FingerEventKind::Down, position);
+    const int id = fingers_.Press(key);
+    fingers_.Seen(id, Pixels(f));
+    engine.input().PushFinger(id, engine::FingerEventKind::Down, position);
   } else if (event.type == SDL_FINGERMOTION) {
     // Motion of a finger we never saw go down (pressed outside the window) is dropped.
-    if (auto id = fingers_.Find(key)) engine.input().PushFinger(*id, engine::FingerEventKind::Move, position);
+    if (auto id = fingers_.Find(key)) {
+      fingers_.Seen(*id, Pixels(f));
+      engine.input().PushFinger(*id, engine::FingerEventKind::Move, position);
+    }
   } else if (auto id = fingers_.Release(key)) {
     engine.input().PushFinger(*id, engine::FingerEventKind::Up, position);
   }

@@ -3,7 +3,8 @@
 // game's keys through KeyRouting (Escape the system's back, F the window's full screen).
 //
 //   platform::SdlInput input;
-//   input.SetFrame(platform::PortraitFrame::Fit(drawableWidth, drawableHeight));  // and on resize
+//   input.SetFrame(platform::PortraitFrame::Fit(drawableWidth, drawableHeight));  // at the start
+//   input.SetFrame(frame, &engine.input());   // on a resize: fingers down move to their points in it
 //   input.toggleFullScreen = [&] { window.ToggleFullScreen(); };
 //   while (SDL_PollEvent(&event)) input.Handle(event, engine);   // between frames
 #pragma once
@@ -13,9 +14,11 @@
 #include "platform/shared/portrait_frame.h"
 
 union SDL_Event;
+struct SDL_TouchFingerEvent;
 
 namespace engine {
 class Engine;
+class PointerInput;
 }
 
 namespace platform {
@@ -24,7 +27,7 @@ class SdlInput {
  public:
   std::function<void()> toggleFullScreen;
 
-  void SetFrame(const PortraitFrame& frame) { frame_ = frame; }
+  void SetFrame(const PortraitFrame& frame, engine::PointerInput* heldFingers = nullptr);
   // Pushes the event's finger or key to the engine; false for other events and for keys that
   // are not the game's. A key held down counts once (its repeats are dropped); keys with
   // Ctrl, Alt or the system key stay the desktop's.
@@ -34,6 +37,9 @@ class SdlInput {
   void CancelAll(engine::Engine& engine);
 
  private:
+  // A finger's point in drawable pixels of the window as it is.
+  glm::vec2 Pixels(const SDL_TouchFingerEvent& finger) const;
+
   FingerTracker fingers_;
   PortraitFrame frame_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/pointer_input.h"
+#include "platform/shared/portrait_frame.h"
 
 namespace platform {
 
@@ -10,7 +11,7 @@ int FingerTracker::Press(Key key) {
   if (auto id = Find(key)) return *id;
   int id = 0;
   while (std::any_of(down_.begin(), down_.end(), [&](const Down& d) { return d.id == id; })) ++id;
-  down_.push_back({key, id});
+  down_.push_back({key, id, glm::vec2(0)});
   return id;
 }
 
@@ -37,6 +38,20 @@ std::vector<int> FingerTracker::ReleaseAll() {
   for (const Down& d : down_) ids.push_back(d.id);
   down_.clear();
   return ids;
+}
+
+void FingerTracker::Seen(int id, glm::vec2 window) {
+  for (Down& d : down_) {
+    if (d.id == id) d.window = window;
+  }
+}
+
+void FingerTracker::Remap(const PortraitFrame& frame, glm::vec2 windowSize, engine::PointerInput& input) const {
+  if (!(windowSize.x > 0 && windowSize.y > 0)) return;
+  for (const Down& d : down_) {
+    const glm::vec2 at = d.window / windowSize;
+    input.PushFinger(d.id, engine::FingerEventKind::Move, frame.FromWindow(at.x, at.y));
+  }
 }
 
 void FingerTracker::CancelAll(engine::PointerInput& input) {

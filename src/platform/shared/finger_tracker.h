@@ -6,11 +6,15 @@
 #include <optional>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 namespace engine {
 class PointerInput;
 }
 
 namespace platform {
+
+struct PortraitFrame;
 
 class FingerTracker {
  public:
@@ -30,11 +34,18 @@ class FingerTracker {
   std::vector<int> ReleaseAll();
   // ReleaseAll, each finger cancelled where it was last seen (the window or tab lost focus).
   void CancelAll(engine::PointerInput& input);
+  // Where a finger that is down was last seen, in the window's own units (y down).
+  void Seen(int id, glm::vec2 window);
+  // The window changed shape under fingers that stayed put: each finger down moves to where
+  // its last point lies in the new frame, so what it holds stays under it. windowSize: the
+  // window's new size in the units of Seen.
+  void Remap(const PortraitFrame& frame, glm::vec2 windowSize, engine::PointerInput& input) const;
 
  private:
   struct Down {
     Key key;
     int id;
+    glm::vec2 window{0};
   };
   std::vector<Down> down_;
 };

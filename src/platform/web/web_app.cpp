@@ -109,6 +109,7 @@ class WebApp {
     touch_ = std::make_unique<touch::TouchInput>(*engine_);
     engine_->AddInputStage(*touch_);
     input_ = std::make_unique<WebInput>(*engine_, canvas_.c_str());
+    input_->beforeEvent = [this] { SyncCanvasSize(); };
     back_ = std::make_unique<BrowserBack>(*engine_);
     keys_ = std::make_unique<WebKeys>(*engine_);
     text_ = std::make_unique<PageTextInput>(*engine_);

@@ -66,18 +66,26 @@ void WebInput::SetFrame(const PortraitFrame& frame, double cssWidth, double cssH
   frame_ = frame;
   cssWidth_ = cssWidth > 0 ? cssWidth : 1;
   cssHeight_ = cssHeight > 0 ? cssHeight : 1;
+  fingers_.Remap(frame_, {static_cast<float>(cssWidth_), static_cast<float>(cssHeight_)}, engine_.input());
 }
 
 void WebInput::Finger(FingerTracker::Key key, Phase phase, double cssX, double cssY) {
+  if (beforeEvent) beforeEvent();
   const auto x = static_cast<float>(cssX / cssWidth_);
   const auto y = static_cast<float>(cssY / cssHeight_);
   const glm::vec2 position = frame_.FromWindow(x, y);
   engine::PointerInput& pointers = engine_.input();
   if (phase == Phase::Down) {
     // A press in a band beside the frame is not the game's.
-    if (!paused_ && frame_.Holds(x, y)) pointers.PushFinger(fingers_.Press(key), engine::FingerEventKind::Down, position);
+    if (paused_ || !frame_.Holds(x, y)) return;
+    const int id = fingers_.Press(key);
+    fingers_.Seen(id, {static_cast<float>(cssX), static_cast<float>(cssY)});
+    pointers.PushFinger(id, engine::FingerEventKind::Down, position);
   } else if (phase == Phase::Move) {
-    if (auto id = fingers_.Find(key)) pointers.PushFinger(*id, engine::FingerEventKind::Move, position);
+    if (auto id = fingers_.Find(key)) {
+      fingers_.Seen(*id, {static_cast<float>(cssX), static_cast<float>(cssY)});
+      pointers.PushFinger(*id, engine::FingerEventKind::Move, position);
+    }
   } else if (auto id = fingers_.Release(key)) {
     pointers.PushFinger(*id, phase == Phase::Up ? engine::FingerEventKind::Up : engine::FingerEventKind::Cancel,
                         position);

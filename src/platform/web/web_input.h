@@ -3,9 +3,12 @@
 // handlers claim their events, so a tap never also fires mouse events, scrolls or zooms.
 //
 //   platform::WebInput input(engine, "#canvas");     // lives as long as the page
-//   input.SetFrame(frame);                            // whenever the canvas changes size
+//   input.beforeEvent = [&] { SyncCanvasSize(); };   // the frame is fresh for every event
+//   input.SetFrame(frame, cssWidth, cssHeight);       // whenever the canvas changes size
 //   input.SetPaused(true);                            // the tab was hidden: fingers let go
 #pragma once
+#include <functional>
+
 #include "platform/shared/finger_tracker.h"
 #include "platform/shared/portrait_frame.h"
 
@@ -22,8 +25,12 @@ class WebInput {
   WebInput(const WebInput&) = delete;
   WebInput& operator=(const WebInput&) = delete;
 
+  // Runs before each event is mapped: a turned phone may send a touch before the next frame
+  // has seen the new size, and its point must be read in the new frame.
+  std::function<void()> beforeEvent;
+
   // frame: in canvas pixels; cssWidth, cssHeight: the canvas's size in CSS pixels, in which
-  // the browser reports positions.
+  // the browser reports positions. Fingers that are down move to their points in the new frame.
   void SetFrame(const PortraitFrame& frame, double cssWidth, double cssHeight);
   void CancelAll();
   // While paused (the game cannot be seen) held fingers are let go and presses are dropped.

@@ -39,6 +39,7 @@ std::string ProbeJson(engine::Engine& engine, const PortraitFrame& frame, double
     const engine::GameObject* object = scene.Find(name);
     nlohmann::json& entry = objects[std::string(name)];
     if (!object) continue;
+    entry["active"] = object->ActiveInHierarchy();
     if (const auto* rect = object->GetComponent<engine::RectTransform>()) {
       const engine::Rect r = rect->ScreenRect();
       entry["at"] = Css((r.min + r.max) * 0.5f, frame, ratio);

@@ -71,6 +71,22 @@ TEST(GameCamera, ZoomStaysBetweenHalfAndFullSize) {
   EXPECT_FLOAT_EQ(f.Size(), 23.644445f);
 }
 
+TEST(GameCamera, AScreenChangeFitsAgainWithNewLimitsAndTheZoomAtTheSameShare) {
+  CameraFixture f({1080, 1920});
+  f.control->Zoom(3);
+  const float share = f.Size() / 23.644445f;
+  f.e.screen() = {1080, 2400, 160};  // 20:9
+  f.game.Frames(1);
+  EXPECT_FLOAT_EQ(f.Size(), share * 29.555555f);
+  f.control->Zoom(-100);
+  EXPECT_FLOAT_EQ(f.Size(), 29.555555f) << "zooms out as far as the new fit";
+  f.control->Zoom(100);
+  EXPECT_FLOAT_EQ(f.Size(), 29.555555f / 2);
+  f.e.screen() = {0, 0, 160};  // a minimised window
+  f.game.Frames(1);
+  EXPECT_FLOAT_EQ(f.Size(), 29.555555f / 2);
+}
+
 TEST(GameCamera, NonFiniteOrHugeZoomAndPanNeverPoisonTheCamera) {
   const float inf = std::numeric_limits<float>::infinity();
   const float nan = std::numeric_limits<float>::quiet_NaN();

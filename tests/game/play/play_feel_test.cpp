@@ -128,6 +128,30 @@ TEST(PlayFeelTwoFingers, ASecondFingerOffTheBoardNeverTakesTheDraggedPiece) {
   }
 }
 
+// A second finger's turn can close the road while the first still holds the piece between
+// cells: the win sets the held piece down on its cell, as its lift would have.
+TEST_F(PlayFeel, AWinWhileAPieceIsHeldSetsItDownOnItsCell) {
+  Start(1);
+  const glm::vec3 cell = LevelPlay::BoardCell(e(), LevelScene::TUTORIAL_CELL);
+  game.Down(At("Cross1"), FIRST);
+  game.Frames(2);
+  game.Move(game.ScreenPointOf(cell + glm::vec3(0.25f, 0, 0.15f)), FIRST);
+  game.Frames(2);
+  ASSERT_FALSE(PathOf("Cross1").RestsOnCell()) << "held between cells";
+  const glm::vec2 button =
+      LevelPlay::Find(e(), LevelScene::BUTTON_ROTATE_PATH_RIGHT)->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+  game.Down(button, SECOND);
+  game.Frames(1);
+  game.Up(button, SECOND);
+  game.Seconds(0.5);
+  ASSERT_TRUE(manager().IsWinning()) << "the turn's check closed the road";
+  EXPECT_TRUE(PathOf("Cross1").RestsOnCell());
+  EXPECT_NEAR(glm::distance(PathOf("Cross1").transform().Position(), cell), 0, 1e-3f);
+  game.Up(game.ScreenPointOf(cell), FIRST);
+  game.Frames(2);
+  EXPECT_TRUE(AtRest("Cross1"));
+}
+
 // Level 1's cross pops in 0.7 s after the start and joins roads half a second later, unless
 // it is placed first.
 TEST_F(PlayFeel, APiecePressedWhilePoppingInAndDroppedOnTheWinningCellWinsAtOnce) {

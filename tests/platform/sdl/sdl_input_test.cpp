@@ -130,3 +130,27 @@ TEST_F(SdlInputTest, TheGamesKeysGoToTheKeyListEscapeIsTheBackAndFFillsTheScreen
 }
 
 }  // namespace
+
+namespace {
+
+// The window turned or resized under fingers that stay put: each held finger moves to its
+// last point in the new frame at once, so a piece it drags stays under it; a lifted one is gone.
+TEST_F(SdlInputTest, AResizeMovesHeldFingersToTheirPointsInTheNewFrame) {
+  input.Handle(Finger(SDL_FINGERDOWN, 3, 1, 0.5f, 0.5f), *engine);
+  input.Handle(Finger(SDL_FINGERDOWN, 3, 2, 0.1f, 0.1f), *engine);
+  input.Handle(Finger(SDL_FINGERMOTION, 3, 1, 0.9f, 0.75f), *engine);
+  input.Handle(Finger(SDL_FINGERUP, 3, 2, 0.1f, 0.1f), *engine);
+  engine->Tick();
+  engine->Tick();  // the lifted one's end has been seen
+  const platform::PortraitFrame wide = platform::PortraitFrame::Fit(1600, 900);
+  input.SetFrame(wide, &engine->input());
+  engine->Tick();
+  ASSERT_EQ(engine->input().Touches().size(), 1u);
+  const engine::Touch* held = engine->input().FindTouch(0);
+  ASSERT_NE(held, nullptr);
+  // Still 486 px from the window's left edge and 720 from its top: the pointer did not move.
+  EXPECT_FLOAT_EQ(held->position.x, 486 - static_cast<float>(wide.x));
+  EXPECT_FLOAT_EQ(held->position.y, 900 - 720);
+}
+
+}  // namespace
