@@ -87,7 +87,7 @@ const char* const EXAMPLES =
     "  mossgate --headless --script replay.jsonl  replay inputs, print the state as JSON lines\n"
     "  mossgate --set activity.url=https://activity.example --config my-settings.json\n"
     "\n"
-    "Scenes: Splash (the first), Lobby, LevelSelector, Level, Showcase, Sandbox.\n"
+    "Scenes: Splash (the first), Lobby, LevelSelector, Level, Workshop, Showcase, Sandbox.\n"
     "\n"
     "Keys, in the window and in the browser:\n"
     "  everywhere              F full screen; Escape back (a panel closes, a level leaves)\n"

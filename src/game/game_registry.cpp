@@ -10,6 +10,7 @@
 #include "game/scenes/lobby_scene.h"
 #include "game/scenes/showcase_scene.h"
 #include "game/scenes/splash_scene.h"
+#include "game/scenes/workshop_scene.h"
 
 void RegisterGameScenes(engine::Engine& engine) {
   SplashScene::Register(engine);
@@ -17,6 +18,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   LevelSelectorScene::Register(engine);
   LevelScene::Register(engine);
   game::ShowcaseScene::Register(engine);
+  WorkshopScene::Register(engine);
   ProgressReader::KeepAcrossCopies(engine.preferences());
 }
 

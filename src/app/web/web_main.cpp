@@ -7,6 +7,7 @@
 #include "engine/engine_options.h"
 #include "engine/services/embedded_resources.h"
 #include "game/activity/service_settings.h"
+#include "game/workshop/workshop_controller.h"
 #include "platform/web/page_launch.h"
 #include "platform/web/web_app.h"
 
@@ -23,6 +24,7 @@ int main() {
     // The sounds are made while the splash runs: the first frame would wait for them, and the
     // page stays silent until the first touch anyway.
     ComposeGame(engine, LastingObjects::Sounds::WhileRunning, {.playCode = platform::TakePagePlayCode()});
+    engine.settings().Set(WorkshopController::SHARE_URL_KEY, platform::PageAddress());
   };
   return platform::RunWeb(web, std::move(options), setup) ? 0 : 1;
 }

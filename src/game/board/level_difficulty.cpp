@@ -7,6 +7,7 @@
 
 #include "game/board/level_model.h"
 #include "game/board/piece_kit.h"
+#include "game/board/verdict_search.h"
 
 namespace {
 
@@ -124,15 +125,10 @@ SolverLevel LevelDifficulty::TurnedBoard(const SolverLevel& level, int quarterTu
 }
 
 LevelDifficulty::Verdict LevelDifficulty::Judge(const Data::Level& record) {
-  Verdict verdict;
-  verdict.problem = LevelCheck::Check(record);
-  if (verdict.problem) return verdict;
-  const SolverLevel model = LevelModel::FromRecord(record);
-  verdict.result = LevelSolver::Solve(model);
-  std::optional<BaseFeed> middle;
-  if (const Data::Base& m = record.middlePoint; m.enabled) middle = LevelSolver::FeedOf(m.x, m.y, m.rot);
-  verdict.difficulty = Measure(model, verdict.result, middle);
-  return verdict;
+  VerdictSearch search(record);
+  while (!search.Step()) {
+  }
+  return search.Result();
 }
 
 Difficulty LevelDifficulty::Measure(const SolverLevel& level, const SolverResult& result,

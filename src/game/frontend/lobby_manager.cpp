@@ -232,6 +232,18 @@ void LobbyManager::EnterCodeButtonClicked() {
   if (CodeEntry* entry = codeEntry.Get()) entry->Show();
 }
 
+void LobbyManager::WorkshopButtonClicked() {
+  if (clicked) return;
+  clicked = true;
+  StartRoutine(WorkshopSequence());
+}
+
+engine::Routine LobbyManager::WorkshopSequence() {
+  FrontSound::Play(&SoundManager::PlaySoundButton);
+  co_await engine::WaitFor(fader->StartFadeIn(FADE_IN_SPEED));
+  engine().LoadScene(WORKSHOP_SCENE);
+}
+
 void LobbyManager::Back() {
   CodeEntry* entry = codeEntry.Get();
   if (entry && entry->IsShown()) {

@@ -26,6 +26,7 @@
 class LobbyManager : public engine::Component {
  public:
   static constexpr const char* SELECTOR_SCENE = "LevelSelector";
+  static constexpr const char* WORKSHOP_SCENE = "Workshop";
   static constexpr const char* SOUND_ON_CAPTION = "Sound : On";
   static constexpr const char* SOUND_OFF_CAPTION = "Sound : Off";
   static constexpr const char* MOTION_FULL_CAPTION = "Motion : Full";
@@ -90,6 +91,8 @@ class LobbyManager : public engine::Component {
   void MotionButtonClicked();
   // The menu closes and the "Enter code" panel opens.
   void EnterCodeButtonClicked();
+  // Fades over to the workshop.
+  void WorkshopButtonClicked();
   // The scene's own way back (Escape, the browser's back): closes the code panel, else the
   // rate panel, else the menu.
   void Back();
@@ -107,6 +110,7 @@ class LobbyManager : public engine::Component {
   void RefreshTextMotion();
   void ReadjustTitlePosition();
   engine::Routine StartLevelSequence();
+  engine::Routine WorkshopSequence();
   engine::Routine TreesBlooming();
   engine::Routine TitleAnimationSequence();
   engine::Routine BlinkingTapToStartSequence();

@@ -46,6 +46,7 @@ constexpr float NOTE_FONT = 38;
 constexpr float REGION_FONT = 40;
 constexpr glm::vec2 ROW_SIZE{640, 130};
 constexpr float ROW_PITCH = 140;
+constexpr float ROW_GAP = 20;  // between the two buttons of a shared row
 constexpr float MENU_WIDTH = 860;
 // The open menu fits between the title's line and the stones' names, on 9:16 too.
 constexpr float MENU_TOP_ROOM = 165;    // the panel's title above the first row
@@ -165,7 +166,15 @@ GameObject& BuildMenu(Scene& s, GameObject& canvas, const engine::Ref<LobbyManag
   for (int i = 0; i < LobbyScene::MENU_ROW_COUNT; ++i) {
     const LobbyScene::MenuRow& row = LobbyScene::MENU_ROWS[i];
     const float y = -MENU_TOP_ROOM - ROW_PITCH * static_cast<float>(i) - ROW_SIZE.y / 2;
-    ScenePart::TextButton(s, menu, row.name, row.caption, {0.5f, 1}, {0, y}, ROW_SIZE, ScenePart::Call(lobby, row.onClick));
+    if (!row.pairName) {
+      ScenePart::TextButton(s, menu, row.name, row.caption, {0.5f, 1}, {0, y}, ROW_SIZE, ScenePart::Call(lobby, row.onClick));
+      continue;
+    }
+    const glm::vec2 half{(ROW_SIZE.x - ROW_GAP) / 2, ROW_SIZE.y};
+    const float offset = (half.x + ROW_GAP) / 2;
+    ScenePart::TextButton(s, menu, row.name, row.caption, {0.5f, 1}, {-offset, y}, half, ScenePart::Call(lobby, row.onClick));
+    ScenePart::TextButton(s, menu, row.pairName, row.pairCaption, {0.5f, 1}, {offset, y}, half,
+                          ScenePart::Call(lobby, row.pairOnClick));
   }
   menu.SetActive(false);
   return menu;

@@ -30,6 +30,7 @@ struct LobbyScene {
   static constexpr const char* BUTTON_PRIVACY = "ButtonPrivacy";
   static constexpr const char* BUTTON_MOTION = "ButtonMotion";
   static constexpr const char* BUTTON_ENTER_CODE = "ButtonEnterCode";
+  static constexpr const char* BUTTON_WORKSHOP = "ButtonWorkshop";
   static constexpr const char* RATE_PANEL = "RatePanel";
   static constexpr const char* BUTTON_CLOSE_RATE = "ButtonCloseRate";
   static constexpr const char* BUTTON_CONFIRM_RATE = "ButtonConfirmRate";
@@ -39,12 +40,17 @@ struct LobbyScene {
     const char* name;
     const char* caption;  // the sound and motion rows' captions are rewritten by LobbyManager
     void (LobbyManager::*onClick)();
+    // A second button sharing the row, side by side with the first; none when null.
+    const char* pairName;
+    const char* pairCaption;
+    void (LobbyManager::*pairOnClick)();
   };
   static constexpr MenuRow MENU_ROWS[] = {
-      {BUTTON_SOUND, LobbyManager::SOUND_ON_CAPTION, &LobbyManager::SoundButtonClicked},
-      {BUTTON_MOTION, LobbyManager::MOTION_FULL_CAPTION, &LobbyManager::MotionButtonClicked},
-      {BUTTON_ENTER_CODE, "Enter code", &LobbyManager::EnterCodeButtonClicked},
-      {BUTTON_PRIVACY, "Privacy policy", &LobbyManager::PrivacyButtonClicked},
+      {BUTTON_SOUND, LobbyManager::SOUND_ON_CAPTION, &LobbyManager::SoundButtonClicked, nullptr, nullptr, nullptr},
+      {BUTTON_MOTION, LobbyManager::MOTION_FULL_CAPTION, &LobbyManager::MotionButtonClicked, nullptr, nullptr, nullptr},
+      {BUTTON_ENTER_CODE, "Enter code", &LobbyManager::EnterCodeButtonClicked, BUTTON_WORKSHOP, "Workshop",
+       &LobbyManager::WorkshopButtonClicked},
+      {BUTTON_PRIVACY, "Privacy policy", &LobbyManager::PrivacyButtonClicked, nullptr, nullptr, nullptr},
   };
   static constexpr int MENU_ROW_COUNT = static_cast<int>(std::size(MENU_ROWS));
 

@@ -19,16 +19,27 @@ EM_JS(char*, mg_take_play_code, (), {
   return copy;
 });
 
+EM_JS(char*, mg_page_address, (), {
+  const address = location.origin + location.pathname;
+  const size = lengthBytesUTF8(address) + 1;
+  const copy = _malloc(size);
+  stringToUTF8(address, copy, size);
+  return copy;
+});
+
+std::string Taken(char* text) {
+  if (!text) return {};
+  std::string copy(text);
+  std::free(text);
+  return copy;
+}
+
 }  // namespace
 
 namespace platform {
 
-std::string TakePagePlayCode() {
-  char* text = mg_take_play_code();
-  if (!text) return {};
-  std::string code(text);
-  std::free(text);
-  return code;
-}
+std::string TakePagePlayCode() { return Taken(mg_take_play_code()); }
+
+std::string PageAddress() { return Taken(mg_page_address()); }
 
 }  // namespace platform
