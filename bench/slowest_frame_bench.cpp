@@ -43,7 +43,7 @@ namespace {
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
 constexpr int SAMPLES = 1;
-constexpr int CELEBRATED_LEVEL = 12;
+constexpr int CELEBRATED_LEVEL = 13;  // a rock on the board too
 // From the win to well past the twentieth bird, the last leaf and the fog's end.
 constexpr double CELEBRATION_SECONDS = 16;
 constexpr double LOBBY_SECONDS = 6;

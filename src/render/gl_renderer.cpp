@@ -25,6 +25,14 @@ std::size_t GlRenderer::CachedTextureCount() const { return gpu_->textures.Size(
 
 std::size_t GlRenderer::CachedMeshCount() const { return gpu_->meshCache.Size(); }
 
+int GlRenderer::RemakeGpuObjects(engine::Engine& engine) {
+  gpu_.reset();  // the dead names go first, so none can be taken for a new object's
+  gpu_ = std::make_unique<detail::GpuResources>();
+  uploads_->Restart();
+  uploads_->Make(engine, *gpu_);
+  return static_cast<int>(gpu_->textures.Made().count + gpu_->meshCache.Made().count);
+}
+
 void GlRenderer::SetViewportOrigin(int x, int y) {
   originX_ = x;
   originY_ = y;

@@ -44,6 +44,10 @@ class GlRenderer : public engine::Renderer {
   ~GlRenderer() override;
 
   void Render(engine::Engine& engine) override;
+  // After the GL context was lost and restored (WebGL), when every GL object made before is
+  // dead: makes the programs, buffers and font atlas anew, then, through the pass a scene load
+  // runs, the copy of every mesh and sprite the live scene can draw. Returns how many of those.
+  int RemakeGpuObjects(engine::Engine& engine);
   // Where the engine's screen starts inside the bound framebuffer (a portrait frame in a wider
   // window); the clear still covers the whole framebuffer, so the bands show the background.
   void SetViewportOrigin(int x, int y);

@@ -397,4 +397,28 @@ TEST_F(GlRendererTest, ArtStaysForTheLiveSceneAndGoesOnceNoLiveSceneUsesIt) {
   EXPECT_EQ(renderer_->CachedTextureCount(), 2u);
 }
 
+// A lost and restored context (WebGL) leaves every GL object dead; the remake gives the same
+// picture from the scene alone: programs, streams, font, and the art of hidden renderers too.
+TEST_F(GlRendererTest, RemadeGpuObjectsDrawTheSameFrameWithNothingLeftToUpload) {
+  TopCamera();
+  AddBox({-2, 0, 0}, {2, 2, 2}, {0.9f, 0.4f, 0.1f, 1}, true);
+  FlatSprite({2, 1, 0}, {1, 1, 1, 1}, 0, Solid(2, {0, 200, 0, 255}));
+  FlatSprite({2, 2, 0}, {1, 1, 1, 1}, 0, Solid(2, {0, 0, 200, 255})).gameObject().SetActive(false);
+  auto& canvas = scene().CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  auto& label = scene().CreateObject("Label", &canvas);
+  label.AddComponent<engine::RectTransform>().sizeDelta = {1080, 400};
+  auto& text = label.AddComponent<engine::Text>();
+  text.text = "HH";
+  text.fontSize = 300;
+  text.color = {1, 1, 1, 1};
+  Frame();
+  const std::vector<std::uint8_t> before = pixels_;
+
+  EXPECT_EQ(renderer_->RemakeGpuObjects(*engine_), 3) << "a mesh and two sprites";
+  Frame();
+  EXPECT_EQ(renderer_->Stats().uploads, 0);
+  EXPECT_EQ(pixels_, before);
+}
+
 }  // namespace

@@ -315,6 +315,57 @@ test("a hidden tab stops the game's clock until it comes back", async () => {
   await game.context.close();
 });
 
+test("a lost drawing context comes back mid-level: presses while lost do nothing, then the level is won", async () => {
+  const game = await openGame(browser, site.url, {});
+  const { page, cdp } = game;
+  await page.goto(site.url);
+  await waitForFirstFrame(page);
+  await until(page, [], sceneIs("Lobby"), "the lobby");
+  await gameSeconds(page, 1);
+  await tap(cdp, [195, 560]);
+  const selector = await until(page, ["Level1"], (s) => s.scene === "LevelSelector" && s.objects.Level1?.at,
+    "the selector");
+  await gameSeconds(page, 1);
+  await tap(cdp, selector.objects.Level1.at);
+  const start = await until(page, ["Cross1", "World", "TutorialSwipe"],
+    (s) => s.scene === "Level" && s.objects.Cross1?.at && s.objects.TutorialSwipe, "level 1");
+  await gameSeconds(page, 1.5);
+
+  const logged = (text) => game.lines.filter((l) => l.includes(text));
+  const loseAndRestore = async () => {
+    await gameSeconds(page, 1);
+    const before = await probe(page, ["Cross1", "World", "TutorialPath"]);
+    await page.evaluate(() => {
+      const canvas = document.getElementById("canvas");
+      window.loseContext = canvas.getContext("webgl2").getExtension("WEBGL_lose_context");
+      window.loseContext.loseContext();
+    });
+    await until(page, [], () => logged("WebGL context lost").length === 1, "the loss's line");
+    const lostAt = (await probe(page)).time;
+    await assert.rejects(shoot(page, ARTIFACTS, "10-context-lost"), /looks blank/, "nothing is drawn while lost");
+    // The drag that wins the level, made while the screen is gone, never reaches the game.
+    const home = before.objects.Cross1.at;
+    await touchPaths(cdp, [line(home, before.objects.TutorialPath.at, 12)]);
+    assert.equal((await probe(page)).time, lostAt, "the game holds still while lost");
+
+    await page.evaluate(() => window.loseContext.restoreContext());
+    await until(page, [], () => logged("WebGL context restored").length === 1, "the recovery's line");
+    await gameSeconds(page, 1);
+    const after = await probe(page, ["Cross1", "World"]);
+    const moved = Math.hypot(after.objects.Cross1.at[0] - home[0], after.objects.Cross1.at[1] - home[1]);
+    assert.ok(moved < 20, `the piece stayed home: at ${after.objects.Cross1.at}, home ${home}`);
+    assert.ok(near(yawOf(after, "World"), yawOf(before, "World")), "the board stays as it was turned");
+    await shoot(page, ARTIFACTS, "11-context-restored");
+  };
+  await solveLevelOne({ page, cdp }, start, loseAndRestore);
+  await until(page, ["ButtonNextLevel"], (s) => s.objects.ButtonNextLevel?.at, "the win panel");
+  await gameSeconds(page, 1);
+  await shoot(page, ARTIFACTS, "12-won-after-restore");
+  assert.equal(logged("WebGL context").length, 2, "one line for the loss, one for the recovery");
+  assert.deepEqual(game.errors, [], "console errors");
+  await game.context.close();
+});
+
 test("a browser without WebGL 2 gets a plain message", async () => {
   const game = await openGame(browser, site.url, {}, PHONE);
   const { page } = game;

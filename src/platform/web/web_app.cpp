@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/engine_options.h"
@@ -115,6 +116,8 @@ class WebApp {
     SyncCanvasSize();
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnBlur);
+    emscripten_set_webglcontextlost_callback(canvas_.c_str(), this, EM_FALSE, OnContextLost);
+    emscripten_set_webglcontextrestored_callback(canvas_.c_str(), this, EM_FALSE, OnContextRestored);
   }
 
   engine::Engine& engine() { return *engine_; }
@@ -134,7 +137,7 @@ class WebApp {
   static void Frame(void* self) { static_cast<WebApp*>(self)->RunFrame(); }
 
   void RunFrame() {
-    if (hidden_) return;
+    if (Paused()) return;
     emscripten_webgl_make_context_current(context_);
     SyncCanvasSize();
     engine_->Tick();
@@ -166,16 +169,43 @@ class WebApp {
     cssHeight_ = size.cssHeight;
   }
 
+  // Hidden, or with its drawing context lost, the game holds still: no frames, no sound, and no
+  // press reaches it, since the player cannot see what it would touch.
+  bool Paused() const { return hidden_ || contextLost_; }
+  void SetPaused(bool hidden, bool contextLost) {
+    const bool was = Paused();
+    hidden_ = hidden;
+    contextLost_ = contextLost;
+    if (Paused() == was) return;
+    audio_.SetPaused(Paused());
+    input_->SetPaused(Paused());
+    if (!Paused()) clock_->Restart();  // the time away is not game time
+  }
+
   static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
     auto* app = static_cast<WebApp*>(self);
-    app->hidden_ = event->hidden != 0;
-    app->audio_.SetPaused(app->hidden_);
-    if (app->hidden_) {
-      app->input_->CancelAll();
-    } else {
-      app->clock_->Restart();  // the time away is not game time
-    }
+    app->SetPaused(event->hidden != 0, app->contextLost_);
     return EM_FALSE;
+  }
+
+  // A phone drops the context under memory pressure or on a GPU reset; cancelling the event
+  // lets the browser give it back.
+  static EM_BOOL OnContextLost(int, const void*, void* self) {
+    auto* app = static_cast<WebApp*>(self);
+    app->SetPaused(app->hidden_, true);
+    app->engine_->log().Warning("WebGL context lost: the game holds still until the browser restores it");
+    return EM_TRUE;
+  }
+
+  // Every GL object of the old context is dead: the renderer makes all it needs again.
+  static EM_BOOL OnContextRestored(int, const void*, void* self) {
+    auto* app = static_cast<WebApp*>(self);
+    emscripten_webgl_make_context_current(app->context_);
+    const int remade = app->renderer_.RemakeGpuObjects(*app->engine_);
+    app->engine_->log().Info("WebGL context restored: " + std::to_string(remade) +
+                             " meshes and sprites made again, play goes on");
+    app->SetPaused(app->hidden_, false);
+    return EM_TRUE;
   }
 
   static EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* self) {
@@ -202,6 +232,7 @@ class WebApp {
   PortraitFrame frame_;
   std::string probe_;
   bool hidden_ = false;
+  bool contextLost_ = false;
   bool toldFirstFrame_ = false;
 };
 

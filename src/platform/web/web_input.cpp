@@ -77,7 +77,7 @@ void WebInput::Finger(FingerTracker::Key key, Phase phase, double cssX, double c
   engine::PointerInput& pointers = engine_.input();
   if (phase == Phase::Down) {
     // A press in a band beside the frame is not the game's.
-    if (!frame_.Holds(x, y)) return;
+    if (paused_ || !frame_.Holds(x, y)) return;
     const int id = fingers_.Press(key);
     fingers_.Seen(id, {static_cast<float>(cssX), static_cast<float>(cssY)});
     pointers.PushFinger(id, engine::FingerEventKind::Down, position);
@@ -93,5 +93,10 @@ void WebInput::Finger(FingerTracker::Key key, Phase phase, double cssX, double c
 }
 
 void WebInput::CancelAll() { fingers_.CancelAll(engine_.input()); }
+
+void WebInput::SetPaused(bool paused) {
+  paused_ = paused;
+  if (paused) CancelAll();
+}
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 //   platform::WebInput input(engine, "#canvas");     // lives as long as the page
 //   input.beforeEvent = [&] { SyncCanvasSize(); };   // the frame is fresh for every event
 //   input.SetFrame(frame, cssWidth, cssHeight);       // whenever the canvas changes size
-//   input.CancelAll();                                // the tab was hidden
+//   input.SetPaused(true);                            // the tab was hidden: fingers let go
 #pragma once
 #include <functional>
 
@@ -33,6 +33,8 @@ class WebInput {
   // the browser reports positions. Fingers that are down move to their points in the new frame.
   void SetFrame(const PortraitFrame& frame, double cssWidth, double cssHeight);
   void CancelAll();
+  // While paused (the game cannot be seen) held fingers are let go and presses are dropped.
+  void SetPaused(bool paused);
 
   // For the event callbacks.
   enum class Phase { Down, Move, Up, Cancel };
@@ -45,6 +47,7 @@ class WebInput {
   PortraitFrame frame_;
   double cssWidth_ = 1;
   double cssHeight_ = 1;
+  bool paused_ = false;
 };
 
 }  // namespace platform

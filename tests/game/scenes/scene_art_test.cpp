@@ -1,6 +1,7 @@
 // Every scene makes the GPU copy of all it can draw when it loads, so nothing is uploaded for
 // the first time inside an animation: the celebration's birds and greened floor, a drop's
-// flash, the selector's ripples. Played with the real GL renderer; skipped without EGL.
+// flash, the board's rocks, the selector's ripples. Played with the real GL renderer; skipped
+// without EGL.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
+#include "game/board/board_rocks.h"
 #include "game/game_registry.h"
 #include "game/scenes/level_scene.h"
 #include "game/scenes/level_selector_scene.h"
@@ -26,6 +28,7 @@ namespace {
 
 constexpr int WIDTH = 270;
 constexpr int HEIGHT = 480;
+constexpr int LEVEL_WITH_ROCKS = 13;
 
 // Adds up the uploads of the frames it draws, those in which a scene loaded apart.
 class CountingRenderer : public engine::Renderer {
@@ -48,10 +51,11 @@ glm::vec2 CentreOf(platform::HeadlessDriver& game, const std::string& name) {
   return game.ScreenPointOf(*o);
 }
 
-// A level solved through the player's own drags (each drop flashes), then its whole
-// celebration with every bird and leaf, and the win panel.
+// A level with a rock on its board, solved through the player's own drags (each drop
+// flashes), then its whole celebration with every bird and leaf, and the win panel.
 void SolveAndCelebrate(platform::HeadlessDriver& game) {
-  tools::LevelSession session(game, 12);
+  tools::LevelSession session(game, LEVEL_WITH_ROCKS);
+  ASSERT_FALSE(game.engine().scene().FindFirst<BoardRocks>()->Cells().empty());
   const SolverResult plan = LevelSolver::Solve(session.Model());
   for (const Placement& p : plan.solution.placements) {
     LevelPlay::DragPiece(game, session.Offered()[p.piece].name, session.WorldCentreOf(p.cell), 0.3);
