@@ -25,9 +25,44 @@ glm::vec3 LevelSceneLayout::FloatingHome(int slot, int count) {
 
 glm::vec3 LevelSceneLayout::ParkedHome() { return PointBehindScreen({0, PARKED_SCREEN_Y}, FLOATING_HEIGHT); }
 
-LevelSceneLayout::Homes LevelSceneLayout::UprightHomes(int count) {
+LevelSceneLayout::Homes LevelSceneLayout::UprightHomes(int count, float viewSize, float aspect) {
   Homes homes;
-  for (int slot = 0; slot < count; ++slot) homes.positions.push_back(FloatingHome(slot, count));
+  if (count <= 0) return homes;
+  const float halfWidth = viewSize * aspect;
+  // Canvas units per world unit: the reference canvas fits the screen whole.
+  const float units = std::max(CANVAS_REFERENCE.x / (2 * halfWidth), CANVAS_REFERENCE.y / (2 * viewSize));
+  const float width = 2 * (halfWidth - EDGE_MARGIN / units);
+  const float bottom = -viewSize + UPRIGHT_BOTTOM_ROOM / units;
+  const float height = UPRIGHT_BAND_TOP - bottom;
+  // At scale 1 a piece's touch circle, and the spacing across and between rows, as FloatingHome
+  // has them at FLOATING_SCALE; the touch circle covers the piece's tile at every bob.
+  const float touch = FLOATING_TOUCH_DIAMETER / FLOATING_SCALE;
+  const float across = SLOT_SPACING / FLOATING_SCALE;
+  const float down = (ROW_SCREEN_Y[0] - ROW_SCREEN_Y[1]) / FLOATING_SCALE;
+  int rows = 1;
+  float scale = 0;
+  for (int r = 1; r <= std::min(UPRIGHT_MAX_ROWS, count); ++r) {
+    const int columns = (count + r - 1) / r;
+    const float s = std::min({width / (static_cast<float>(columns - 1) * across + touch),
+                              height / (static_cast<float>(r - 1) * down + touch), UPRIGHT_MAX_SCALE});
+    if (s > scale) {
+      scale = s;
+      rows = r;
+    }
+  }
+  homes.scale = scale;
+  // The first rows hold one more when the count does not share out evenly.
+  const int perRow = count / rows;
+  const int longRows = count % rows;
+  const float firstY = (UPRIGHT_BAND_TOP + bottom) / 2 + static_cast<float>(rows - 1) * down * scale / 2;
+  int slot = 0;
+  for (int row = 0; row < rows; ++row) {
+    const int inRow = perRow + (row < longRows ? 1 : 0);
+    for (int index = 0; index < inRow; ++index, ++slot) {
+      const float x = (static_cast<float>(index) - static_cast<float>(inRow - 1) / 2) * across * scale;
+      homes.positions.push_back(PointBehindScreen({x, firstY - static_cast<float>(row) * down * scale}, FLOATING_HEIGHT));
+    }
+  }
   return homes;
 }
 

@@ -9,8 +9,9 @@
 // Path::Translate), and looks down 30 degrees: from that box this is the pitch that keeps the
 // board centred, with the board's centre BOARD_SCREEN_Y above the view's centre. At full
 // zoom-out the view is 2 * 13.3 world units wide on every screen, just wider than the 6 x 6
-// ring around the board, so the floating pieces wait in one or two rows below the board.
-// Everything below is checked on screen at 9:16 and 3:4.
+// ring around the board, so the floating pieces wait in rows below the board, in the band
+// above the bottom controls that taller screens make taller. Everything below is checked on
+// screen at 9:16, 19.5:9, 20:9 and 3:4.
 #pragma once
 #include <vector>
 
@@ -35,6 +36,13 @@ struct LevelSceneLayout {
   // of its neighbours (SLOT_SPACING across, the rows' spacing up) and stands still while the
   // piece bobs.
   static constexpr float FLOATING_TOUCH_DIAMETER = 3.4f;
+  // Upright band: its top just under the board's ring, below the view's centre (world units),
+  // and the room its bottom keeps above the screen's bottom edge for the bottom row of controls
+  // and the hint line between them (canvas units).
+  static constexpr float UPRIGHT_BAND_TOP = -5.3f;
+  static constexpr float UPRIGHT_BOTTOM_ROOM = 270;
+  static constexpr int UPRIGHT_MAX_ROWS = 3;
+  static constexpr float UPRIGHT_MAX_SCALE = 1;
   // Far below any screen: where the pieces a level does not offer wait, hidden.
   static constexpr float PARKED_SCREEN_Y = -60;
 
@@ -49,8 +57,12 @@ struct LevelSceneLayout {
     std::vector<glm::vec3> positions;
     float scale = FLOATING_SCALE;
   };
-  // Upright: FloatingHome's rows.
-  static Homes UprightHomes(int count);
+  // Upright: the band between the board's ring and the bottom row of controls, in up to
+  // UPRIGHT_MAX_ROWS rows (the first holding the most), each centred across the screen, the
+  // rows' block centred in the band, as large as fits and never above the pieces' size on the
+  // board; FloatingHome's rows scaled up, spacing for spacing. `viewSize` and `aspect` are the
+  // camera's fit (GameCamera::MaxSize) and the screen's width over its height.
+  static Homes UprightHomes(int count, float viewSize, float aspect);
   // Sideways (a screen of `aspect` wider than tall, see SIDEWAYS_*): a grid in the panel right
   // of the board, between the panel's top and bottom rows of controls, as large as it fits
   // (never above the upright size) and no smaller than 9 mm on a phone; `viewSize` and `shift`

@@ -106,9 +106,10 @@ void LevelScreenLayout::PlaceHomes(bool sideways) {
   const int count = static_cast<int>(pieces.size());
   const engine::Screen& screen = engine().screen();
   const GameCamera* fit = camera.Get();
+  if (!fit || fit->MaxSize() <= 0) return;  // no fit yet: the homes the scene gave stay
   const LevelSceneLayout::Homes homes =
       sideways ? Layout::SidewaysHomes(count, fit->MaxSize(), screen.Aspect(), fit->FullShift())
-               : Layout::UprightHomes(count);
+               : Layout::UprightHomes(count, fit->MaxSize(), screen.Aspect());
   for (int slot = 0; slot < count; ++slot) {
     if (Path* piece = pieces[static_cast<std::size_t>(slot)].Get()) piece->SetHome(homes.positions[static_cast<std::size_t>(slot)], homes.scale);
   }

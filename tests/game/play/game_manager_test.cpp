@@ -331,9 +331,9 @@ TEST(GameManagerModes, RemoveSelectedPathSendsThePieceHomeOrOnlySwitchesModes) {
   h.Load(2);
   GameManager& m = h.Manager();
   Path& corner = PathOf(h, "Corner1");
+  const glm::vec3 home = corner.transform().Position();
   const auto atHome = [&] {
     const glm::vec3 p = corner.transform().Position();
-    const glm::vec3 home = LevelSceneLayout::FloatingHome(3, ALL_PIECES);  // Corner1 is the fourth piece
     return std::abs(p.x - home.x) < 1e-4f && std::abs(p.z - home.z) < 1e-4f && p.y >= 2 && p.y <= 3;
   };
   Lay(h, "Corner1", CORNER_CELL, 90);

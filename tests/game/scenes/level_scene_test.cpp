@@ -295,7 +295,8 @@ struct Aspect {
   const char* name;
   engine::Screen screen;
 };
-const Aspect ASPECTS[] = {{"9:16", {1080, 1920, 400}}, {"3:4", {1536, 2048, 264}}, {"9:19.5", {1080, 2340, 460}}};
+const Aspect ASPECTS[] = {{"9:16", {1080, 1920, 400}}, {"3:4", {1536, 2048, 264}}, {"9:19.5", {1080, 2340, 460}},
+                          {"9:20", {1080, 2400, 460}}};
 
 TEST_F(LevelSceneTest, ControlsAreLargeAndKeepClearOfTheScreenEdges) {
   for (const Aspect& a : ASPECTS) {
@@ -321,17 +322,17 @@ TEST_F(LevelSceneTest, ControlsAreLargeAndKeepClearOfTheScreenEdges) {
   }
 }
 
-// The screen rect a piece may cover at its home: its tile and what stands on it, at every
-// height it bobs through.
-engine::Rect PieceOnScreen(const engine::Engine& e, const engine::GameObject& piece) {
+// The screen rect a piece at `scale` may cover at its home: its tile and what stands on it, at
+// every height it bobs through.
+engine::Rect PieceOnScreen(const engine::Engine& e, const engine::GameObject& piece, float scale) {
   const engine::Camera& camera = *engine::Camera::Main(e.scene());
   const glm::vec3 home = piece.transform().Position();
-  const float half = art::BoardArt::TILE_HALF * LevelSceneLayout::FLOATING_SCALE;
+  const float half = art::BoardArt::TILE_HALF * scale;
   engine::Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
   for (float height : {Path::FLOATING_MIN_Y, Path::FLOATING_MAX_Y}) {
     for (float dy : {-0.35f, 0.6f}) {
       for (glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
-        const glm::vec3 p(home.x + corner.x * half, height + dy * LevelSceneLayout::FLOATING_SCALE, home.z + corner.y * half);
+        const glm::vec3 p(home.x + corner.x * half, height + dy * scale, home.z + corner.y * half);
         const glm::vec3 s = camera.WorldToScreenPoint(p, e.screen());
         r.min = glm::min(r.min, glm::vec2(s));
         r.max = glm::max(r.max, glm::vec2(s));
@@ -365,6 +366,7 @@ TEST_F(LevelSceneTest, EveryOfferedSetOfPiecesFloatsInTidyRowsFullyOnScreen) {
       const engine::Engine& e = h.engine();
       std::vector<engine::Rect> controls;
       for (const engine::Button* b : h.engine().scene().FindAll<engine::Button>()) controls.push_back(b->GetComponent<engine::RectTransform>()->ScreenRect());
+      controls.push_back(LevelPlay::Find(e, LevelScene::TEXT_WORLD_HINT)->GetComponent<engine::RectTransform>()->ScreenRect());
       const engine::Rect board = [&] {
         engine::Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
         for (glm::vec3 corner : {glm::vec3(-9, 0, -9), glm::vec3(9, 0, -9), glm::vec3(9, 0, 9), glm::vec3(-9, 0, 9)}) {
@@ -384,9 +386,16 @@ TEST_F(LevelSceneTest, EveryOfferedSetOfPiecesFloatsInTidyRowsFullyOnScreen) {
         }
         EXPECT_GE(home.y, Path::FLOATING_MIN_Y) << what;
         EXPECT_LE(home.y, Path::FLOATING_MAX_Y) << what;
-        const engine::Rect r = PieceOnScreen(e, *piece);
+        const engine::Rect r = PieceOnScreen(e, *piece, piece->transform().localScale.x);
         EXPECT_GE(r.min.x, 0) << what;
+        EXPECT_GE(r.min.y, 0) << what;
         EXPECT_LE(r.max.x, static_cast<float>(a.screen.width)) << what;
+        EXPECT_LE(r.max.y, static_cast<float>(a.screen.height)) << what;
+        // Phones' spare height goes to larger pieces than the one row of the old layout had.
+        if (a.screen.height >= 1.7f * a.screen.width) {
+          const float before = PieceOnScreen(e, *piece, LevelSceneLayout::FLOATING_SCALE).Size().x;
+          EXPECT_GT(r.Size().x, 1.1f * before) << what << " grows into the free band";
+        }
         EXPECT_LE(r.max.y, board.min.y + (board.max.y - board.min.y) * 0.25f) << what << " stays below the board";
         for (const engine::Rect& c : controls) EXPECT_FALSE(Overlap(r, c)) << what << " clear of the controls";
         for (const engine::Rect& other : pieces) EXPECT_FALSE(Overlap(r, other)) << what << " clear of its neighbours";
