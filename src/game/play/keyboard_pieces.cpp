@@ -28,7 +28,9 @@ std::vector<OnScreen> PiecesOf(const PlayState& m, const engine::GameObject* nod
   for (engine::GameObject* child : node->Children()) {
     Path* path = child->GetComponent<Path>();
     if (!path || !child->ActiveInHierarchy() || (floating && !path->HasPopped())) continue;
-    const glm::vec3 p = camera.WorldToScreenPoint(child->transform().Position(), m.engine().screen());
+    // A floating piece by its touch area, which stands still while the piece bobs.
+    const engine::GameObject* at = floating && path->floatingTouch ? path->floatingTouch.Get() : child;
+    const glm::vec3 p = camera.WorldToScreenPoint(at->transform().Position(), m.engine().screen());
     pieces.push_back({path, {p.x, p.y}});
   }
   return pieces;
@@ -39,13 +41,14 @@ std::vector<OnScreen> PiecesOf(const PlayState& m, const engine::GameObject* nod
 Path* KeyboardPieces::Next(const PlayState& m, int step) {
   const engine::Camera* camera = engine::Camera::Main(m.gameObject().scene());
   if (!camera) return nullptr;
-  std::vector<OnScreen> order = PiecesOf(m, m.nodeFloatingPaths.Get(), *camera, true);
-  std::sort(order.begin(), order.end(), [](const OnScreen& a, const OnScreen& b) { return a.at.x < b.at.x; });
-  std::vector<OnScreen> placed = PiecesOf(m, m.nodeWorldPaths.Get(), *camera, false);
-  std::sort(placed.begin(), placed.end(), [](const OnScreen& a, const OnScreen& b) {
+  const auto readingOrder = [](const OnScreen& a, const OnScreen& b) {
     if (std::abs(a.at.y - b.at.y) >= ROW_PIXELS) return a.at.y > b.at.y;
     return a.at.x < b.at.x;
-  });
+  };
+  std::vector<OnScreen> order = PiecesOf(m, m.nodeFloatingPaths.Get(), *camera, true);
+  std::sort(order.begin(), order.end(), readingOrder);
+  std::vector<OnScreen> placed = PiecesOf(m, m.nodeWorldPaths.Get(), *camera, false);
+  std::sort(placed.begin(), placed.end(), readingOrder);
   order.insert(order.end(), placed.begin(), placed.end());
   if (order.empty()) return nullptr;
   const auto selected = std::find_if(order.begin(), order.end(),

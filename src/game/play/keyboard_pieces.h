@@ -18,8 +18,8 @@ struct KeyboardPieces {
   static constexpr glm::vec2 LEFT{-1, 1};   // up-left
 
   // The piece after (step > 0) or before the selected one: the floating pieces that have
-  // popped in, left to right on screen, then the placed ones by cell, in rows from the top
-  // of the screen, each left to right. With none selected, the first or the last. Nothing
+  // popped in, then the placed ones by cell, each set in rows from the top of the screen,
+  // each row left to right. With none selected, the first or the last. Nothing
   // when there is no piece to press.
   static Path* Next(const PlayState& manager, int step);
   // Moves the selected piece one cell the way `screenDirection` points on screen, along the

@@ -222,7 +222,7 @@ TEST(KeyboardPlay, ArrowsSkipTakenCellsAndStopAtTheEdge) {
       << "every cell that way is taken";
 }
 
-// Tab walks the floating pieces left to right on screen, each landing as a press lands it,
+// Tab walks the floating pieces row by row, each left to right on screen, each landing as a press lands it,
 // then the placed ones; Shift+Tab walks back. A press that would be ignored ignores the key.
 TEST(KeyboardPlay, TabSelectsAsAPressDoesFloatingPiecesLeftToRightThenPlacedOnes) {
   LevelHarness game({{"Levels/lv2", CORNER_LEVEL}});
@@ -231,8 +231,10 @@ TEST(KeyboardPlay, TabSelectsAsAPressDoesFloatingPiecesLeftToRightThenPlacedOnes
   GameManager& m = k.manager();
   std::vector<Path*> floating;
   for (engine::GameObject* child : m.nodeFloatingPaths->Children()) floating.push_back(child->GetComponent<Path>());
+  // The homes' rows stand well apart on screen; the touch areas stay put while pieces bob.
   std::sort(floating.begin(), floating.end(), [&](const Path* a, const Path* b) {
-    return game.ScreenPointOf(a->gameObject()).x < game.ScreenPointOf(b->gameObject()).x;
+    const glm::vec2 pa = game.ScreenPointOf(*a->floatingTouch.Get()), pb = game.ScreenPointOf(*b->floatingTouch.Get());
+    return std::abs(pa.y - pb.y) > 1 ? pa.y > pb.y : pa.x < pb.x;
   });
   ASSERT_GE(floating.size(), 3u);
 
