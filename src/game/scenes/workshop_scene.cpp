@@ -121,7 +121,9 @@ void BuildLevelsPanel(Scene& s, GameObject& canvas, Controller& c) {
   const engine::Ref<Controller> ref = &c;
   constexpr float ROW_PITCH = 190;
   constexpr float TOP = 230;
-  const float height = TOP + ROW_PITCH * Controller::LIST_ROWS + 40;
+  constexpr float PAGER = 200;
+  const float rowsEnd = TOP + ROW_PITCH * Controller::LIST_ROWS;
+  const float height = rowsEnd + PAGER + 40;
   GameObject& panel = ScenePart::Panel(s, canvas, WorkshopScene::LEVELS_PANEL, {0.5f, 0.5f}, {0, 0}, {1000, height});
   ScenePart::Label(s, panel, "TextLevelsTitle", "My levels", {0.5f, 1}, {0, -110}, {600, 100}, 64);
   ScenePart::IconButton(s, panel, WorkshopScene::BUTTON_CLOSE_LEVELS, art::Icon::Close, {1, 1}, {-95, -95},
@@ -139,6 +141,15 @@ void BuildLevelsPanel(Scene& s, GameObject& canvas, Controller& c) {
                           Do(ref, [row](Controller& w) { w.DeleteListed(row); }));
     c.levelRows[row] = &line;
   }
+  const float pagerY = -rowsEnd - PAGER / 2;
+  c.buttonPreviousPage = ScenePart::IconButton(s, panel, WorkshopScene::BUTTON_LEVELS_PREVIOUS, art::Icon::Previous,
+                                               {0.5f, 1}, {-260, pagerY}, TOP_BUTTON,
+                                               Do(ref, [](Controller& w) { w.TurnPage(-1); }))
+                             .GetComponent<engine::Button>();
+  c.textPage = &ScenePart::Label(s, panel, WorkshopScene::TEXT_LEVELS_PAGE, "", {0.5f, 1}, {0, pagerY}, {300, 100}, 48);
+  c.buttonNextPage = ScenePart::IconButton(s, panel, WorkshopScene::BUTTON_LEVELS_NEXT, art::Icon::Next, {0.5f, 1},
+                                           {260, pagerY}, TOP_BUTTON, Do(ref, [](Controller& w) { w.TurnPage(1); }))
+                         .GetComponent<engine::Button>();
   panel.SetActive(false);
   c.levelsPanel = &panel;
 }

@@ -32,8 +32,11 @@ struct WorkshopScene {
   static constexpr const char* BUTTON_CLOSE_SHARE = "ButtonCloseShare";
   static constexpr const char* LEVELS_PANEL = "LevelsPanel";
   static constexpr const char* BUTTON_CLOSE_LEVELS = "ButtonCloseLevels";
+  static constexpr const char* BUTTON_LEVELS_PREVIOUS = "ButtonLevelsPrevious";
+  static constexpr const char* BUTTON_LEVELS_NEXT = "ButtonLevelsNext";
+  static constexpr const char* TEXT_LEVELS_PAGE = "TextLevelsPage";
   // Row n of the levels panel: "LevelRow<n>", its "TextLevelCode<n>", "ButtonPlayLevel<n>",
-  // "ButtonEditLevel<n>" and "ButtonDeleteLevel<n>", n from 0.
+  // "ButtonEditLevel<n>" and "ButtonDeleteLevel<n>", n from 0 on the page shown.
   static constexpr float MIN_CONTROL = 158;  // 57 CSS px on a 390-wide phone
 
   static void Register(engine::Engine& engine);

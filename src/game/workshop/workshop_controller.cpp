@@ -1,5 +1,6 @@
 #include "game/workshop/workshop_controller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -201,6 +202,7 @@ void WorkshopController::CloseShareClicked() {
 }
 
 void WorkshopController::LevelsButtonClicked() {
+  page = 0;
   RefreshList();
   PanelSwitch::Set(levelsPanel, true);
   FrontSound::Play(&SoundManager::PlaySoundButton);
@@ -211,18 +213,31 @@ void WorkshopController::CloseLevelsClicked() {
   FrontSound::Play(&SoundManager::PlaySoundButton);
 }
 
+void WorkshopController::TurnPage(int pages) {
+  page += pages;
+  FrontSound::Play(&SoundManager::PlaySoundButton);
+  RefreshList();
+}
+
 void WorkshopController::RefreshList() {
   listed.clear();
   for (const PlayerLevels::Entry& entry : PlayerLevels(engine().preferences()).List()) listed.push_back(entry.code);
+  // A delete may empty the last page: the one before it is shown then.
+  const int pages = std::max(1, (static_cast<int>(listed.size()) + LIST_ROWS - 1) / LIST_ROWS);
+  page = std::clamp(page, 0, pages - 1);
   for (int row = 0; row < LIST_ROWS; ++row) {
-    const bool shown = row < static_cast<int>(listed.size());
-    PanelSwitch::Set(levelRows[row], shown);
-    if (shown) levelCodes[row]->text = listed[row];
+    const std::string code = ListedCode(row);
+    PanelSwitch::Set(levelRows[row], !code.empty());
+    levelCodes[row]->text = code;
   }
+  buttonPreviousPage->interactable = page > 0;
+  buttonNextPage->interactable = page < pages - 1;
+  textPage->text = std::to_string(page + 1) + " / " + std::to_string(pages);
 }
 
 std::string WorkshopController::ListedCode(int row) const {
-  return row >= 0 && row < static_cast<int>(listed.size()) ? listed[row] : std::string();
+  const int index = page * LIST_ROWS + row;
+  return row >= 0 && row < LIST_ROWS && index < static_cast<int>(listed.size()) ? listed[index] : std::string();
 }
 
 void WorkshopController::PlayListed(int row) {

@@ -38,9 +38,9 @@ class WorkshopController : public engine::Component {
   static constexpr const char* SCENE = "Workshop";
   static constexpr const char* LEVEL_SCENE = "Level";
   static constexpr const char* LOBBY_SCENE = "Lobby";
-  static constexpr int LIST_ROWS = 5;
+  static constexpr int LIST_ROWS = 5;  // levels the panel shows at once; the rest on further pages
   // Frames from a change to its verdict at most: the search's steps, one a frame.
-  static constexpr int STEPS_PER_VERDICT = VerdictSearch::STEPS;  // levels the panel shows at once
+  static constexpr int STEPS_PER_VERDICT = VerdictSearch::STEPS;
   static constexpr float FADE_IN_SPEED = 0.5f;
   static constexpr float FADE_OUT_SPEED = 0.2f;
 
@@ -61,6 +61,9 @@ class WorkshopController : public engine::Component {
   engine::Ref<engine::GameObject> levelsPanel;
   std::array<engine::Ref<engine::GameObject>, LIST_ROWS> levelRows;
   std::array<engine::Ref<engine::Text>, LIST_ROWS> levelCodes;
+  engine::Ref<engine::Button> buttonPreviousPage;  // usable while there is a page before
+  engine::Ref<engine::Button> buttonNextPage;      // or after the shown one
+  engine::Ref<engine::Text> textPage;
   engine::Ref<Fader> fader;
 
   void Start() override;
@@ -75,6 +78,7 @@ class WorkshopController : public engine::Component {
   void CloseShareClicked();
   void LevelsButtonClicked();
   void CloseLevelsClicked();
+  void TurnPage(int pages);
   void PlayListed(int row);
   void EditListed(int row);
   void DeleteListed(int row);
@@ -98,6 +102,7 @@ class WorkshopController : public engine::Component {
   EditModel model;
   EditModel::Role role = EditModel::Role::Start;
   std::unique_ptr<VerdictSearch> search;
-  std::vector<std::string> listed;
+  std::vector<std::string> listed;  // every kept level, newest first
+  int page = 0;                      // of the levels panel, LIST_ROWS levels each
   bool leaving = false;
 };

@@ -179,6 +179,7 @@ class WebApp {
     if (Paused() == was) return;
     audio_.SetPaused(Paused());
     input_->SetPaused(Paused());
+    keys_->SetPaused(Paused());
     if (!Paused()) clock_->Restart();  // the time away is not game time
   }
 

@@ -29,7 +29,9 @@ std::optional<engine::Key> GameKey(std::string_view name) {
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void* self) {
   if (event->ctrlKey || event->altKey || event->metaKey) return EM_FALSE;
-  engine::Engine& engine = static_cast<platform::WebKeys*>(self)->engine();
+  auto* keys = static_cast<platform::WebKeys*>(self);
+  if (keys->Paused()) return EM_FALSE;
+  engine::Engine& engine = keys->engine();
   const std::optional<engine::Key> key = GameKey(event->key);
   // Not the game's, or typed into the open text line: the browser's as ever.
   if (!key || !platform::KeyRouting::Takes(engine, *key)) return EM_FALSE;

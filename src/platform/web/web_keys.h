@@ -21,9 +21,14 @@ class WebKeys {
   WebKeys& operator=(const WebKeys&) = delete;
 
   engine::Engine& engine() { return engine_; }
+  // While the game holds still (hidden, or its drawing context lost) no key reaches it: the
+  // player cannot see what a key would do.
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool Paused() const { return paused_; }
 
  private:
   engine::Engine& engine_;
+  bool paused_ = false;
 };
 
 }  // namespace platform

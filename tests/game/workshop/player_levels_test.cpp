@@ -10,24 +10,13 @@
 #include "engine/services/memory_preference_storage.h"
 #include "engine/services/preferences.h"
 #include "game/level/level_code.h"
-#include "game/level/ring_pad.h"
 #include "platform/native/file_preference_storage.h"
+#include "support/ring_codes.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-// Twenty-two different codes: the start base on each of the first pads, the end on the next.
-std::vector<std::string> Codes(int count) {
-  std::vector<std::string> codes;
-  for (int i = 0; i < count; ++i) {
-    Data::Level level;
-    level.rot = 90 * (i / RingPad::COUNT);
-    level.startPoint = RingPad::FromIndex(i % RingPad::COUNT).Base("base-1");
-    level.endPoint = RingPad::FromIndex((i + 1) % RingPad::COUNT).Base("base-2");
-    codes.push_back(*LevelCode::Encode(level));
-  }
-  return codes;
-}
+using test_support::RingCodes;
 
 std::vector<std::string> Listed(const PlayerLevels& levels) {
   std::vector<std::string> codes;
@@ -43,7 +32,7 @@ struct Store {
 
 TEST(PlayerLevels, TwentyOneLevelsKeepTheNewestTwentyNewestFirst) {
   Store s;
-  const std::vector<std::string> codes = Codes(21);
+  const std::vector<std::string> codes = RingCodes(21);
   for (const std::string& code : codes) s.levels.Use(code);
   const std::vector<std::string> kept = Listed(s.levels);
   ASSERT_EQ(kept.size(), static_cast<std::size_t>(PlayerLevels::KEPT));
@@ -59,7 +48,7 @@ TEST(PlayerLevels, TwentyOneLevelsKeepTheNewestTwentyNewestFirst) {
 
 TEST(PlayerLevels, ADamagedEntryDropsAloneAndADeletedOneIsGone) {
   Store s;
-  const std::vector<std::string> codes = Codes(3);
+  const std::vector<std::string> codes = RingCodes(3);
   for (const std::string& code : codes) s.levels.Use(code);
   std::string typo = codes[0];
   typo[2] = typo[2] == 'A' ? 'B' : 'A';
@@ -81,7 +70,7 @@ TEST(PlayerLevels, ADeletionInOneCopyIsNotUndoneByAnother) {
   const auto copy = [&] {
     return std::make_unique<engine::Preferences>(std::make_unique<engine::FilePreferenceStorage>(folder.Path()), log);
   };
-  const std::vector<std::string> codes = Codes(3);
+  const std::vector<std::string> codes = RingCodes(3);
   auto a = copy();
   PlayerLevels(*a).Use(codes[0]);
   PlayerLevels(*a).Use(codes[1]);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/game_composition.h"
 #include "engine/scene/scene.h"
@@ -21,6 +22,7 @@
 #include "platform/headless/headless_driver.h"
 #include "support/fresh_game_statics.h"
 #include "support/level_play.h"
+#include "support/ring_codes.h"
 
 namespace {
 
@@ -41,6 +43,15 @@ struct Game : test_support::FreshGameStatics, platform::HeadlessDriver {
   std::string Verdict() {
     Frames(WorkshopController::STEPS_PER_VERDICT + 1);  // the search runs a step a frame
     return Text(WorkshopScene::TEXT_VERDICT);
+  }
+  bool Interactable(const std::string& name) {
+    const engine::GameObject* o = LevelPlay::Find(engine(), name);
+    const engine::Button* button = o ? o->GetComponent<engine::Button>() : nullptr;
+    return button && button->interactable;
+  }
+  bool Shown(const std::string& name) {
+    const engine::GameObject* o = LevelPlay::Find(engine(), name);
+    return o && o->ActiveInHierarchy();
   }
   void TapPad(int pad) { Tap(ScreenPointOf(*LevelPlay::Find(engine(), "Pad" + std::to_string(pad)))); }
   void UntilScene(const std::string& name, double limit = 20) {
@@ -117,6 +128,41 @@ TEST(Workshop, ALevelMadeFromNothingIsJudgedPlayedSharedAndOpenedFromItsCode) {
   EXPECT_EQ(fresh.Text(LevelScene::TEXT_LEVEL), code);
   EXPECT_EQ(LevelPlay::Find(fresh.engine(), "Corner1")->ActiveSelf(), true);
   EXPECT_EQ(LevelPlay::Find(fresh.engine(), "Corner2")->ActiveSelf(), false) << "one corner offered, as made";
+}
+
+// Twenty kept levels, five a page: the pages reach the oldest, a delete that empties the last
+// page shows the one before, and a level deep in the list plays.
+TEST(Workshop, TheLevelsPanelPagesThroughEveryKeptLevel) {
+  Game game;
+  const std::vector<std::string> codes = test_support::RingCodes(PlayerLevels::KEPT);
+  for (const std::string& code : codes) PlayerLevels(game.engine().preferences()).Use(code);  // codes[0] oldest
+  game.LoadScene(WorkshopScene::NAME);
+  game.Seconds(1);
+  ASSERT_TRUE(game.TapUI(WorkshopScene::BUTTON_LEVELS));
+  game.Frames(2);
+  EXPECT_EQ(game.Text(WorkshopScene::TEXT_LEVELS_PAGE), "1 / 4");
+  EXPECT_EQ(game.Text("TextLevelCode0"), codes[19]);
+  EXPECT_FALSE(game.Interactable(WorkshopScene::BUTTON_LEVELS_PREVIOUS));
+  for (int tap = 0; tap < 4; ++tap) ASSERT_TRUE(game.TapUI(WorkshopScene::BUTTON_LEVELS_NEXT));  // one past the end
+  EXPECT_EQ(game.Text(WorkshopScene::TEXT_LEVELS_PAGE), "4 / 4");
+  EXPECT_FALSE(game.Interactable(WorkshopScene::BUTTON_LEVELS_NEXT));
+  EXPECT_EQ(game.Text("TextLevelCode4"), codes[0]) << "the twentieth level";
+  ASSERT_TRUE(game.TapUI(WorkshopScene::BUTTON_LEVELS_PREVIOUS));
+  EXPECT_EQ(game.Text("TextLevelCode0"), codes[9]);
+  ASSERT_TRUE(game.TapUI(WorkshopScene::BUTTON_LEVELS_NEXT));
+
+  ASSERT_TRUE(game.TapUI("ButtonDeleteLevel4"));
+  EXPECT_FALSE(game.Shown("LevelRow4"));
+  EXPECT_EQ(PlayerLevels(game.engine().preferences()).List().back().code, codes[1]) << "the twentieth is gone";
+  for (int row = 3; row >= 0; --row) ASSERT_TRUE(game.TapUI("ButtonDeleteLevel" + std::to_string(row)));
+  EXPECT_EQ(game.Text(WorkshopScene::TEXT_LEVELS_PAGE), "3 / 3");
+  EXPECT_EQ(game.Text("TextLevelCode4"), codes[5]);
+  EXPECT_TRUE(game.Shown("LevelRow4"));
+
+  ASSERT_TRUE(game.TapUI("ButtonPlayLevel4"));
+  game.UntilScene(LevelScene::NAME);
+  ASSERT_EQ(game.engine().ActiveSceneName(), LevelScene::NAME);
+  EXPECT_EQ(game.Text(LevelScene::TEXT_LEVEL), codes[5]);
 }
 
 }  // namespace
