@@ -64,6 +64,26 @@ float TurnPieceLeft(glm::vec2 p) {
   return std::min(d, Tile(p, c, 0.25f));
 }
 
+// A pencil lying from its point at the lower left up to its rubber.
+float Edit(glm::vec2 p) {
+  const glm::vec2 q(glm::dot(p, glm::vec2(0.7071f, 0.7071f)), glm::dot(p, glm::vec2(-0.7071f, 0.7071f)));
+  float d = sdf::Box(q, {0.12f, 0}, {0.4f, 0.21f}, 0.03f);
+  d = std::min(d, sdf::Box(q, {0.73f, 0}, {0.13f, 0.21f}, 0.07f));
+  const std::array<glm::vec2, 3> point{glm::vec2(-0.36f, 0.21f), glm::vec2(-0.36f, -0.21f), glm::vec2(-0.82f, 0)};
+  return std::min(d, sdf::Polygon(q, point) - 0.02f);
+}
+
+// Along the bottom, round on the right and back left along the top: a step taken back, not
+// the restart's full circle.
+float Undo(glm::vec2 p) {
+  const glm::vec2 c(0.22f, -0.08f);
+  const float r = 0.4f;
+  float d = sdf::Arc(p, c, r, -90.0f, 90.0f) - STROKE;
+  d = std::min(d, sdf::Segment(p, {c.x, c.y + r}, {-0.2f, c.y + r}) - STROKE);
+  d = std::min(d, sdf::Segment(p, {c.x, c.y - r}, {-0.5f, c.y - r}) - STROKE);
+  return std::min(d, ArrowHead(p, {-0.28f, c.y + r}, {-1, 0}, 0.44f, 0.32f));
+}
+
 float Speaker(glm::vec2 p) {
   const std::array<glm::vec2, 4> cone{glm::vec2(-0.5f, 0.22f), glm::vec2(-0.12f, 0.58f), glm::vec2(-0.12f, -0.58f),
                                       glm::vec2(-0.5f, -0.22f)};
@@ -162,6 +182,10 @@ float IconDistance(Icon icon, glm::vec2 p) {
       return TurnPieceLeft(p);
     case Icon::TurnPieceRight:
       return TurnPieceLeft({-p.x, p.y});
+    case Icon::Edit:
+      return Edit(p);
+    case Icon::Undo:
+      return Undo(p);
     case Icon::Rate: {
       const std::array<glm::vec2, 3> tail{glm::vec2(-0.4f, -0.3f), glm::vec2(-0.02f, -0.3f), glm::vec2(-0.5f, -0.82f)};
       float bubble = std::min(sdf::Box(p, {0, 0.14f}, {0.8f, 0.56f}, 0.26f), sdf::Polygon(p, tail) - 0.02f);

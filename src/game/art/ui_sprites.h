@@ -34,6 +34,8 @@ enum class Icon {
   // into the tray where the offered pieces wait.
   TurnPieceLeft,
   TurnPieceRight,
+  Edit,  // a pencil
+  Undo,  // an arrow that doubles back
 };
 
 enum class Region { Ice, Earth, Tree, Mind };

@@ -66,7 +66,7 @@ void BuildControls(Scene& s, GameObject& canvas, Controller& c) {
   ScenePart::IconButton(s, canvas, WorkshopScene::BUTTON_BACK, art::Icon::Home, {0, 1}, {inset, -inset}, TOP_BUTTON,
                         ScenePart::Call(ref, &Controller::BackButtonClicked));
   ScenePart::Label(s, canvas, "TextWorkshop", "Workshop", {0.5f, 1}, {0, -inset}, {500, 110}, Layout::CAPTION_FONT);
-  c.buttonUndo = ScenePart::IconButton(s, canvas, WorkshopScene::BUTTON_UNDO, art::Icon::Restart, {1, 1},
+  c.buttonUndo = ScenePart::IconButton(s, canvas, WorkshopScene::BUTTON_UNDO, art::Icon::Undo, {1, 1},
                                        {-inset, -inset}, TOP_BUTTON, ScenePart::Call(ref, &Controller::UndoButtonClicked))
                      .GetComponent<engine::Button>();
   const float turnY = -(inset + TOP_BUTTON + 40);
@@ -135,7 +135,7 @@ void BuildLevelsPanel(Scene& s, GameObject& canvas, Controller& c) {
     c.levelCodes[row] = &ScenePart::Label(s, line, "TextLevelCode" + n, "", {0, 0.5f}, {230, 0}, {420, 100}, 48);
     ScenePart::IconButton(s, line, "ButtonPlayLevel" + n, art::Icon::Play, {1, 0.5f}, {-470, 0}, TOP_BUTTON,
                           Do(ref, [row](Controller& w) { w.PlayListed(row); }));
-    ScenePart::IconButton(s, line, "ButtonEditLevel" + n, art::Icon::Hint, {1, 0.5f}, {-290, 0}, TOP_BUTTON,
+    ScenePart::IconButton(s, line, "ButtonEditLevel" + n, art::Icon::Edit, {1, 0.5f}, {-290, 0}, TOP_BUTTON,
                           Do(ref, [row](Controller& w) { w.EditListed(row); }));
     ScenePart::IconButton(s, line, "ButtonDeleteLevel" + n, art::Icon::Close, {1, 0.5f}, {-110, 0}, TOP_BUTTON,
                           Do(ref, [row](Controller& w) { w.DeleteListed(row); }));

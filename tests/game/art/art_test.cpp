@@ -374,7 +374,8 @@ TEST(ArtSprites, APanelDrawnForItsSizeKeepsItsCornersRound) {
 
 TEST(ArtSprites, IconsAreWhiteAndAllDifferent) {
   std::vector<engine::SpritePtr> icons;
-  for (int i = 0; i <= static_cast<int>(Icon::TurnPieceRight); ++i) icons.push_back(IconSprite(static_cast<Icon>(i)));
+  // Icon::Undo is the last.
+  for (int i = 0; i <= static_cast<int>(Icon::Undo); ++i) icons.push_back(IconSprite(static_cast<Icon>(i)));
   for (std::size_t i = 0; i < icons.size(); ++i) {
     for (std::size_t p = 0; p < icons[i]->rgba.size(); p += 4) {
       ASSERT_EQ(icons[i]->rgba[p], 255);
