@@ -18,6 +18,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "game/frontend/sideways_layout.h"
+
 struct LevelSceneLayout {
   static constexpr glm::vec3 CAMERA_POSITION{-40.6f, 31, -40.6f};
   static constexpr glm::vec3 CAMERA_EULER{30, 45, 0};
@@ -106,12 +108,11 @@ struct LevelSceneLayout {
   static constexpr float SIDEWAYS_BOARD_HALF_WIDTH = 13.2f;
   static constexpr float SIDEWAYS_MIN_HEIGHT = 19;
   static constexpr float SIDEWAYS_PANEL_SHARE = 0.78f;
-  // Its interface, in units of a canvas SIDEWAYS_CANVAS_HEIGHT tall: controls SIDEWAYS_BUTTON
-  // across are 9 mm on a phone 340 CSS px high (160 px to the inch).
-  static constexpr float SIDEWAYS_CANVAS_HEIGHT = 1080;
-  static constexpr float SIDEWAYS_BUTTON = 180;
+  // Its interface, on the canvas every sideways scene shares (SidewaysLayout).
+  static constexpr float SIDEWAYS_CANVAS_HEIGHT = SidewaysLayout::CANVAS_HEIGHT;
+  static constexpr float SIDEWAYS_BUTTON = SidewaysLayout::CONTROL;
   static constexpr float SIDEWAYS_SPACING = 215;  // between the centres of a row's controls
-  static constexpr float SIDEWAYS_MARGIN = 36;
+  static constexpr float SIDEWAYS_MARGIN = SidewaysLayout::MARGIN;
   static constexpr float SIDEWAYS_HINT_FONT = 44;
   static constexpr float SIDEWAYS_HINT_Y = SIDEWAYS_MARGIN + SIDEWAYS_BUTTON + 50;  // above the bottom row
   static constexpr float SIDEWAYS_TUTORIAL_TOP = 190;  // below the caption

@@ -13,8 +13,7 @@ using Layout = LevelSceneLayout;
 
 void LevelScreenLayout::Arrange(Part part, engine::RectTransform& rect) {
   const engine::Text* text = rect.GetComponent<engine::Text>();
-  arranged.push_back({part, &rect, {rect.anchorMin, rect.anchorMax, rect.pivot, rect.anchoredPosition, rect.sizeDelta},
-                      text ? text->fontSize : 0});
+  arranged.push_back({part, &rect, RectPlacement::Of(rect), text ? text->fontSize : 0});
 }
 
 void LevelScreenLayout::Apply() {
@@ -36,11 +35,7 @@ void LevelScreenLayout::Apply() {
       PlaceSideways(item, panelWidth, boardCentre);
       continue;
     }
-    rect->anchorMin = item.upright.anchorMin;
-    rect->anchorMax = item.upright.anchorMax;
-    rect->pivot = item.upright.pivot;
-    rect->anchoredPosition = item.upright.anchoredPosition;
-    rect->sizeDelta = item.upright.sizeDelta;
+    item.upright.ApplyTo(*rect);
     if (engine::Text* text = rect->GetComponent<engine::Text>(); text && item.part == Part::WorldHint) {
       text->fontSize = item.uprightFont;
     }
@@ -56,10 +51,7 @@ void LevelScreenLayout::PlaceSideways(Arranged& item, float panelWidth, float bo
   const float rowY = margin + button / 2;
   const float panelCentre = -panelWidth / 2;  // from the right edge
   const auto place = [&rect](glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    RectPlacement::At(anchor, position, size, pivot).ApplyTo(rect);
   };
   const glm::vec2 centre{0.5f, 0.5f};
   const glm::vec2 square{button, button};

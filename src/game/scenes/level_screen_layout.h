@@ -18,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_components.h"
+#include "game/frontend/rect_placement.h"
 
 class GameCamera;
 class Path;
@@ -51,17 +52,10 @@ class LevelScreenLayout : public engine::Component {
   void OnScreenChanged() override { Apply(); }
 
  private:
-  struct Placement {
-    glm::vec2 anchorMin;
-    glm::vec2 anchorMax;
-    glm::vec2 pivot;
-    glm::vec2 anchoredPosition;
-    glm::vec2 sizeDelta;
-  };
   struct Arranged {
     Part part;
     engine::Ref<engine::RectTransform> rect;
-    Placement upright;
+    RectPlacement upright;
     float uprightFont;  // of its text, if it has one
   };
 

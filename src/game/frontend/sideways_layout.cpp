@@ -1,0 +1,33 @@
+#include "game/frontend/sideways_layout.h"
+
+#include "engine/engine.h"
+#include "engine/ui/ui_components.h"
+
+void SidewaysLayout::Place(engine::RectTransform& rect, const RectPlacement& sideways, float sidewaysFont) {
+  const engine::Text* text = rect.GetComponent<engine::Text>();
+  placed.push_back({&rect, RectPlacement::Of(rect), sideways, text ? text->fontSize : 0, sidewaysFont});
+}
+
+bool SidewaysLayout::Sideways() const { return engine().screen().Sideways(); }
+
+void SidewaysLayout::Apply() {
+  if (held.empty()) {
+    for (const engine::Ref<engine::Canvas>& canvas : canvases) {
+      if (const engine::Canvas* c = canvas.Get()) held.push_back({canvas, c->referenceResolution});
+    }
+  }
+  const engine::Screen& screen = engine().screen();
+  const bool sideways = screen.Sideways();
+  for (Held& h : held) {
+    if (engine::Canvas* c = h.canvas.Get()) {
+      c->referenceResolution = sideways ? glm::vec2(CANVAS_HEIGHT * screen.Aspect(), CANVAS_HEIGHT) : h.uprightReference;
+    }
+  }
+  for (Placed& p : placed) {
+    engine::RectTransform* rect = p.rect.Get();
+    if (!rect) continue;
+    (sideways ? p.sideways : p.upright).ApplyTo(*rect);
+    if (p.sidewaysFont == 0) continue;
+    if (engine::Text* text = rect->GetComponent<engine::Text>()) text->fontSize = sideways ? p.sidewaysFont : p.uprightFont;
+  }
+}
