@@ -72,10 +72,10 @@ constexpr float SIDEWAYS_MARGIN = SidewaysLayout::MARGIN;
 constexpr float SIDEWAYS_INSET = SIDEWAYS_MARGIN + SIDEWAYS_CONTROL / 2;
 // The captions stand on top in line with home, the dots at the foot, the trail between them,
 // with the page arrows at the sides at its height.
-constexpr float SIDEWAYS_TRAIL_Y = 450;  // canvas units from the bottom
+constexpr float SIDEWAYS_TRAIL_Y = 400;  // canvas units from the bottom
 constexpr float SIDEWAYS_REGION_FONT = 80;
 constexpr float SIDEWAYS_LEVELS_FONT = 46;
-constexpr float SIDEWAYS_LEVELS_Y = SIDEWAYS_INSET + 90;
+constexpr float SIDEWAYS_LEVELS_Y = SIDEWAYS_INSET + 80;
 constexpr float SIDEWAYS_DOT_SIZE = 30;
 constexpr float SIDEWAYS_DOT_SPACING = 54;
 constexpr float SIDEWAYS_DOT_Y = 60;
@@ -305,9 +305,9 @@ void LayOutInterface(Scene& s, GameObject& canvas, const LevelSelectorManager& m
   for (int page = 0; page < Names::PAGE_COUNT; ++page) {
     const GameObject& pageCanvas = *manager.pages[static_cast<std::size_t>(page)]->FindChild("PageCanvas");
     layout.canvases.emplace_back(pageCanvas.GetComponent<engine::Canvas>());
-    layout.Place(RectOf(pageCanvas, "TextRegion"), RectPlacement::At({0.5f, 1}, {0, -SIDEWAYS_INSET}, {900, 120}),
+    layout.Place(RectOf(pageCanvas, "TextRegion"), RectPlacement::At({0.5f, 1}, {0, -SIDEWAYS_INSET}, {900, 100}),
                  SIDEWAYS_REGION_FONT);
-    layout.Place(RectOf(pageCanvas, "TextLevels"), RectPlacement::At({0.5f, 1}, {0, -SIDEWAYS_LEVELS_Y}, {1200, 70}),
+    layout.Place(RectOf(pageCanvas, "TextLevels"), RectPlacement::At({0.5f, 1}, {0, -SIDEWAYS_LEVELS_Y}, {1200, 56}),
                  SIDEWAYS_LEVELS_FONT);
     for (int i = 0; i < Names::PAGE_COUNT; ++i) {
       const float size = i == page ? SIDEWAYS_DOT_SIZE * 1.4f : SIDEWAYS_DOT_SIZE;
