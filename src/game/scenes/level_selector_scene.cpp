@@ -67,18 +67,20 @@ constexpr flocking::HomeArea BLOCK_SKY{{0, 3.4f, 0}, 1.4f, 0.5f};
 constexpr float SIDEWAYS_STEP = 1.8f;
 constexpr float SIDEWAYS_ROWS = 6;  // between the rows' centres, along z: a cleared front block's tree fits between
 constexpr int SIDEWAYS_MOST_BLOCKS = 10;
+// The camera's least half height: on the widest phones the trail keeps room above and below.
+constexpr float SIDEWAYS_LEAST_SIZE = 5.7f;
 constexpr float SIDEWAYS_CONTROL = SidewaysLayout::CONTROL;
 constexpr float SIDEWAYS_MARGIN = SidewaysLayout::MARGIN;
 constexpr float SIDEWAYS_INSET = SIDEWAYS_MARGIN + SIDEWAYS_CONTROL / 2;
 // The captions stand on top in line with home, the dots at the foot, the trail between them,
 // with the page arrows at the sides at its height.
-constexpr float SIDEWAYS_TRAIL_Y = 400;  // canvas units from the bottom
+constexpr float SIDEWAYS_TRAIL_Y = 410;  // canvas units from the bottom
 constexpr float SIDEWAYS_REGION_FONT = 80;
 constexpr float SIDEWAYS_LEVELS_FONT = 46;
 constexpr float SIDEWAYS_LEVELS_Y = SIDEWAYS_INSET + 80;
 constexpr float SIDEWAYS_DOT_SIZE = 30;
 constexpr float SIDEWAYS_DOT_SPACING = 54;
-constexpr float SIDEWAYS_DOT_Y = 60;
+constexpr float SIDEWAYS_DOT_Y = 50;
 constexpr float SIDEWAYS_NUMBER_FONT = 104;
 constexpr glm::vec2 SIDEWAYS_NUMBER_BOX{240, 130};
 constexpr float SIDEWAYS_LOCK_SIZE = 84;
@@ -260,7 +262,7 @@ void LayOutTrail(Scene& s, engine::Camera& camera, const LevelSelectorManager& m
   trail.camera = &camera;
   const float mostAcross = static_cast<float>(SIDEWAYS_MOST_BLOCKS - 1) / 2 * SIDEWAYS_STEP;
   constexpr float FOCUS_ROOM = 0.3f;  // the focus mark stands out from the block's foot
-  trail.sideways = {4.8f, mostAcross + Block::HALF + FOCUS_ROOM, (2 * SIDEWAYS_MARGIN + SIDEWAYS_CONTROL) / SidewaysLayout::CANVAS_HEIGHT,
+  trail.sideways = {SIDEWAYS_LEAST_SIZE, mostAcross + Block::HALF + FOCUS_ROOM, (2 * SIDEWAYS_MARGIN + SIDEWAYS_CONTROL) / SidewaysLayout::CANVAS_HEIGHT,
                     {0, Block::HEIGHT / 2, 0}, SIDEWAYS_TRAIL_Y / SidewaysLayout::CANVAS_HEIGHT};
   for (const engine::Ref<LevelButton>& ref : manager.levelButtons) {
     LevelButton& button = *ref.Get();
