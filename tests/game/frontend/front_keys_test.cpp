@@ -101,6 +101,22 @@ struct Selector {
     }
     return marked;
   }
+  // Each key in turn, with the focus, the page and the mark it leads to.
+  struct Step {
+    Key key;
+    int focus;
+    int page;
+  };
+  template <std::size_t N>
+  void Walk(const Step (&steps)[N]) {
+    for (const Step& step : steps) {
+      Press(step.key);
+      SCOPED_TRACE(std::string(engine::KeyName(step.key)) + " to " + std::to_string(step.focus));
+      EXPECT_EQ(Manager().FocusedLevel(), step.focus);
+      EXPECT_EQ(Manager().CurrentPageIndex(), step.page);
+      EXPECT_EQ(Marked(), std::vector<int>{step.focus});
+    }
+  }
   FrontHarness h;
 };
 
@@ -110,23 +126,12 @@ TEST(FrontKeys, TheSelectorsArrowsWalkTheLevelsAndTurnThePages) {
   Selector s(12);
   EXPECT_EQ(s.Manager().FocusedLevel(), 12) << "the open level";
   EXPECT_TRUE(s.Marked().empty()) << "no mark before a key";
-  struct Step {
-    Key key;
-    int focus;
-    int page;
-  };
-  const Step steps[] = {
+  const Selector::Step steps[] = {
       {Key::Down, 13, 1}, {Key::Up, 12, 1},   {Key::Up, 11, 1},    {Key::Up, 10, 1},
       {Key::Up, 9, 0},    {Key::Down, 10, 1}, {Key::Right, 20, 2}, {Key::Left, 10, 1},
       {Key::Left, 1, 0},  {Key::Left, 1, 0},  {Key::Up, 1, 0},
   };
-  for (const Step& step : steps) {
-    s.Press(step.key);
-    SCOPED_TRACE(std::string(engine::KeyName(step.key)) + " to " + std::to_string(step.focus));
-    EXPECT_EQ(s.Manager().FocusedLevel(), step.focus);
-    EXPECT_EQ(s.Manager().CurrentPageIndex(), step.page);
-    EXPECT_EQ(s.Marked(), std::vector<int>{step.focus});
-  }
+  s.Walk(steps);
   // A touch on a page button takes the focus along to the page it shows.
   ASSERT_TRUE(s.h.game.TapUI(LevelSelectorScene::BUTTON_NEXT));
   EXPECT_EQ(s.Manager().FocusedLevel(), 10);
@@ -136,21 +141,10 @@ TEST(FrontKeys, TheSelectorsArrowsWalkTheLevelsAndTurnThePages) {
 // turn of the phone swaps them back with the focus kept.
 TEST(FrontKeys, SidewaysTheSelectorsLeftAndRightWalkTheTrail) {
   Selector s(12, {2532, 1170, 480});
-  struct Step {
-    Key key;
-    int focus;
-    int page;
-  };
-  const Step steps[] = {
+  const Selector::Step steps[] = {
       {Key::Right, 13, 1}, {Key::Left, 12, 1}, {Key::Down, 20, 2}, {Key::Up, 10, 1}, {Key::Left, 9, 0}, {Key::Right, 10, 1},
   };
-  for (const Step& step : steps) {
-    s.Press(step.key);
-    SCOPED_TRACE(std::string(engine::KeyName(step.key)) + " to " + std::to_string(step.focus));
-    EXPECT_EQ(s.Manager().FocusedLevel(), step.focus);
-    EXPECT_EQ(s.Manager().CurrentPageIndex(), step.page);
-    EXPECT_EQ(s.Marked(), std::vector<int>{step.focus});
-  }
+  s.Walk(steps);
   s.h.engine().screen() = {1170, 2532, 480};
   s.h.game.Frames(1);
   EXPECT_EQ(s.Manager().FocusedLevel(), 10);
