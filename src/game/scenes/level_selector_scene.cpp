@@ -23,6 +23,7 @@
 #include "game/scenes/front_kit.h"
 #include "game/scenes/level_scene.h"
 #include "game/scenes/scene_parts.h"
+#include "game/scenes/sideways_panel.h"
 
 namespace {
 
@@ -84,10 +85,6 @@ constexpr float SIDEWAYS_DOT_Y = 50;
 constexpr float SIDEWAYS_NUMBER_FONT = 104;
 constexpr glm::vec2 SIDEWAYS_NUMBER_BOX{240, 130};
 constexpr float SIDEWAYS_LOCK_SIZE = 84;
-// The panels' close and confirm buttons at a fingertip's size, the title clear of the close.
-constexpr float SIDEWAYS_PANEL_CLOSE_INSET = 100;
-constexpr float SIDEWAYS_PANEL_TITLE_Y = 235;
-constexpr float SIDEWAYS_PANEL_CONFIRM_Y = 485;
 
 // The open level's ripple: a flat square halo around the block. The button places the root
 // and scales it; the sprite below the root puts the halo where it should start.
@@ -273,23 +270,6 @@ void LayOutTrail(Scene& s, engine::Camera& camera, const LevelSelectorManager& m
   }
 }
 
-// A message panel's buttons grow to a fingertip sideways, the title moving down clear of the
-// close button and the confirm button keeping its place below the body.
-void PlacePanel(SidewaysLayout& layout, const GameObject& panel, const char* closeName, const char* confirmName) {
-  layout.Place(RectOf(panel, closeName), RectPlacement::At({1, 1}, glm::vec2(-SIDEWAYS_PANEL_CLOSE_INSET),
-                                                           glm::vec2(SIDEWAYS_CONTROL)));
-  engine::RectTransform& title = RectOf(panel, "TextTitle");
-  RectPlacement titlePlace = RectPlacement::Of(title);
-  titlePlace.anchoredPosition.y = -SIDEWAYS_PANEL_TITLE_Y;
-  layout.Place(title, titlePlace);
-  if (!confirmName) return;
-  engine::RectTransform& confirm = RectOf(panel, confirmName);
-  RectPlacement confirmPlace = RectPlacement::Of(confirm);
-  confirmPlace.anchoredPosition.y = -SIDEWAYS_PANEL_CONFIRM_Y;
-  confirmPlace.sizeDelta.y = SIDEWAYS_CONTROL;
-  layout.Place(confirm, confirmPlace);
-}
-
 // Sideways the captions stand on top in line with home, the page dots at the foot and the page
 // arrows at the sides, in reach of the thumbs.
 void LayOutInterface(Scene& s, GameObject& canvas, const LevelSelectorManager& manager) {
@@ -300,8 +280,8 @@ void LayOutInterface(Scene& s, GameObject& canvas, const LevelSelectorManager& m
   layout.Place(RectOf(canvas, Names::BUTTON_HOME), RectPlacement::At({0, 1}, {SIDEWAYS_INSET, -SIDEWAYS_INSET}, control));
   layout.Place(RectOf(canvas, Names::BUTTON_PREVIOUS), RectPlacement::At({0, 0}, {SIDEWAYS_INSET, SIDEWAYS_TRAIL_Y}, control));
   layout.Place(RectOf(canvas, Names::BUTTON_NEXT), RectPlacement::At({1, 0}, {-SIDEWAYS_INSET, SIDEWAYS_TRAIL_Y}, control));
-  PlacePanel(layout, *manager.ratePanel.Get(), Names::BUTTON_CLOSE_RATE, Names::BUTTON_CONFIRM_RATE);
-  PlacePanel(layout, *manager.panelComingSoon.Get(), Names::BUTTON_CLOSE_COMING_SOON, nullptr);
+  SidewaysPanel::Place(layout, *manager.ratePanel.Get());
+  SidewaysPanel::Place(layout, *manager.panelComingSoon.Get());
 
   const float dotsWidth = SIDEWAYS_DOT_SPACING * static_cast<float>(Names::PAGE_COUNT - 1);
   for (int page = 0; page < Names::PAGE_COUNT; ++page) {
