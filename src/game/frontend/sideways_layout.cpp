@@ -8,6 +8,10 @@ void SidewaysLayout::Place(engine::RectTransform& rect, const RectPlacement& sid
   placed.push_back({&rect, RectPlacement::Of(rect), sideways, text ? text->fontSize : 0, sidewaysFont});
 }
 
+void SidewaysLayout::SwapSprite(engine::Image& image, engine::SpritePtr sideways) {
+  swapped.push_back({&image, image.sprite, std::move(sideways)});
+}
+
 bool SidewaysLayout::Sideways() const { return engine().screen().Sideways(); }
 
 void SidewaysLayout::Apply() {
@@ -29,5 +33,8 @@ void SidewaysLayout::Apply() {
     (sideways ? p.sideways : p.upright).ApplyTo(*rect);
     if (p.sidewaysFont == 0) continue;
     if (engine::Text* text = rect->GetComponent<engine::Text>()) text->fontSize = sideways ? p.sidewaysFont : p.uprightFont;
+  }
+  for (Swapped& s : swapped) {
+    if (engine::Image* image = s.image.Get()) image->sprite = sideways ? s.sideways : s.upright;
   }
 }

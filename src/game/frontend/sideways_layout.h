@@ -19,6 +19,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_components.h"
 #include "game/frontend/rect_placement.h"
 
 class SidewaysLayout : public engine::Component {
@@ -36,6 +37,9 @@ class SidewaysLayout : public engine::Component {
   // Takes `rect` into the layout; its placement now is its upright one. A text on the same
   // object gets `sidewaysFont` sideways when that is not 0.
   void Place(engine::RectTransform& rect, const RectPlacement& sideways, float sidewaysFont = 0);
+  // Gives `image` the sprite `sideways` while the screen is sideways and its own sprite
+  // upright: a sprite drawn for one size (a panel's rounded corners) stays true at another.
+  void SwapSprite(engine::Image& image, engine::SpritePtr sideways);
 
   // Whether the screen is laid out sideways now.
   bool Sideways() const;
@@ -51,6 +55,11 @@ class SidewaysLayout : public engine::Component {
     float uprightFont;
     float sidewaysFont;
   };
+  struct Swapped {
+    engine::Ref<engine::Image> image;
+    engine::SpritePtr upright;
+    engine::SpritePtr sideways;
+  };
   struct Held {
     engine::Ref<engine::Canvas> canvas;
     glm::vec2 uprightReference;
@@ -59,5 +68,6 @@ class SidewaysLayout : public engine::Component {
   void Apply();
 
   std::vector<Placed> placed;
+  std::vector<Swapped> swapped;
   std::vector<Held> held;  // each canvas with its upright reference, from the first Apply
 };
