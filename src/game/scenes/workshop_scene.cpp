@@ -282,7 +282,8 @@ void BuildLevelsPanel(Scene& s, GameObject& canvas, Controller& c, SidewaysLayou
 void WorkshopScene::Register(engine::Engine& engine) { engine.RegisterScene(NAME, Build); }
 
 void WorkshopScene::Build(Scene& s) {
-  GameObject& cameraObject = s.CreateObject("Main Camera");
+  GameObject& mount = s.CreateObject(CAMERA_MOUNT);
+  GameObject& cameraObject = s.CreateObject("Main Camera", &mount);
   cameraObject.transform().SetPosition(Layout::CAMERA_POSITION);
   cameraObject.transform().SetRotation(engine::FromEuler(Layout::CAMERA_EULER));
   auto& camera = cameraObject.AddComponent<engine::Camera>();
@@ -291,8 +292,9 @@ void WorkshopScene::Build(Scene& s) {
   gameCamera.target = &camera;
   // Sideways the board stands as a level shows it, so the level played from here looks the same.
   gameCamera.sideways = {Layout::SIDEWAYS_BOARD_HALF_WIDTH, Layout::SIDEWAYS_MIN_HEIGHT, Layout::SIDEWAYS_PANEL_SHARE};
-  auto& fit = cameraObject.AddComponent<WorkshopScreenFit>();
+  auto& fit = s.CreateObject(SCREEN_FIT).AddComponent<WorkshopScreenFit>();
   fit.camera = &gameCamera;
+  fit.mount = &mount;
   fit.raise = Layout::BOARD_SCREEN_Y;
 
   auto& controller = s.CreateObject(CONTROLLER).AddComponent<WorkshopController>();

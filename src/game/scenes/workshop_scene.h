@@ -18,6 +18,8 @@ struct WorkshopScene {
   static constexpr const char* CONTROLLER = "WorkshopController";
   static constexpr const char* WORLD = "World";
   static constexpr const char* SCREEN_LAYOUT = "ScreenLayout";
+  static constexpr const char* CAMERA_MOUNT = "CameraMount";
+  static constexpr const char* SCREEN_FIT = "ScreenFit";
   // Sideways the interface has two sides: over the board (the turn row, the verdict) and the
   // panel right of it (the rest); upright both fill the screen.
   static constexpr const char* BOARD_SIDE = "BoardSide";

@@ -13,11 +13,10 @@ void WorkshopScreenFit::Apply() {
   const GameCamera* fit = camera.Get();
   const bool sideways = engine().screen().Sideways() && fit && fit->FullShift() > 0;
 
-  // By the change alone, as GameCamera moves this object too.
-  const glm::vec3 up = transform().Rotation() * glm::vec3(0, 1, 0);
-  const glm::vec3 offset = sideways ? up * raise : glm::vec3(0);
-  transform().localPosition += offset - appliedRaise;
-  appliedRaise = offset;
+  // Set, not moved by a change, so upright the mount is exactly at rest again.
+  if (engine::GameObject* m = mount.Get()) {
+    m->transform().localPosition = sideways ? fit->transform().Rotation() * glm::vec3(0, raise, 0) : glm::vec3(0);
+  }
 
   if (!sideways) {
     if (board) uprightBoard->ApplyTo(*board);
