@@ -205,16 +205,20 @@ void BM_SlowestFrameCelebration(benchmark::State& state) {
 }
 BENCHMARK(BM_SlowestFrameCelebration)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The lobby as the game reaches it: the splash first (it makes the lasting objects), then the
-// lobby's load and its first seconds of rising trees, birds and the blinking prompt.
+// A front scene as the game reaches it: after the splash, which makes the lasting objects.
+void LoadAfterSplash(GlRun& run, FrameMeter& meter, const char* scene) {
+  run.driver->LoadScene(SplashScene::NAME);
+  glFinish();
+  meter.Load([&] { run.driver->LoadScene(scene); });
+}
+
+// The lobby's load and its first seconds of rising trees, birds and the blinking prompt.
 void BM_SlowestFrameLobby(benchmark::State& state) {
   GlRun run;
   if (!run.Start(state)) return;
   FrameMeter meter(*run.renderer);
   for (auto _ : state) {
-    run.driver->LoadScene(SplashScene::NAME);
-    glFinish();
-    meter.Load([&] { run.driver->LoadScene(LobbyScene::NAME); });
+    LoadAfterSplash(run, meter, LobbyScene::NAME);
     meter.Walk(*run.driver, LOBBY_SECONDS);
   }
   meter.Report(state);
@@ -227,9 +231,7 @@ void BM_SlowestFrameSelector(benchmark::State& state) {
   if (!run.Start(state)) return;
   FrameMeter meter(*run.renderer);
   for (auto _ : state) {
-    run.driver->LoadScene(SplashScene::NAME);
-    glFinish();
-    meter.Load([&] { run.driver->LoadScene(LevelSelectorScene::NAME); });
+    LoadAfterSplash(run, meter, LevelSelectorScene::NAME);
     platform::HeadlessDriver& driver = *run.driver;
     meter.Walk(driver, SELECTOR_SECONDS);
     for (const char* button : {LevelSelectorScene::BUTTON_NEXT, LevelSelectorScene::BUTTON_PREVIOUS}) {

@@ -38,6 +38,32 @@ TEST(TextInput, TypingReachesTheOpenLineBetweenFramesAndNothingReachesAClosedOne
   EXPECT_FALSE(line.SubmittedThisFrame());
 }
 
+// The platform follows the field by the generation: a move that changes nothing, or one while
+// the line is closed, must not tell it to show its field again.
+TEST(TextInput, AMovedFieldIsNewsOnlyWhenTheOpenLinesFieldChanges) {
+  engine::Engine e;
+  engine::TextInput& line = e.text();
+  const engine::Rect upright{{10, 20}, {110, 60}};
+  const engine::Rect sideways{{300, 40}, {500, 90}};
+  line.Open("4K", upright);
+  line.PushTyped("2W");
+  e.Tick();
+  auto generation = line.Generation();
+  line.Move(upright);
+  EXPECT_EQ(line.Generation(), generation);
+  line.Move(sideways);
+  EXPECT_NE(line.Generation(), generation);
+  EXPECT_EQ(line.Field().min, sideways.min);
+  EXPECT_EQ(line.Field().max, sideways.max);
+  EXPECT_EQ(line.Text(), "4K2W");
+  EXPECT_TRUE(line.IsOpen());
+  line.Close();
+  generation = line.Generation();
+  line.Move(upright);
+  EXPECT_EQ(line.Generation(), generation);
+  EXPECT_FALSE(line.IsOpen());
+}
+
 TEST(TextInput, TheLineKeepsWholeCharactersUpToItsLength) {
   engine::Engine e;
   engine::TextInput& line = e.text();

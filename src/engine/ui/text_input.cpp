@@ -14,6 +14,12 @@ void TextInput::Open(std::string text, Rect field) {
   ++generation_;
 }
 
+void TextInput::Move(Rect field) {
+  if (!open_ || (field.min == field_.min && field.max == field_.max)) return;
+  field_ = field;
+  ++generation_;
+}
+
 void TextInput::Close() {
   if (!open_) return;
   open_ = false;

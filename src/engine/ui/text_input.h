@@ -29,13 +29,17 @@ class TextInput {
   // A scene's side.
   void Open(std::string text, Rect field);
   void Close();
+  // The field moved (a turned screen, a new layout): the platform's own way to type follows it.
+  // The line and what is typed stay.
+  void Move(Rect field);
   bool IsOpen() const { return open_; }
   const std::string& Text() const { return text_; }
   // Where the line shows, in screen pixels (origin bottom-left).
   const Rect& Field() const { return field_; }
   // Enter was pressed since the last frame (seen in exactly one frame).
   bool SubmittedThisFrame() const { return submittedThisFrame_; }
-  // Changes with every Open and Close, so a platform knows when to show or hide its field.
+  // Changes with every Open, Move and Close, so a platform knows when to show, move or hide
+  // its field.
   std::uint64_t Generation() const { return generation_; }
 
   // The platform's side, between frames. Ignored while the line is closed.

@@ -19,7 +19,6 @@ class CameraWidthFit : public engine::Component {
 
   void Start() override { Fit(); }
   void LateUpdate() override { Fit(); }
-
- private:
+  // Sizes the camera for the screen now.
   void Fit();
 };

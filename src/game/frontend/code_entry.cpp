@@ -58,6 +58,10 @@ void CodeEntry::Update() {
   if (line.SubmittedThisFrame()) PlayButtonClicked();
 }
 
+void CodeEntry::LateUpdate() {
+  if (IsShown() && !opening) engine().text().Move(field->ScreenRect());
+}
+
 // A scene that goes with the panel open leaves no line open behind it.
 void CodeEntry::OnDisable() {
   if (IsShown()) engine().text().Close();

@@ -47,6 +47,8 @@ class CodeEntry : public engine::Component {
   bool IsShown() const;
   void PlayButtonClicked();
   void Update() override;
+  // The line's field follows the panel's field when a screen change has moved it.
+  void LateUpdate() override;
   void OnDisable() override;
 
  private:

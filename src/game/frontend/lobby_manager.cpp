@@ -47,6 +47,7 @@ void LobbyManager::Start() {
 
 void LobbyManager::ReadjustTitlePosition() {
   const engine::Screen& screen = engine().screen();
+  if (screen.Sideways()) return;
   const float r = std::clamp(static_cast<float>(screen.width) / static_cast<float>(screen.height), ASPECT_NARROW,
                              ASPECT_WIDE);
   if (engine::RectTransform* rect = title.Get()) {

@@ -96,6 +96,9 @@ class LobbyManager : public engine::Component {
   // The scene's own way back (Escape, the browser's back): closes the code panel, else the
   // rate panel, else the menu.
   void Back();
+  // Upright, sets the title's height by the screen's aspect (see ASPECT_NARROW); sideways the
+  // screen's layout places it.
+  void ReadjustTitlePosition();
 
  private:
   friend struct LobbyManagerTestAccess;
@@ -108,7 +111,6 @@ class LobbyManager : public engine::Component {
   void StartGame();
   void RefreshTextSoundOnOff();
   void RefreshTextMotion();
-  void ReadjustTitlePosition();
   engine::Routine StartLevelSequence();
   engine::Routine WorkshopSequence();
   engine::Routine TreesBlooming();

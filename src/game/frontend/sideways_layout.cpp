@@ -1,15 +1,17 @@
 #include "game/frontend/sideways_layout.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/ui/ui_components.h"
 
-void SidewaysLayout::Place(engine::RectTransform& rect, const RectPlacement& sideways, float sidewaysFont) {
+void SidewaysLayout::Place(engine::RectTransform& rect, const RectPlacement& sideways, float sidewaysFont,
+                           engine::SpritePtr sidewaysSprite) {
   const engine::Text* text = rect.GetComponent<engine::Text>();
-  placed.push_back({&rect, RectPlacement::Of(rect), sideways, text ? text->fontSize : 0, sidewaysFont});
-}
-
-void SidewaysLayout::SwapSprite(engine::Image& image, engine::SpritePtr sideways) {
-  swapped.push_back({&image, image.sprite, std::move(sideways)});
+  const engine::Image* image = rect.GetComponent<engine::Image>();
+  engine::SpritePtr uprightSprite = image && sidewaysSprite ? image->sprite : nullptr;
+  placed.push_back({&rect, RectPlacement::Of(rect), sideways, text ? text->fontSize : 0, sidewaysFont,
+                    std::move(uprightSprite), std::move(sidewaysSprite)});
 }
 
 bool SidewaysLayout::Sideways() const { return engine().screen().Sideways(); }
@@ -31,10 +33,12 @@ void SidewaysLayout::Apply() {
     engine::RectTransform* rect = p.rect.Get();
     if (!rect) continue;
     (sideways ? p.sideways : p.upright).ApplyTo(*rect);
-    if (p.sidewaysFont == 0) continue;
-    if (engine::Text* text = rect->GetComponent<engine::Text>()) text->fontSize = sideways ? p.sidewaysFont : p.uprightFont;
+    if (engine::Text* text = rect->GetComponent<engine::Text>(); text && p.sidewaysFont != 0) {
+      text->fontSize = sideways ? p.sidewaysFont : p.uprightFont;
+    }
+    if (engine::Image* image = rect->GetComponent<engine::Image>(); image && p.sidewaysSprite) {
+      image->sprite = sideways ? p.sidewaysSprite : p.uprightSprite;
+    }
   }
-  for (Swapped& s : swapped) {
-    if (engine::Image* image = s.image.Get()) image->sprite = sideways ? s.sideways : s.upright;
-  }
+  if (onApplied) onApplied();
 }

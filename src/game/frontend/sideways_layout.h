@@ -13,13 +13,14 @@
 // The world behind it (cameras, the things on show) is the scene's own to arrange: a
 // component of its own hears OnScreenChanged like this one.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_components.h"
+#include "engine/view/mesh.h"
 #include "game/frontend/rect_placement.h"
 
 class SidewaysLayout : public engine::Component {
@@ -35,11 +36,14 @@ class SidewaysLayout : public engine::Component {
   std::vector<engine::Ref<engine::Canvas>> canvases;
 
   // Takes `rect` into the layout; its placement now is its upright one. A text on the same
-  // object gets `sidewaysFont` sideways when that is not 0.
-  void Place(engine::RectTransform& rect, const RectPlacement& sideways, float sidewaysFont = 0);
-  // Gives `image` the sprite `sideways` while the screen is sideways and its own sprite
-  // upright: a sprite drawn for one size (a panel's rounded corners) stays true at another.
-  void SwapSprite(engine::Image& image, engine::SpritePtr sideways);
+  // object gets `sidewaysFont` sideways when that is not 0, and an image on it `sidewaysSprite`
+  // when given (a panel sprite drawn for the sideways size, which a stretched one is not).
+  void Place(engine::RectTransform& rect, const RectPlacement& sideways, float sidewaysFont = 0,
+             engine::SpritePtr sidewaysSprite = nullptr);
+
+  // Runs after every layout, for what follows the screen in a way of its own (a title that
+  // moves with the screen's aspect upright).
+  std::function<void()> onApplied;
 
   // Whether the screen is laid out sideways now.
   bool Sideways() const;
@@ -54,11 +58,8 @@ class SidewaysLayout : public engine::Component {
     RectPlacement sideways;
     float uprightFont;
     float sidewaysFont;
-  };
-  struct Swapped {
-    engine::Ref<engine::Image> image;
-    engine::SpritePtr upright;
-    engine::SpritePtr sideways;
+    engine::SpritePtr uprightSprite;
+    engine::SpritePtr sidewaysSprite;
   };
   struct Held {
     engine::Ref<engine::Canvas> canvas;
@@ -68,6 +69,5 @@ class SidewaysLayout : public engine::Component {
   void Apply();
 
   std::vector<Placed> placed;
-  std::vector<Swapped> swapped;
   std::vector<Held> held;  // each canvas with its upright reference, from the first Apply
 };

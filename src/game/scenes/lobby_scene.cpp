@@ -14,6 +14,7 @@
 #include "game/frontend/region_button.h"
 #include "game/frontend/world_anchor.h"
 #include "game/scenes/level_selector_scene.h"
+#include "game/scenes/lobby_sideways.h"
 #include "game/scenes/front_kit.h"
 #include "game/scenes/scene_parts.h"
 #include "game/theme/forest_kit.h"
@@ -231,4 +232,5 @@ void LobbyScene::Build(Scene& s) {
   lobby.flock = &FrontKit::Flock(s, nullptr, FLOCK, FrontKit::Birds(1), LOBBY_SKY);
   lobby.fader = &ScenePart::FaderCanvas(s);
   lobby.codeEntry = &FrontKit::CodePanel(s, canvas, lobby.gameObject(), *lobby.fader, NAME);
+  LobbySideways::Build(s, lobby, fit, captions, canvas);  // last: it moves what is above
 }

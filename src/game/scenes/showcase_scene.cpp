@@ -20,6 +20,7 @@
 #include "game/board/piece_kit.h"
 #include "game/play/game_camera.h"
 #include "game/scenes/level_scene_layout.h"
+#include "game/scenes/level_screen_layout.h"
 #include "game/scenes/scene_parts.h"
 
 namespace game {
@@ -155,14 +156,16 @@ engine::MeshRenderer& AddMesh(GameObject& o, engine::MeshPtr mesh, bool castsSha
   return renderer;
 }
 
-void BuildCamera(Scene& s) {
+GameCamera& BuildCamera(Scene& s) {
   GameObject& rig = s.CreateObject("CameraRig");
   GameObject& cameraObject = ScenePart::Child(s, rig, "Main Camera");
   cameraObject.transform().SetPosition(Layout::CAMERA_POSITION);
   cameraObject.transform().SetRotation(engine::FromEuler(Layout::CAMERA_EULER));
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.backgroundColor = art::Palette::BACKGROUND;
-  rig.AddComponent<GameCamera>().target = &camera;
+  auto& fit = rig.AddComponent<GameCamera>();
+  fit.target = &camera;
+  return fit;
 }
 
 void BuildRoad(Scene& s, GameObject& world, const ShapeKit& kit, ShowcaseStage& stage) {
@@ -248,7 +251,7 @@ void ShowcaseScene::Register(engine::Engine& engine) { engine.RegisterScene(NAME
 void ShowcaseScene::Build(Scene& s) {
   const ShapeKit kit;
   auto& stage = s.CreateObject("Showcase").AddComponent<ShowcaseStage>();
-  BuildCamera(s);
+  GameCamera& camera = BuildCamera(s);
   GameObject& board = s.CreateObject("Board");
   GameObject& world = ScenePart::Child(s, board, "World");
   AddMesh(ScenePart::Child(s, world, "Ground"), art::BoardGroundMesh(), false);
@@ -259,6 +262,10 @@ void ShowcaseScene::Build(Scene& s) {
   BuildForest(s, world);
   BuildFloatingPieces(s, kit, stage);
   BuildInterface(s);
+  // The pieces wait where a level's would, in the band below the board.
+  auto& layout = s.CreateObject("ScreenLayout").AddComponent<LevelScreenLayout>();
+  layout.camera = &camera;
+  layout.pieces = stage.floating;
 }
 
 }  // namespace game

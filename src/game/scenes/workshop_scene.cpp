@@ -79,8 +79,7 @@ void PlaceIcon(SidewaysLayout& layout, GameObject& button, glm::vec2 anchor, glm
 
 // A text button's sideways place, its face drawn for that size and its caption across it.
 void PlaceTextButton(SidewaysLayout& layout, GameObject& button, const RectPlacement& at) {
-  layout.Place(RectOf(button), at);
-  layout.SwapSprite(*button.GetComponent<engine::Image>(), art::PanelSprite(at.sizeDelta));
+  layout.Place(RectOf(button), at, 0, art::PanelSprite(at.sizeDelta));
   const glm::vec2 caption{at.sizeDelta.x - ScenePart::CAPTION_INSET, at.sizeDelta.y};
   layout.Place(RectOf(*button.FindChild("Caption")), RectPlacement::At({0.5f, 0.5f}, {0, 0}, caption), SIDE_CAPTION_FONT);
 }
@@ -215,8 +214,8 @@ void BuildLevelsPanel(Scene& s, GameObject& canvas, Controller& c, SidewaysLayou
   const float rowsEnd = TOP + ROW_PITCH * Controller::LIST_ROWS;
   const float height = rowsEnd + PAGER + 40;
   GameObject& panel = ScenePart::Panel(s, canvas, WorkshopScene::LEVELS_PANEL, {0.5f, 0.5f}, {0, 0}, {1000, height});
-  layout.Place(RectOf(panel), RectPlacement::At({0.5f, 0.5f}, {0, 0}, SIDE_LEVELS_SIZE));
-  layout.SwapSprite(*panel.GetComponent<engine::Image>(), art::PanelSprite(SIDE_LEVELS_SIZE));
+  layout.Place(RectOf(panel), RectPlacement::At({0.5f, 0.5f}, {0, 0}, SIDE_LEVELS_SIZE), 0,
+               art::PanelSprite(SIDE_LEVELS_SIZE));
   // Beside the rows, from the panel's right edge.
   const float asideInner = SIDE_LIST_PAD + SIDE_ASIDE_WIDTH;
   const float asideButton = SIDE_LIST_PAD + SIDE_CONTROL / 2;

@@ -1,0 +1,47 @@
+// A front scene's world for a phone held sideways: a closer camera, aimed so the scene's
+// picture stands where the sideways layout leaves it room, and the things a player taps drawn
+// larger, so they stay big enough to touch on the low screen. Upright, the camera, its fit and
+// those things get back what they had when the view woke.
+//
+//   auto& view = s.CreateObject("SidewaysView").AddComponent<SidewaysView>();
+//   view.fit = &cameraWidthFit;  view.sidewaysSize = 5.4f;  view.sidewaysShift = {-4, -2.7f, 0};
+//   view.enlarged = {&stone1, &stone2};  view.sidewaysScale = 1.2f;
+#pragma once
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "game/frontend/camera_width_fit.h"
+
+class SidewaysView : public engine::Component {
+ public:
+  std::string_view TypeName() const override { return "SidewaysView"; }
+
+  // Set in the scene.
+  engine::Ref<CameraWidthFit> fit;  // on the camera the view moves
+  float sidewaysSize = 5;           // the camera's orthographic size sideways, on every width
+  // From the camera's upright place, in world units along its own axes (x across the view, y up it).
+  glm::vec3 sidewaysShift{0};
+  std::vector<engine::Ref<engine::GameObject>> enlarged;
+  float sidewaysScale = 1;          // of each enlarged thing, over its upright scale
+
+  void Awake() override { Apply(); }
+  void OnScreenChanged() override { Apply(); }
+
+ private:
+  struct Kept {
+    engine::Ref<engine::GameObject> object;
+    glm::vec3 scale;
+  };
+
+  void Apply();
+
+  bool held = false;  // the upright values below, from the first Apply
+  float uprightSize = 0;
+  float uprightHalfWidth = 0;
+  glm::vec3 uprightPosition{0};
+  std::vector<Kept> kept;
+};
