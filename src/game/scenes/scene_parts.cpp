@@ -79,7 +79,7 @@ engine::GameObject& ScenePart::TextButton(engine::Scene& scene, engine::GameObje
   face.sprite = art::PanelSprite(size);
   face.color = BUTTON_COLOUR;
   o.AddComponent<engine::Button>().onClick = std::move(onClick);
-  Label(scene, o, "Caption", caption, {0.5f, 0.5f}, {0, 0}, {size.x - 40, size.y}, CAPTION_FONT);
+  Label(scene, o, "Caption", caption, {0.5f, 0.5f}, {0, 0}, {size.x - CAPTION_INSET, size.y}, CAPTION_FONT);
   return o;
 }
 

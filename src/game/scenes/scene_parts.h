@@ -34,6 +34,8 @@ struct ScenePart {
   static constexpr int CONTROL_ORDER = 10;
   static constexpr int FADER_ORDER = 100;
   static constexpr float CAPTION_FONT = 56;
+  // A text button's caption runs across it, this much narrower.
+  static constexpr float CAPTION_INSET = 40;
 
   static engine::GameObject& Child(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                                    glm::vec3 localPosition = glm::vec3(0));

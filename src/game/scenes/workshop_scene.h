@@ -6,7 +6,9 @@
 //   engine.LoadScene(WorkshopScene::NAME);
 //   game.TapUI(WorkshopScene::BUTTON_ROLE_END);   // every control has a unique name
 //
-// Every control is at least MIN_CONTROL canvas units across: 9 mm on a phone.
+// Every control is at least MIN_CONTROL canvas units across: 9 mm on a phone. A phone held
+// sideways gets the board on the left and the controls in a panel on the right (SidewaysLayout,
+// WorkshopScreenFit).
 #pragma once
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -15,6 +17,13 @@ struct WorkshopScene {
   static constexpr const char* NAME = "Workshop";
   static constexpr const char* CONTROLLER = "WorkshopController";
   static constexpr const char* WORLD = "World";
+  static constexpr const char* SCREEN_LAYOUT = "ScreenLayout";
+  static constexpr const char* CAMERA_MOUNT = "CameraMount";
+  static constexpr const char* SCREEN_FIT = "ScreenFit";
+  // Sideways the interface has two sides: over the board (the turn row, the verdict) and the
+  // panel right of it (the rest); upright both fill the screen.
+  static constexpr const char* BOARD_SIDE = "BoardSide";
+  static constexpr const char* PANEL_SIDE = "PanelSide";
   static constexpr const char* BUTTON_BACK = "ButtonWorkshopBack";
   static constexpr const char* BUTTON_UNDO = "ButtonUndo";
   static constexpr const char* BUTTON_TURN_LEFT = "ButtonBoardLeft";
