@@ -28,7 +28,7 @@ constexpr float TITLE_Y = 150;  // over the screen's middle
 constexpr glm::vec2 LINE_SIZE{520, 12};
 constexpr float PROMPT_Y = -110;
 constexpr glm::vec2 PROMPT_SIZE{700, 110};
-constexpr glm::vec2 NOTE_SIZE{1060, 60};
+constexpr glm::vec2 NOTE_SIZE{LobbySideways::COLUMN, 60};  // its line is about 800 long
 constexpr float NOTE_FONT = 42;
 constexpr float NOTE_Y = 70;  // over the bottom edge
 constexpr glm::vec2 REGION_CAPTION_SIZE{360, 84};
@@ -116,7 +116,7 @@ void LobbySideways::Build(engine::Scene& s, LobbyManager& lobby, CameraWidthFit&
   }
   PlaceText(layout, lobby.textTapToStart, RectPlacement::At(LEFT_MIDDLE, {COLUMN_MIDDLE, PROMPT_Y}, PROMPT_SIZE));
   PlaceText(layout, lobby.textUnkept,
-            RectPlacement::At({0, 0}, {SidewaysLayout::MARGIN + NOTE_SIZE.x / 2, NOTE_Y}, NOTE_SIZE), NOTE_FONT);
+            RectPlacement::At({0, 0}, {COLUMN_MIDDLE, NOTE_Y}, NOTE_SIZE), NOTE_FONT);
   layout.Place(RectOf(*lobby.buttonMenu), RectPlacement::At({0, 1}, {INSET, -INSET}, {CONTROL, CONTROL}));
   layout.Place(RectOf(*lobby.buttonRate), RectPlacement::At({1, 1}, {-INSET, -INSET}, {CONTROL, CONTROL}));
   PlaceMenu(layout, *lobby.menu);

@@ -14,7 +14,7 @@
 
 struct LobbySideways {
   // The left column's width, in units of the sideways canvas (1080 high).
-  static constexpr float COLUMN = 840;
+  static constexpr float COLUMN = 900;
   // The island with its trees and stones, in world units: half its width (the meadow's radius
   // and a little), half its height, and its middle below where the upright camera looks.
   static constexpr glm::vec2 ISLAND_HALF_SIZE{7.3f, 5.6f};
