@@ -168,6 +168,14 @@ async function outside(page, names) {
     .map(([name, o]) => `${name} at ${o.at.map(Math.round)}`);
 }
 
+// Waits for `count` of the page's frames.
+async function workshopFrames(page, count) {
+  await page.evaluate((n) => new Promise((done) => {
+    const next = () => (--n <= 0 ? done() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }), count);
+}
+
 async function tapNamed(page, cdp, name) {
   const state = await until(page, [name], (s) => s.objects[name]?.active, name);
   await tap(cdp, state.objects[name].at);
@@ -199,7 +207,7 @@ for (const screen of PHONES_SIDEWAYS) {
     await gameSeconds(page, 1);
     await tapNamed(page, cdp, "ButtonWorkshop");
     await until(page, [], (s) => s.scene === "Workshop", "the workshop");
-    await gameSeconds(page, 2);  // faded in
+    await workshopFrames(page, 110);  // the fade steps once a frame at most: 100 steps to clear
 
     const measured = await expectFingertips(page, WORKSHOP_CONTROLS, "the workshop");
     const mm = Object.fromEntries(Object.entries(measured).map(([n, px]) => [n, `${px.toFixed(1)} px ${(px / 160 * 25.4).toFixed(1)} mm`]));
