@@ -141,7 +141,140 @@ for (const screen of PHONES_SIDEWAYS) {
   });
 }
 
+// A framed screen (a tablet on its side) that widens moves the frame on the page, not the
+// field inside it: the input element moves with the frame.
+test("lobby on a tablet on its side keeps the upright frame, and the code field's input follows the frame when it moves", async () => {
+  const game = await openGame(browser, site.url, {}, { ...PHONE, viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2 });
+  const { page, cdp } = game;
+  await page.goto(site.url);
+  await lobbyPage.waitForFirstFrame(page);
+  await lobbyPage.until(page, [], (s) => s.scene === "Lobby", "the lobby");
+  await lobbyPage.gameSeconds(page, 1);
+  const menu = (await probe(page, ["ButtonMenu"])).objects.ButtonMenu;
+  assert.ok(menu.size[0] < 100, `the frame's own corner button (${menu.size[0]} CSS px), not the sideways one`);
+  await lobbyTap(page, cdp, "ButtonMenu");
+  await lobbyTap(page, cdp, "ButtonEnterCode");
+  await lobbyPage.until(page, ["CodePanel"], (s) => s.objects.CodePanel?.active, "the code panel");
+  await lobbyAssertInputOverField(page, "framed");
+  await page.setViewportSize({ width: 1280, height: 820 });
+  await lobbyPage.gameSeconds(page, 0.3);
+  await lobbyAssertInputOverField(page, "the frame moved");
+  assert.deepEqual(game.errors, [], "console errors");
+  await game.context.close();
+});
+
 // --- level selector ---
+
+import * as selectorPage from "./browser.mjs";
+const SELECTOR_BLOCK_ACROSS = 2 * 1.2;  // a level block, in its own units (LevelBlockArt::HALF)
+const SELECTOR_CONTROLS = ["ButtonHome", "ButtonPrevious", "ButtonNext"];
+
+// The selector on the page of level `open`, reached from the lobby by a touch on its stone.
+async function selectorOpen(game, open) {
+  const { page, cdp } = game;
+  await page.addInitScript((level) => {
+    localStorage.setItem("mossgate.preferences", JSON.stringify({ max_unlocked_lv: level, already_rated: 1 }));
+  }, open);
+  await page.goto(site.url);
+  await selectorPage.waitForFirstFrame(page);
+  const lobby = await selectorPage.until(page, ["RegionGreenwood"], (s) => s.scene === "Lobby" && s.objects.RegionGreenwood?.at, "the lobby");
+  await selectorPage.gameSeconds(page, 1);
+  await selectorPage.tap(cdp, lobby.objects.RegionGreenwood.at);
+  await selectorPage.until(page, [], (s) => s.scene === "LevelSelector", "the level selector");
+  await selectorPage.gameSeconds(page, 2.5);  // the fade is over
+}
+
+// The blocks of levels `levels` (their foot's centre on screen) and the controls, each in CSS
+// px across as they show now; every one must show, on screen.
+async function selectorMeasure(page, levels) {
+  const { width, height } = page.viewportSize();
+  const names = levels.map((n) => `Level${n}`);
+  const state = await probe(page, [...SELECTOR_CONTROLS, ...names]);
+  const sizes = await controlSizes(page, SELECTOR_CONTROLS);
+  const at = {};
+  for (const name of [...SELECTOR_CONTROLS, ...names]) {
+    const o = state.objects[name];
+    assert.ok(o?.active, `${name} shows`);
+    const half = o.size ? o.size.map((v) => v / 2) : [0, 0];
+    assert.ok(o.at[0] - half[0] >= 0 && o.at[0] + half[0] <= width && o.at[1] - half[1] >= 0 && o.at[1] + half[1] <= height,
+      `${name} on screen: at ${o.at}, ${o.size}`);
+    at[name] = o.at;
+    if (!o.size) sizes[name] = SELECTOR_BLOCK_ACROSS * o.scale * state.pixelsPerUnit;
+  }
+  return { sizes, at };
+}
+
+function selectorAssertFingertips(sizes, what) {
+  for (const [name, size] of Object.entries(sizes)) assert.ok(size >= FINGERTIP, `${what}: ${name} is ${size.toFixed(1)} CSS px across`);
+}
+
+async function selectorTap(page, cdp, name) {
+  const o = (await probe(page, [name])).objects[name];
+  assert.ok(o?.active, `${name} to tap`);
+  await selectorPage.tap(cdp, o.at);
+}
+
+const range = (from, to) => Array.from({ length: to - from + 1 }, (_, i) => from + i);
+
+for (const screen of PHONES_SIDEWAYS) {
+  const tag = `${screen.width}x${screen.height}`;
+  test(`level selector sideways at ${screen.width} x ${screen.height}: the trail across, blocks and controls 9 mm or more, by touch, turned and back`, async () => {
+    const game = await openGame(browser, site.url, {}, { ...PHONE, viewport: screen });
+    const { page, cdp } = game;
+    await selectorOpen(game, 32);  // page 3: levels 30 to 39, 30 and 31 cleared, 32 open
+    const levels = range(30, 39);
+    const { sizes, at } = await selectorMeasure(page, levels);
+    console.log(`level selector sizes at ${screen.width} x ${screen.height} (CSS px): ${JSON.stringify(sizes)}`);
+    selectorAssertFingertips(sizes, "sideways");
+    // Each block a step right of the one before, in the other row.
+    for (let i = 1; i < levels.length; ++i) {
+      const [before, now] = [at[`Level${levels[i - 1]}`], at[`Level${levels[i]}`]];
+      assert.ok(now[0] > before[0], `Level${levels[i]} right of the one before: ${now} after ${before}`);
+      assert.equal(now[1] > before[1], i % 2 === 1, `Level${levels[i]} in the other row: ${now} after ${before}`);
+    }
+    await selectorPage.shoot(page, ARTIFACTS, `sideways-selector-${tag}`);
+
+    // The arrows turn the page by touch.
+    await selectorTap(page, cdp, "ButtonNext");
+    await selectorPage.until(page, ["Level40"], (s) => s.objects.Level40?.active, "the next page");
+    await selectorTap(page, cdp, "ButtonPrevious");
+    await selectorPage.until(page, ["Level30"], (s) => s.objects.Level30?.active, "the page before");
+
+    // A cleared block above the last playable level shows the coming-soon panel, closed by touch.
+    await selectorTap(page, cdp, "Level31");
+    await selectorPage.until(page, ["PanelComingSoon"], (s) => s.objects.PanelComingSoon?.active, "the coming-soon panel");
+    const panel = await controlSizes(page, ["ButtonCloseComingSoon"]);
+    console.log(`level selector coming-soon panel at ${screen.width} x ${screen.height} (CSS px): ${JSON.stringify(panel)}`);
+    selectorAssertFingertips(panel, "coming-soon panel");
+    await selectorPage.shoot(page, ARTIFACTS, `sideways-selector-${tag}-coming-soon`);
+
+    // Turned upright the trail winds down the screen again; the page and the panel stay.
+    await page.setViewportSize({ width: screen.height, height: screen.width });
+    await selectorPage.gameSeconds(page, 0.3);
+    const upright = await selectorMeasure(page, levels);
+    for (let i = 1; i < levels.length; ++i) {
+      assert.ok(upright.at[`Level${levels[i]}`][1] > upright.at[`Level${levels[i - 1]}`][1], `Level${levels[i]} further down upright`);
+    }
+    assert.ok((await probe(page, ["PanelComingSoon"])).objects.PanelComingSoon?.active, "the panel stays open upright");
+    await selectorPage.shoot(page, ARTIFACTS, `sideways-selector-${tag}-upright`);
+    await page.setViewportSize(screen);
+    await selectorPage.gameSeconds(page, 0.3);
+    const again = await selectorMeasure(page, levels);
+    selectorAssertFingertips(again.sizes, "sideways again");
+    for (const [name, [x, y]] of Object.entries(at)) {
+      assert.ok(Math.hypot(again.at[name][0] - x, again.at[name][1] - y) < 0.5, `${name} back where it stood before the turns`);
+    }
+    await selectorTap(page, cdp, "ButtonCloseComingSoon");
+    await selectorPage.until(page, ["PanelComingSoon"], (s) => !s.objects.PanelComingSoon?.active, "the panel to close");
+
+    // A touch on a cleared block starts its level.
+    await selectorTap(page, cdp, "Level30");
+    await selectorPage.until(page, [], (s) => s.scene === "Level", "level 30");
+    assert.deepEqual(game.errors, [], "console errors");
+    await game.context.close();
+  });
+}
+
 
 // --- workshop ---
 

@@ -62,25 +62,23 @@ void LevelSelectorManager::PressKey(engine::KeyPress press) {
     const engine::Button* b = button.Get();
     if (b && b->interactable && b->gameObject().ActiveInHierarchy()) ShowPage(currentPageIndex + towards);
   };
-  switch (press.key) {
-    case engine::Key::Up:
-      Focus(focusedLevel - 1);
-      return;
-    case engine::Key::Down:
-      Focus(focusedLevel + 1);
-      return;
-    case engine::Key::Left:
-      pageTurn(buttonPrevious, -1);
-      return;
-    case engine::Key::Right:
-      pageTurn(buttonNext, 1);
-      return;
-    case engine::Key::Enter:
-    case engine::Key::Space:
-      if (LevelButton* button = ButtonOf(focusedLevel)) button->Press();
-      return;
-    default:
-      return;
+  // The arrows along the trail walk it, those across it turn the page: the trail runs down an
+  // upright screen and across a sideways one.
+  const bool across = engine().screen().Sideways();
+  const engine::Key back = across ? engine::Key::Left : engine::Key::Up;
+  const engine::Key on = across ? engine::Key::Right : engine::Key::Down;
+  const engine::Key pageBack = across ? engine::Key::Up : engine::Key::Left;
+  const engine::Key pageOn = across ? engine::Key::Down : engine::Key::Right;
+  if (press.key == back) {
+    Focus(focusedLevel - 1);
+  } else if (press.key == on) {
+    Focus(focusedLevel + 1);
+  } else if (press.key == pageBack) {
+    pageTurn(buttonPrevious, -1);
+  } else if (press.key == pageOn) {
+    pageTurn(buttonNext, 1);
+  } else if (press.key == engine::Key::Enter || press.key == engine::Key::Space) {
+    if (LevelButton* button = ButtonOf(focusedLevel)) button->Press();
   }
 }
 

@@ -68,6 +68,7 @@ class LevelSelectorManager : public engine::Component {
   int CurrentPageIndex() const { return currentPageIndex; }
   // The level the keyboard's focus is on: ↑ and ↓ walk the trail (into the next or previous
   // page at its ends), ← and → turn the page as its buttons do, Enter or Space presses it.
+  // Sideways, where the trail runs across the screen, ← and → walk it and ↑ and ↓ turn the page.
   int FocusedLevel() const { return focusedLevel; }
   bool AllCleared() const { return maxUnlockedLevel > LAST_PLAYABLE_LV; }
 

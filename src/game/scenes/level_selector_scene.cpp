@@ -17,10 +17,13 @@
 #include "game/frontend/button_tint.h"
 #include "game/frontend/level_button.h"
 #include "game/frontend/level_selector_manager.h"
+#include "game/frontend/sideways_layout.h"
+#include "game/frontend/trail_layout.h"
 #include "game/frontend/world_anchor.h"
 #include "game/scenes/front_kit.h"
 #include "game/scenes/level_scene.h"
 #include "game/scenes/scene_parts.h"
+#include "game/scenes/sideways_panel.h"
 
 namespace {
 
@@ -60,6 +63,29 @@ constexpr float BIRD_SCALE = 0.8f;
 // Where a block's few birds circle: above it, not much wider than the block.
 constexpr flocking::HomeArea BLOCK_SKY{{0, 3.4f, 0}, 1.4f, 0.5f};
 
+// Sideways the trail runs across the screen: blocks alternate between a back and a front row,
+// each a step further right, neighbours overlapping across but a gap apart up the screen.
+constexpr float SIDEWAYS_STEP = 1.8f;
+constexpr float SIDEWAYS_ROWS = 6;  // between the rows' centres, along z: a cleared front block's tree fits between
+constexpr int SIDEWAYS_MOST_BLOCKS = 10;
+// The camera's least half height: on the widest phones the trail keeps room above and below.
+constexpr float SIDEWAYS_LEAST_SIZE = 5.7f;
+constexpr float SIDEWAYS_CONTROL = SidewaysLayout::CONTROL;
+constexpr float SIDEWAYS_MARGIN = SidewaysLayout::MARGIN;
+constexpr float SIDEWAYS_INSET = SIDEWAYS_MARGIN + SIDEWAYS_CONTROL / 2;
+// The captions stand on top in line with home, the dots at the foot, the trail between them,
+// with the page arrows at the sides at its height.
+constexpr float SIDEWAYS_TRAIL_Y = 410;  // canvas units from the bottom
+constexpr float SIDEWAYS_REGION_FONT = 80;
+constexpr float SIDEWAYS_LEVELS_FONT = 46;
+constexpr float SIDEWAYS_LEVELS_Y = SIDEWAYS_INSET + 80;
+constexpr float SIDEWAYS_DOT_SIZE = 30;
+constexpr float SIDEWAYS_DOT_SPACING = 54;
+constexpr float SIDEWAYS_DOT_Y = 50;
+constexpr float SIDEWAYS_NUMBER_FONT = 104;
+constexpr glm::vec2 SIDEWAYS_NUMBER_BOX{240, 130};
+constexpr float SIDEWAYS_LOCK_SIZE = 84;
+
 // The open level's ripple: a flat square halo around the block. The button places the root
 // and scales it; the sprite below the root puts the halo where it should start.
 engine::Template Halo() {
@@ -95,6 +121,11 @@ glm::vec3 SlotPosition(int slot, int count) {
   // A short page keeps its trail centred.
   const float first = (static_cast<float>(count) - 1) / 2 * TRAIL_STEP;
   return {slot % 2 == 0 ? -TRAIL_X : TRAIL_X, 0, first - static_cast<float>(slot) * TRAIL_STEP};
+}
+
+glm::vec3 SidewaysSlotPosition(int slot, int count) {
+  const float first = -(static_cast<float>(count) - 1) / 2 * SIDEWAYS_STEP;
+  return {first + static_cast<float>(slot) * SIDEWAYS_STEP, 0, slot % 2 == 0 ? SIDEWAYS_ROWS / 2 : -SIDEWAYS_ROWS / 2};
 }
 
 LevelButton& BuildLevelButton(Scene& s, GameObject& page, GameObject& pageCanvas, const SharedArt& art, int level,
@@ -217,6 +248,66 @@ GameObject& BuildPage(Scene& s, const SharedArt& art, int page, LevelSelectorMan
   return root;
 }
 
+engine::RectTransform& RectOf(const GameObject& parent, const std::string& path) {
+  return *parent.FindChild(path)->GetComponent<engine::RectTransform>();
+}
+
+// Sideways the blocks stand in a trail across the screen, which the camera fits between the
+// page arrows at the sides.
+void LayOutTrail(Scene& s, engine::Camera& camera, const LevelSelectorManager& manager) {
+  auto& trail = s.CreateObject("TrailLayout").AddComponent<TrailLayout>();
+  trail.camera = &camera;
+  const float mostAcross = static_cast<float>(SIDEWAYS_MOST_BLOCKS - 1) / 2 * SIDEWAYS_STEP;
+  constexpr float FOCUS_ROOM = 0.3f;  // the focus mark stands out from the block's foot
+  trail.sideways = {SIDEWAYS_LEAST_SIZE, mostAcross + Block::HALF + FOCUS_ROOM, (2 * SIDEWAYS_MARGIN + SIDEWAYS_CONTROL) / SidewaysLayout::CANVAS_HEIGHT,
+                    {0, Block::HEIGHT / 2, 0}, SIDEWAYS_TRAIL_Y / SidewaysLayout::CANVAS_HEIGHT};
+  for (const engine::Ref<LevelButton>& ref : manager.levelButtons) {
+    LevelButton& button = *ref.Get();
+    const int page = button.levelNum / 10;
+    const int first = LevelSelectorScene::FirstLevelOf(page);
+    const int count = LevelSelectorScene::LastLevelOf(page) - first + 1;
+    trail.Place(button, SidewaysSlotPosition(button.levelNum - first, count));
+  }
+}
+
+// Sideways the captions stand on top in line with home, the page dots at the foot and the page
+// arrows at the sides, in reach of the thumbs.
+void LayOutInterface(Scene& s, GameObject& canvas, const LevelSelectorManager& manager) {
+  using Names = LevelSelectorScene;
+  auto& layout = s.CreateObject("ScreenLayout").AddComponent<SidewaysLayout>();
+  layout.canvases = {canvas.GetComponent<engine::Canvas>()};
+  const glm::vec2 control{SIDEWAYS_CONTROL};
+  layout.Place(RectOf(canvas, Names::BUTTON_HOME), RectPlacement::At({0, 1}, {SIDEWAYS_INSET, -SIDEWAYS_INSET}, control));
+  layout.Place(RectOf(canvas, Names::BUTTON_PREVIOUS), RectPlacement::At({0, 0}, {SIDEWAYS_INSET, SIDEWAYS_TRAIL_Y}, control));
+  layout.Place(RectOf(canvas, Names::BUTTON_NEXT), RectPlacement::At({1, 0}, {-SIDEWAYS_INSET, SIDEWAYS_TRAIL_Y}, control));
+  SidewaysPanel::Place(layout, *manager.ratePanel.Get());
+  SidewaysPanel::Place(layout, *manager.panelComingSoon.Get());
+
+  const float dotsWidth = SIDEWAYS_DOT_SPACING * static_cast<float>(Names::PAGE_COUNT - 1);
+  for (int page = 0; page < Names::PAGE_COUNT; ++page) {
+    const GameObject& pageCanvas = *manager.pages[static_cast<std::size_t>(page)]->FindChild("PageCanvas");
+    layout.canvases.emplace_back(pageCanvas.GetComponent<engine::Canvas>());
+    layout.Place(RectOf(pageCanvas, "TextRegion"), RectPlacement::At({0.5f, 1}, {0, -SIDEWAYS_INSET}, {900, 100}),
+                 SIDEWAYS_REGION_FONT);
+    layout.Place(RectOf(pageCanvas, "TextLevels"), RectPlacement::At({0.5f, 1}, {0, -SIDEWAYS_LEVELS_Y}, {1200, 56}),
+                 SIDEWAYS_LEVELS_FONT);
+    for (int i = 0; i < Names::PAGE_COUNT; ++i) {
+      const float size = i == page ? SIDEWAYS_DOT_SIZE * 1.4f : SIDEWAYS_DOT_SIZE;
+      layout.Place(RectOf(pageCanvas, "Dot" + std::to_string(i)),
+                   RectPlacement::At({0.5f, 0}, {-dotsWidth / 2 + SIDEWAYS_DOT_SPACING * static_cast<float>(i), SIDEWAYS_DOT_Y},
+                                     {size, size}));
+    }
+  }
+  // Numbers and locks follow their blocks (WorldAnchor): only their size changes.
+  for (const engine::Ref<LevelButton>& ref : manager.levelButtons) {
+    const LevelButton& button = *ref.Get();
+    layout.Place(*button.textLevel->GetComponent<engine::RectTransform>(),
+                 RectPlacement::At({0, 0}, {0, 0}, SIDEWAYS_NUMBER_BOX), SIDEWAYS_NUMBER_FONT);
+    layout.Place(*button.imageLock->GetComponent<engine::RectTransform>(),
+                 RectPlacement::At({0, 0}, {0, 0}, glm::vec2(SIDEWAYS_LOCK_SIZE)));
+  }
+}
+
 }  // namespace
 
 std::string LevelSelectorScene::LevelsCaption(int page) {
@@ -239,7 +330,7 @@ void LevelSelectorScene::Register(engine::Engine& engine) { engine.RegisterScene
 void LevelSelectorScene::Build(Scene& s) {
   const SharedArt art;
   const engine::Color background = engine::ParseHtmlColor(std::string("#") + REGIONS[0].pageColor).value_or(engine::Color{});
-  FrontKit::MainCamera(s, CAMERA_TARGET, CAMERA_PITCH, CAMERA_SIZE, background);
+  engine::Camera& camera = FrontKit::MainCamera(s, CAMERA_TARGET, CAMERA_PITCH, CAMERA_SIZE, background);
 
   auto& manager = s.CreateObject(MANAGER).AddComponent<LevelSelectorManager>();
   const engine::Ref<LevelSelectorManager> ref = &manager;
@@ -273,4 +364,7 @@ void LevelSelectorScene::Build(Scene& s) {
       s, canvas, PANEL_COMING_SOON, "Coming soon", "New levels are on their way.",
       {BUTTON_CLOSE_COMING_SOON, ScenePart::Call(ref, &LevelSelectorManager::CloseComingSoonPanel)});
   manager.fader = &ScenePart::FaderCanvas(s);
+  // Last, so they wake after everything they move.
+  LayOutTrail(s, camera, manager);
+  LayOutInterface(s, canvas, manager);
 }

@@ -82,9 +82,14 @@ TEST(FrontKeys, TheLobbysArrowsPickARegionStoneForEnter) {
 }
 
 struct Selector {
-  explicit Selector(int unlocked) : h(FrontOptions().Prefs(Unlocked(unlocked))) {
+  explicit Selector(int unlocked, engine::Screen screen = {}) : h(Options(unlocked, screen)) {
     h.game.LoadScene(LevelSelectorScene::NAME);
     h.game.Seconds(0.5);
+  }
+  static FrontOptions Options(int unlocked, engine::Screen screen) {
+    FrontOptions o = FrontOptions().Prefs(Unlocked(unlocked));
+    o.screen = screen;
+    return o;
   }
   LevelSelectorManager& Manager() { return h.Only<LevelSelectorManager>(); }
   void Press(Key key) { h.game.Key({key, false}); }
@@ -96,6 +101,22 @@ struct Selector {
     }
     return marked;
   }
+  // Each key in turn, with the focus, the page and the mark it leads to.
+  struct Step {
+    Key key;
+    int focus;
+    int page;
+  };
+  template <std::size_t N>
+  void Walk(const Step (&steps)[N]) {
+    for (const Step& step : steps) {
+      Press(step.key);
+      SCOPED_TRACE(std::string(engine::KeyName(step.key)) + " to " + std::to_string(step.focus));
+      EXPECT_EQ(Manager().FocusedLevel(), step.focus);
+      EXPECT_EQ(Manager().CurrentPageIndex(), step.page);
+      EXPECT_EQ(Marked(), std::vector<int>{step.focus});
+    }
+  }
   FrontHarness h;
 };
 
@@ -105,26 +126,30 @@ TEST(FrontKeys, TheSelectorsArrowsWalkTheLevelsAndTurnThePages) {
   Selector s(12);
   EXPECT_EQ(s.Manager().FocusedLevel(), 12) << "the open level";
   EXPECT_TRUE(s.Marked().empty()) << "no mark before a key";
-  struct Step {
-    Key key;
-    int focus;
-    int page;
-  };
-  const Step steps[] = {
+  const Selector::Step steps[] = {
       {Key::Down, 13, 1}, {Key::Up, 12, 1},   {Key::Up, 11, 1},    {Key::Up, 10, 1},
       {Key::Up, 9, 0},    {Key::Down, 10, 1}, {Key::Right, 20, 2}, {Key::Left, 10, 1},
       {Key::Left, 1, 0},  {Key::Left, 1, 0},  {Key::Up, 1, 0},
   };
-  for (const Step& step : steps) {
-    s.Press(step.key);
-    SCOPED_TRACE(std::string(engine::KeyName(step.key)) + " to " + std::to_string(step.focus));
-    EXPECT_EQ(s.Manager().FocusedLevel(), step.focus);
-    EXPECT_EQ(s.Manager().CurrentPageIndex(), step.page);
-    EXPECT_EQ(s.Marked(), std::vector<int>{step.focus});
-  }
+  s.Walk(steps);
   // A touch on a page button takes the focus along to the page it shows.
   ASSERT_TRUE(s.h.game.TapUI(LevelSelectorScene::BUTTON_NEXT));
   EXPECT_EQ(s.Manager().FocusedLevel(), 10);
+}
+
+// Sideways the trail runs across the screen: ← and → walk it and ↑ and ↓ turn the page, and a
+// turn of the phone swaps them back with the focus kept.
+TEST(FrontKeys, SidewaysTheSelectorsLeftAndRightWalkTheTrail) {
+  Selector s(12, {2532, 1170, 480});
+  const Selector::Step steps[] = {
+      {Key::Right, 13, 1}, {Key::Left, 12, 1}, {Key::Down, 20, 2}, {Key::Up, 10, 1}, {Key::Left, 9, 0}, {Key::Right, 10, 1},
+  };
+  s.Walk(steps);
+  s.h.engine().screen() = {1170, 2532, 480};
+  s.h.game.Frames(1);
+  EXPECT_EQ(s.Manager().FocusedLevel(), 10);
+  s.Press(Key::Down);
+  EXPECT_EQ(s.Manager().FocusedLevel(), 11) << "upright again, down walks";
 }
 
 TEST(FrontKeys, EnterPressesTheFocusedLevelAsATouchDoes) {
