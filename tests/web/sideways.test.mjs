@@ -141,6 +141,28 @@ for (const screen of PHONES_SIDEWAYS) {
   });
 }
 
+// A framed screen (a tablet on its side) that widens moves the frame on the page, not the
+// field inside it: the input element moves with the frame.
+test("lobby on a tablet on its side keeps the upright frame, and the code field's input follows the frame when it moves", async () => {
+  const game = await openGame(browser, site.url, {}, { ...PHONE, viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2 });
+  const { page, cdp } = game;
+  await page.goto(site.url);
+  await lobbyPage.waitForFirstFrame(page);
+  await lobbyPage.until(page, [], (s) => s.scene === "Lobby", "the lobby");
+  await lobbyPage.gameSeconds(page, 1);
+  const menu = (await probe(page, ["ButtonMenu"])).objects.ButtonMenu;
+  assert.ok(menu.size[0] < 100, `the frame's own corner button (${menu.size[0]} CSS px), not the sideways one`);
+  await lobbyTap(page, cdp, "ButtonMenu");
+  await lobbyTap(page, cdp, "ButtonEnterCode");
+  await lobbyPage.until(page, ["CodePanel"], (s) => s.objects.CodePanel?.active, "the code panel");
+  await lobbyAssertInputOverField(page, "framed");
+  await page.setViewportSize({ width: 1280, height: 820 });
+  await lobbyPage.gameSeconds(page, 0.3);
+  await lobbyAssertInputOverField(page, "the frame moved");
+  assert.deepEqual(game.errors, [], "console errors");
+  await game.context.close();
+});
+
 // --- level selector ---
 
 import * as selectorPage from "./browser.mjs";

@@ -27,6 +27,7 @@ constexpr float TITLE_FONT = 150;
 constexpr float TITLE_Y = 150;  // over the screen's middle
 constexpr glm::vec2 LINE_SIZE{520, 12};
 constexpr float PROMPT_Y = -110;
+constexpr glm::vec2 PROMPT_SIZE{700, 110};
 constexpr glm::vec2 NOTE_SIZE{1060, 60};
 constexpr float NOTE_FONT = 42;
 constexpr float NOTE_Y = 70;  // over the bottom edge
@@ -46,7 +47,8 @@ constexpr float MENU_TITLE_FONT = 72;
 
 RectTransform& RectOf(GameObject& o) { return *o.GetComponent<RectTransform>(); }
 
-void PlaceText(SidewaysLayout& layout, const engine::Ref<engine::Text>& text, const RectPlacement& place, float font = 0) {
+void PlaceText(SidewaysLayout& layout, const engine::Ref<engine::Text>& text, const RectPlacement& place,
+               float font = 0) {
   if (engine::Text* t = text.Get()) layout.Place(RectOf(t->gameObject()), place, font);
 }
 
@@ -62,14 +64,15 @@ void PlaceMenu(SidewaysLayout& layout, GameObject& menu) {
   const float height = MENU_TOP + ROW_PITCH * static_cast<float>(lines - 1) + ROW_SIZE.y + MENU_FOOT;
   const glm::vec2 panelSize{width, height};
   layout.Place(RectOf(menu), RectPlacement::At({0.5f, 0.5f}, {0, 0}, panelSize), 0, art::PanelSprite(panelSize));
-  layout.Place(RectOf(*menu.FindChild(Scene::BUTTON_MENU_CLOSE)), RectPlacement::At({1, 1}, {-INSET, -INSET}, {CONTROL, CONTROL}));
-  layout.Place(RectOf(*menu.FindChild("TextMenu")), RectPlacement::At({0.5f, 1}, {0, -INSET}, {500, 110}), MENU_TITLE_FONT);
+  const auto part = [&menu](const char* name) -> RectTransform& { return RectOf(*menu.FindChild(name)); };
+  layout.Place(part(Scene::BUTTON_MENU_CLOSE), RectPlacement::At({1, 1}, {-INSET, -INSET}, {CONTROL, CONTROL}));
+  layout.Place(part("TextMenu"), RectPlacement::At({0.5f, 1}, {0, -INSET}, {500, 110}), MENU_TITLE_FONT);
   const float across = (ROW_SIZE.x + ROW_GAP) / 2;
   for (int i = 0; i < count; ++i) {
     const bool alone = i == count - 1 && count % 2 == 1;
     const float x = alone ? 0 : (i % 2 == 0 ? -across : across);
     const float y = -MENU_TOP - ROW_PITCH * static_cast<float>(i / 2) - ROW_SIZE.y / 2;
-    layout.Place(RectOf(*menu.FindChild(rows[static_cast<std::size_t>(i)])), RectPlacement::At({0.5f, 1}, {x, y}, ROW_SIZE), 0,
+    layout.Place(part(rows[static_cast<std::size_t>(i)]), RectPlacement::At({0.5f, 1}, {x, y}, ROW_SIZE), 0,
                  art::PanelSprite(ROW_SIZE));
   }
 }
@@ -89,10 +92,9 @@ void PlaceRegions(SidewaysLayout& layout, const LobbyManager& lobby) {
 void BuildView(engine::Scene& s, const LobbyManager& lobby, CameraWidthFit& fit) {
   auto& view = s.CreateObject("SidewaysView").AddComponent<SidewaysView>();
   view.fit = &fit;
-  view.sidewaysSize = LobbySideways::CAMERA_SIZE;
-  // The island's middle to the middle of the room right of the column.
-  const float across = LobbySideways::COLUMN / 2 * (2 * LobbySideways::CAMERA_SIZE / SidewaysLayout::CANVAS_HEIGHT);
-  view.sidewaysShift = {-across, -LobbySideways::CAMERA_DROP, 0};
+  view.halfSize = LobbySideways::ISLAND_HALF_SIZE;
+  view.centre = {0, -LobbySideways::ISLAND_DROP, 0};
+  view.leftRoom = LobbySideways::COLUMN;
   for (const engine::Ref<RegionButton>& region : lobby.regions) {
     if (region) view.enlarged.emplace_back(&region->gameObject());
   }
@@ -109,9 +111,10 @@ void LobbySideways::Build(engine::Scene& s, LobbyManager& lobby, CameraWidthFit&
   layout.Place(*lobby.title, RectPlacement::At(LEFT_MIDDLE, {COLUMN_MIDDLE, TITLE_Y}, TITLE_SIZE));
   PlaceText(layout, lobby.textTitle, RectPlacement::At({0.5f, 0.5f}, {0, 0}, TITLE_SIZE), TITLE_FONT);
   if (RectTransform* line = lobby.line.Get()) {
-    layout.Place(*line, RectPlacement::At({0.5f, 0}, line->anchoredPosition, LINE_SIZE), 0, art::PanelSprite(LINE_SIZE));
+    layout.Place(*line, RectPlacement::At({0.5f, 0}, line->anchoredPosition, LINE_SIZE), 0,
+                 art::PanelSprite(LINE_SIZE));
   }
-  PlaceText(layout, lobby.textTapToStart, RectPlacement::At(LEFT_MIDDLE, {COLUMN_MIDDLE, PROMPT_Y}, RectOf(lobby.textTapToStart->gameObject()).sizeDelta));
+  PlaceText(layout, lobby.textTapToStart, RectPlacement::At(LEFT_MIDDLE, {COLUMN_MIDDLE, PROMPT_Y}, PROMPT_SIZE));
   PlaceText(layout, lobby.textUnkept,
             RectPlacement::At({0, 0}, {SidewaysLayout::MARGIN + NOTE_SIZE.x / 2, NOTE_Y}, NOTE_SIZE), NOTE_FONT);
   layout.Place(RectOf(*lobby.buttonMenu), RectPlacement::At({0, 1}, {INSET, -INSET}, {CONTROL, CONTROL}));

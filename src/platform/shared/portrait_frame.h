@@ -31,6 +31,7 @@ struct PortraitFrame {
   int y = 0;
   int width = 0;
   int height = 0;
+  friend bool operator==(const PortraitFrame&, const PortraitFrame&) = default;
 
   // dpi: the target's dots per inch; 0 keeps the frame on every shape.
   static PortraitFrame Fit(int targetWidth, int targetHeight, float dpi = 0);

@@ -70,8 +70,12 @@ PageTextInput::~PageTextInput() {
 
 void PageTextInput::Sync(const PortraitFrame& frame, double cssWidth, double cssHeight) {
   const engine::TextInput& line = engine_.text();
-  if (line.Generation() == generation_) return;
+  const bool moved = line.IsOpen() && !(frame == frame_ && cssWidth == cssWidth_ && cssHeight == cssHeight_);
+  if (line.Generation() == generation_ && !moved) return;
   generation_ = line.Generation();
+  frame_ = frame;
+  cssWidth_ = cssWidth;
+  cssHeight_ = cssHeight;
   if (!line.IsOpen()) {
     mg_text_hide();
     return;

@@ -30,6 +30,11 @@ class PageTextInput {
  private:
   engine::Engine& engine_;
   std::uint64_t generation_ = ~std::uint64_t{0};
+  // Where the element was put last: a frame that moves on the page (a window widened around a
+  // framed game) moves the field with it.
+  PortraitFrame frame_;
+  double cssWidth_ = 0;
+  double cssHeight_ = 0;
 };
 
 }  // namespace platform

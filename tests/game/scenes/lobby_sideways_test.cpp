@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -155,6 +156,24 @@ TEST(LobbySideways, EveryControlIsOnScreenNineMillimetresAcrossAndClearOfTheOthe
           EXPECT_GT(Apart(parts[i].second, parts[j].second), 0) << parts[i].first << " and " << parts[j].first;
         }
       }
+    }
+  }
+}
+
+// Less wide phones on their side (16:9, and a screen just wider than 4:3) see the whole meadow
+// too, right of the title's column.
+TEST(LobbySideways, TheWholeIslandStandsRightOfTheTitleOnEveryWidth) {
+  const engine::Screen screens[] = {PHONES[0], PHONES[1], {1280, 720, 320}, {1100, 800, 320}};
+  for (const engine::Screen& screen : screens) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    Lobby lobby(screen);
+    const float column = std::max(lobby.RectOf(Scene::TEXT_TITLE).max.x, lobby.RectOf(Scene::TEXT_TAP_TO_START).max.x);
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+      const float a = glm::radians(static_cast<float>(degrees));
+      const glm::vec2 rim = lobby.h.game.ScreenPointOf(glm::vec3(std::cos(a), 0, std::sin(a)) * 6.9f);
+      EXPECT_TRUE(rim.x > column && rim.x < static_cast<float>(screen.width) && rim.y > 0 &&
+                  rim.y < static_cast<float>(screen.height))
+          << "the rim at " << degrees << " degrees shows at " << rim.x << ", " << rim.y;
     }
   }
 }
