@@ -25,16 +25,29 @@ void TrailLayout::Place(LevelButton& button, glm::vec3 sidewaysPosition) {
 
 void TrailLayout::Apply() {
   const bool across = engine().screen().Sideways();
+  const float squeeze = across ? Squeeze() : 1;
   for (const Placed& p : placed) {
     LevelButton* button = p.button.Get();
     if (!button) continue;
-    button->transform().localPosition = across ? p.sideways : p.upright;
+    glm::vec3 at = p.upright;
+    if (across) at = {sideways.middle.x + (p.sideways.x - sideways.middle.x) * squeeze, p.sideways.y, p.sideways.z};
+    button->transform().localPosition = at;
     if (flocking::FlockController* birds = button->flock.Get()) birds->home.centre = button->transform().Position() + p.skyOffset;
   }
-  if (engine::Camera* view = camera.Get()) FitCamera(*view, across);
+  if (engine::Camera* view = camera.Get()) FitCamera(*view, across, squeeze);
 }
 
-void TrailLayout::FitCamera(engine::Camera& view, bool across) {
+float TrailLayout::TrailRoom() const {
+  return std::max(engine().screen().Aspect() - 2 * sideways.sideShare, MIN_TRAIL_SHARE);
+}
+
+float TrailLayout::Squeeze() const {
+  if (sideways.spread <= 0) return 1;
+  const float fits = (sideways.minSize * TrailRoom() - sideways.edge) / sideways.spread;
+  return std::clamp(fits, std::min(sideways.leastSqueeze, 1.0f), 1.0f);
+}
+
+void TrailLayout::FitCamera(engine::Camera& view, bool across, float squeeze) {
   engine::Transform& at = view.transform();
   if (!cameraHeld) {
     cameraHeld = true;
@@ -46,8 +59,7 @@ void TrailLayout::FitCamera(engine::Camera& view, bool across) {
     view.orthographicSize = uprightCameraSize;
     return;
   }
-  const float free = std::max(engine().screen().Aspect() - 2 * sideways.sideShare, MIN_TRAIL_SHARE);
-  const float size = std::max(sideways.minSize, sideways.halfWidth / free);
+  const float size = std::max(sideways.minSize, (sideways.spread * squeeze + sideways.edge) / TrailRoom());
   view.orthographicSize = size;
   // Along the view from where the upright camera stands, so the clip planes hold the same world;
   // moved on the screen's up so the trail's middle shows at its height.

@@ -23,13 +23,17 @@ class TrailLayout : public engine::Component {
  public:
   std::string_view TypeName() const override { return "TrailLayout"; }
 
-  // Set in the scene: the sideways fit. The camera's half height is at least minSize and large
-  // enough that the trail, halfWidth world units to each side of `middle`, leaves sideShare of
-  // the screen's height (as a width) free at each side; `middle` shows at middleHeight of the
-  // screen's height from the bottom.
+  // Set in the scene: the sideways fit. The trail's blocks stand up to `spread` world units to
+  // each side of `middle`, its edge `edge` beyond; sideShare of the screen's height (as a width)
+  // stays free at each side. On a screen too narrow for the trail at a half height of minSize,
+  // the blocks first move closer together across, down to leastSqueeze of their spacing, and
+  // only then the camera draws back. `middle` shows at middleHeight of the screen's height from
+  // the bottom.
   struct Fit {
     float minSize = 1;
-    float halfWidth = 0;
+    float spread = 0;
+    float edge = 0;
+    float leastSqueeze = 1;
     float sideShare = 0;
     glm::vec3 middle{0};
     float middleHeight = 0.5f;
@@ -51,7 +55,11 @@ class TrailLayout : public engine::Component {
   };
 
   void Apply();
-  void FitCamera(engine::Camera& view, bool across);
+  // The width the trail may take, as a share of the screen's height.
+  float TrailRoom() const;
+  // How far across the blocks are drawn together on this screen.
+  float Squeeze() const;
+  void FitCamera(engine::Camera& view, bool across, float squeeze);
 
   std::vector<Placed> placed;
   bool cameraHeld = false;

@@ -70,6 +70,9 @@ constexpr float SIDEWAYS_ROWS = 6;  // between the rows' centres, along z: a cle
 constexpr int SIDEWAYS_MOST_BLOCKS = 10;
 // The camera's least half height: on the widest phones the trail keeps room above and below.
 constexpr float SIDEWAYS_LEAST_SIZE = 5.7f;
+// On narrower phones the blocks of a row first close up to this share of their spacing, still
+// apart, before the camera draws back and every block shows smaller.
+constexpr float SIDEWAYS_LEAST_SQUEEZE = 0.8f;
 constexpr float SIDEWAYS_CONTROL = SidewaysLayout::CONTROL;
 constexpr float SIDEWAYS_MARGIN = SidewaysLayout::MARGIN;
 constexpr float SIDEWAYS_INSET = SIDEWAYS_MARGIN + SIDEWAYS_CONTROL / 2;
@@ -257,10 +260,14 @@ engine::RectTransform& RectOf(const GameObject& parent, const std::string& path)
 void LayOutTrail(Scene& s, engine::Camera& camera, const LevelSelectorManager& manager) {
   auto& trail = s.CreateObject("TrailLayout").AddComponent<TrailLayout>();
   trail.camera = &camera;
-  const float mostAcross = static_cast<float>(SIDEWAYS_MOST_BLOCKS - 1) / 2 * SIDEWAYS_STEP;
   constexpr float FOCUS_ROOM = 0.3f;  // the focus mark stands out from the block's foot
-  trail.sideways = {SIDEWAYS_LEAST_SIZE, mostAcross + Block::HALF + FOCUS_ROOM, (2 * SIDEWAYS_MARGIN + SIDEWAYS_CONTROL) / SidewaysLayout::CANVAS_HEIGHT,
-                    {0, Block::HEIGHT / 2, 0}, SIDEWAYS_TRAIL_Y / SidewaysLayout::CANVAS_HEIGHT};
+  trail.sideways.minSize = SIDEWAYS_LEAST_SIZE;
+  trail.sideways.spread = static_cast<float>(SIDEWAYS_MOST_BLOCKS - 1) / 2 * SIDEWAYS_STEP;
+  trail.sideways.edge = Block::HALF + FOCUS_ROOM;
+  trail.sideways.leastSqueeze = SIDEWAYS_LEAST_SQUEEZE;
+  trail.sideways.sideShare = (2 * SIDEWAYS_MARGIN + SIDEWAYS_CONTROL) / SidewaysLayout::CANVAS_HEIGHT;
+  trail.sideways.middle = {0, Block::HEIGHT / 2, 0};
+  trail.sideways.middleHeight = SIDEWAYS_TRAIL_Y / SidewaysLayout::CANVAS_HEIGHT;
   for (const engine::Ref<LevelButton>& ref : manager.levelButtons) {
     LevelButton& button = *ref.Get();
     const int page = button.levelNum / 10;

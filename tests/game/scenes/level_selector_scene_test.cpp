@@ -189,9 +189,10 @@ struct ScreenCase {
   int width;
   int height;
 };
-// Phones held sideways: 844 x 390 and 915 x 412 CSS px, at three pixels each (480 to the inch).
-constexpr ScreenCase SIDEWAYS[] = {{2532, 1170}, {2745, 1236}};
-constexpr ScreenCase SCREENS[] = {{540, 960}, {768, 1024}, {1080, 1920}, SIDEWAYS[0], SIDEWAYS[1]};
+// Phones held sideways: 844 x 390 and 915 x 412 CSS px and an older 16:9 one of 640 x 360, at
+// three pixels each (480 to the inch).
+constexpr ScreenCase SIDEWAYS[] = {{2532, 1170}, {2745, 1236}, {1920, 1080}};
+constexpr ScreenCase SCREENS[] = {{540, 960}, {768, 1024}, {1080, 1920}, SIDEWAYS[0], SIDEWAYS[1], SIDEWAYS[2]};
 
 // Fresh progress, part way (with levels past the last playable one cleared) and all cleared.
 constexpr int PROGRESS[] = {1, 32, Constant::MAX_POSSIBLE_LV + 1};
