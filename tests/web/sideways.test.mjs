@@ -307,6 +307,14 @@ async function outside(page, names) {
     .map(([name, o]) => `${name} at ${o.at.map(Math.round)}`);
 }
 
+// Waits for `count` of the page's frames.
+async function workshopFrames(page, count) {
+  await page.evaluate((n) => new Promise((done) => {
+    const next = () => (--n <= 0 ? done() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }), count);
+}
+
 async function tapNamed(page, cdp, name) {
   const state = await until(page, [name], (s) => s.objects[name]?.active, name);
   await tap(cdp, state.objects[name].at);
@@ -322,6 +330,8 @@ async function expectFingertips(page, names, what) {
   for (const [name, size] of Object.entries(measured)) {
     assert.ok(size >= FINGERTIP, `${what}: ${name} is ${size.toFixed(1)} CSS px across`);
   }
+  const mm = Object.entries(measured).map(([n, px]) => `${n} ${px.toFixed(1)} px ${(px / 160 * 25.4).toFixed(1)} mm`);
+  console.log(`${what} at ${page.viewportSize().width}x${page.viewportSize().height}: ${mm.join(", ")}`);
   return measured;
 }
 
@@ -338,17 +348,17 @@ for (const screen of PHONES_SIDEWAYS) {
     await gameSeconds(page, 1);
     await tapNamed(page, cdp, "ButtonWorkshop");
     await until(page, [], (s) => s.scene === "Workshop", "the workshop");
-    await gameSeconds(page, 2);  // faded in
+    await workshopFrames(page, 110);  // the fade steps once a frame at most: 100 steps to clear
 
     const measured = await expectFingertips(page, WORKSHOP_CONTROLS, "the workshop");
-    const mm = Object.fromEntries(Object.entries(measured).map(([n, px]) => [n, `${px.toFixed(1)} px ${(px / 160 * 25.4).toFixed(1)} mm`]));
-    console.log(`workshop controls at ${size}: ${JSON.stringify(mm)}`);
     assert.deepEqual(await outside(page, [...WORKSHOP_CONTROLS, ...WORKSHOP_TEXTS, ...PADS]), [], "all on screen");
     // The ring's pads stand left of every control of the panel.
     const state = await probe(page, [...PADS, "ButtonRoleStart", "ButtonWorkshopBack", "ButtonStraight", "ButtonWorkshopPlay"]);
     const panelLeft = Math.min(...["ButtonRoleStart", "ButtonWorkshopBack", "ButtonStraight", "ButtonWorkshopPlay"]
       .map((n) => state.objects[n].at[0] - state.objects[n].size[0] / 2));
     for (const pad of PADS) assert.ok(state.objects[pad].at[0] < panelLeft, `${pad} left of the panel`);
+    const cell = 3 * Math.SQRT2 * state.pixelsPerUnit;  // a board cell's diamond across, half that high
+    console.log(`board cells at ${size}: ${cell.toFixed(1)} x ${(cell / 2).toFixed(1)} px`);
 
     // By touch: the start base on a pad, the end base on another, one corner offered.
     assert.equal(await verdict(page), "Put the start and the end base on the ring.");
