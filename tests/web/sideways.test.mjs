@@ -181,7 +181,13 @@ async function selectorOpen(game, open) {
   await selectorPage.gameSeconds(page, 1);
   await selectorPage.tap(cdp, lobby.objects.RegionGreenwood.at);
   await selectorPage.until(page, [], (s) => s.scene === "LevelSelector", "the level selector");
-  await selectorPage.gameSeconds(page, 2.5);  // the fade is over
+  // The opening fade takes a step a frame, 67 of them, however long software rendering makes a frame.
+  await selectorPage.gameSeconds(page, 1.5);
+  await page.evaluate(() => new Promise((done) => {
+    let frames = 0;
+    const next = () => (++frames >= 80 ? done() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }));
 }
 
 // The blocks of levels `levels` (their foot's centre on screen) and the controls, each in CSS
