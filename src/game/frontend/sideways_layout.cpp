@@ -3,13 +3,20 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/ui_components.h"
+#include "engine/view/render_components.h"
 
 void SidewaysLayout::Place(engine::RectTransform& rect, const RectPlacement& sideways, float sidewaysFont,
                            engine::SpritePtr sidewaysSprite) {
   const engine::Text* text = rect.GetComponent<engine::Text>();
   const engine::Image* image = rect.GetComponent<engine::Image>();
   engine::SpritePtr uprightSprite = image && sidewaysSprite ? image->sprite : nullptr;
+  if (sidewaysSprite) {
+    // Made with the scene, so the frame the phone turns in uploads nothing.
+    engine::SceneArt* art = GetComponent<engine::SceneArt>();
+    (art ? *art : gameObject().AddComponent<engine::SceneArt>()).sprites.push_back(sidewaysSprite);
+  }
   placed.push_back({&rect, RectPlacement::Of(rect), sideways, text ? text->fontSize : 0, sidewaysFont,
                     std::move(uprightSprite), std::move(sidewaysSprite)});
 }

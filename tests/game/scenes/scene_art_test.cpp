@@ -17,6 +17,7 @@
 #include "game/scenes/level_selector_scene.h"
 #include "game/scenes/lobby_scene.h"
 #include "game/scenes/splash_scene.h"
+#include "game/scenes/workshop_scene.h"
 #include "level_session.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/sdl/offscreen_context.h"
@@ -83,6 +84,32 @@ void SelectorPagesAndLockedBlock(platform::HeadlessDriver& game) {
   game.Seconds(2);
 }
 
+// A phone turned on its side and back, twice, with a panel open: the sideways layout's own art
+// is made with the scene, not in the frame the phone turns.
+void TurnedTwice(platform::HeadlessDriver& game) {
+  const engine::Screen upright = game.engine().screen();
+  for (int turn = 0; turn < 2; ++turn) {
+    game.engine().screen() = {upright.height, upright.width, upright.dpi};
+    game.Seconds(1);
+    game.engine().screen() = upright;
+    game.Seconds(1);
+  }
+}
+
+void LobbyMenuTurned(platform::HeadlessDriver& game) {
+  LobbyWithMenu(game);
+  TurnedTwice(game);
+}
+
+void WorkshopPanelsTurned(platform::HeadlessDriver& game) {
+  game.LoadScene(WorkshopScene::NAME);
+  game.Seconds(2);
+  TurnedTwice(game);
+  game.TapUI(WorkshopScene::BUTTON_LEVELS);
+  game.Seconds(1);
+  TurnedTwice(game);
+}
+
 TEST(SceneArt, EveryUploadOfAScenesLifeHappensInItsLoadFrame) {
   struct Case {
     const char* scene;
@@ -92,6 +119,8 @@ TEST(SceneArt, EveryUploadOfAScenesLifeHappensInItsLoadFrame) {
       {LevelScene::NAME, SolveAndCelebrate},
       {LobbyScene::NAME, LobbyWithMenu},
       {LevelSelectorScene::NAME, SelectorPagesAndLockedBlock},
+      {LobbyScene::NAME, LobbyMenuTurned},
+      {WorkshopScene::NAME, WorkshopPanelsTurned},
   };
   std::string error;
   auto gl = platform::OffscreenContext::Create(error);
