@@ -2,31 +2,22 @@
 // network after the first visit, and a new deployment taking over whole.
 //   node --test tests/web/app.test.mjs   (the site from scripts/build-web)
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { after, test } from "node:test";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
-import { PHONE, gameSeconds, launch, openGame, probe, startSite, until, waitForFirstFrame } from "./browser.mjs";
+import { join } from "node:path";
+import { PHONE, SITE, gameSeconds, openGame, probe, servedGame, until, waitForFirstFrame } from "./browser.mjs";
 import { stampSite } from "../../web/stamp.mjs";
 
-const SITE = resolve(process.env.MOSSGATE_SITE || "build-web/site");
-
 let copy;
-let site;
-let browser;
-
-before(async () => {
-  if (!existsSync(resolve(SITE, "index.html"))) throw new Error(`${SITE} has no page: run scripts/build-web first`);
-  // A copy, so a second deployment can be put in its place under the same address.
+// A copy, so a second deployment can be put in its place under the same address.
+const served = servedGame(() => {
   copy = mkdtempSync(join(tmpdir(), "mossgate-site-"));
   cpSync(SITE, copy, { recursive: true });
-  site = await startSite(copy);
-  browser = await launch();
+  return copy;
 });
 
-after(async () => {
-  await browser?.close();
-  site?.close();
+after(() => {
   if (copy) rmSync(copy, { recursive: true, force: true });
 });
 
@@ -58,9 +49,9 @@ function deploy(build) {
 }
 
 test("the page installs as an app with its painted icons", async () => {
-  const game = await openGame(browser, site.url, null, { ...PHONE, serviceWorkers: "allow" });
+  const game = await openGame(served.browser, served.site.url, null, { ...PHONE, serviceWorkers: "allow" });
   const { page, cdp } = game;
-  await page.goto(site.url);
+  await page.goto(served.site.url);
   await startGame(page);
   // A fresh test profile always counts as incognito; nothing else may stand in the way.
   const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
@@ -108,9 +99,9 @@ test("the page installs as an app with its painted icons", async () => {
 });
 
 test("after one visit the game starts offline; a new deployment replaces the kept build whole, never in parts", async () => {
-  const game = await openGame(browser, site.url, null, { ...PHONE, serviceWorkers: "allow" });
+  const game = await openGame(served.browser, served.site.url, null, { ...PHONE, serviceWorkers: "allow" });
   const { page, context } = game;
-  await page.goto(site.url);
+  await page.goto(served.site.url);
   await startGame(page);
   const first = await page.evaluate(() => window.mossgateBuild);
   assert.match(first, /^[0-9a-f]{16}$/);
@@ -123,11 +114,11 @@ test("after one visit the game starts offline; a new deployment replaces the kep
   assert.match(await settingsText(page), /invalid\/a/);
 
   await context.setOffline(true);
-  const seen = site.requests.length;
+  const seen = served.site.requests.length;
   await page.reload();
   await startGame(page);
   assert.equal(await page.evaluate(() => window.mossgateBuild), first);
-  assert.deepEqual(site.requests.slice(seen), [], "nothing reached the network");
+  assert.deepEqual(served.site.requests.slice(seen), [], "nothing reached the network");
   assert.match(await settingsText(page), /invalid\/a/, "the kept settings offline");
   await context.setOffline(false);
 

@@ -4,10 +4,15 @@
 // checked for content.
 import { execFileSync } from "node:child_process";
 import { createServer } from "node:http";
-import { mkdirSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { existsSync, mkdirSync, writeFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 import { startServer } from "../../web/serve.mjs";
+
+// The site scripts/build-web made, and where the tests' screenshots go.
+export const SITE = resolve(process.env.MOSSGATE_SITE || "build-web/site");
+export const ARTIFACTS = resolve(process.env.MOSSGATE_ARTIFACTS || "test-artifacts/web");
 
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -74,6 +79,23 @@ export async function startSite(root) {
 
 export async function launch() {
   return chromium.launch({ executablePath: findChromium(), args: CLOSED_NETWORK_FLAGS });
+}
+
+// The site and a browser for the tests of one file: served before its first test, closed
+// after its last. `folder` gives the folder to serve (the built site unless a test needs
+// its own copy).
+export function servedGame(folder = () => SITE) {
+  const served = {};
+  before(async () => {
+    if (!existsSync(resolve(SITE, "index.html"))) throw new Error(`${SITE} has no page: run scripts/build-web first`);
+    served.site = await startSite(folder());
+    served.browser = await launch();
+  });
+  after(async () => {
+    await served.browser?.close();
+    served.site?.close();
+  });
+  return served;
 }
 
 // A page of the game with its console watched; settings.json is answered with `settings`

@@ -2,31 +2,17 @@
 // control stays on screen, the camera is fitted again and the drag lands under the finger.
 //   node --test tests/web/screen.test.mjs   (the site from scripts/build-web)
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { existsSync } from "node:fs";
-import { resolve } from "node:path";
-import { PHONE, gameSeconds, launch, line, openGame, probe, shoot, startSite, tap, until, waitForFirstFrame } from "./browser.mjs";
+import { test } from "node:test";
+import {
+  ARTIFACTS, PHONE, gameSeconds, line, openGame, probe, servedGame, shoot, tap, until, waitForFirstFrame
+} from "./browser.mjs";
 
-const SITE = resolve(process.env.MOSSGATE_SITE || "build-web/site");
-const ARTIFACTS = resolve(process.env.MOSSGATE_ARTIFACTS || "test-artifacts/web");
 const PIECES = ["Straight1", "Straight2", "Straight3", "Corner1", "Corner2", "Corner3", "Corner4", "Tee1", "Tee2", "Cross1"];
 const CONTROLS = ["ButtonPause", "ButtonRestart", "ButtonHint", "ButtonRotateWorldLeft", "ButtonRotateWorldRight", "TextLevel"];
 const UPRIGHT = { width: 390, height: 844 };
 const SIDEWAYS = { width: 844, height: 390 };
 
-let site;
-let browser;
-
-before(async () => {
-  if (!existsSync(resolve(SITE, "index.html"))) throw new Error(`${SITE} has no page: run scripts/build-web first`);
-  site = await startSite(SITE);
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const served = servedGame();
 
 // The game with `level` open and the tutorial done, played from the selector.
 async function startLevel(game, level) {
@@ -34,7 +20,7 @@ async function startLevel(game, level) {
   await page.addInitScript((open) => {
     localStorage.setItem("mossgate.preferences", JSON.stringify({ max_unlocked_lv: open, key_tutorial_done: 1 }));
   }, level);
-  await page.goto(site.url);
+  await page.goto(served.site.url);
   await waitForFirstFrame(page);
   await until(page, [], (s) => s.scene === "Lobby", "the lobby");
   await gameSeconds(page, 1);
@@ -71,7 +57,7 @@ const pinch = (cdp, centre, from, to) =>
     ]));
 
 test("a level started sideways and turned upright is fitted again: nothing off screen, the zoom's share kept", async () => {
-  const game = await openGame(browser, site.url, {}, { ...PHONE, viewport: SIDEWAYS });
+  const game = await openGame(served.browser, served.site.url, {}, { ...PHONE, viewport: SIDEWAYS });
   const { page, cdp } = game;
   await startLevel(game, 16);
   assert.deepEqual(await offScreen(page), [], "started sideways");
@@ -104,7 +90,7 @@ test("a level started sideways and turned upright is fitted again: nothing off s
 });
 
 test("a piece held while the phone turns stays under the finger, and the drag lands where the finger lifts", async () => {
-  const game = await openGame(browser, site.url, {}, PHONE);
+  const game = await openGame(served.browser, served.site.url, {}, PHONE);
   const { page, cdp } = game;
   await startLevel(game, 16);
   const start = await probe(page, ["Corner1"]);
@@ -160,7 +146,7 @@ async function sizes(page) {
 
 for (const screen of [SIDEWAYS, { width: 915, height: 412 }]) {
   test(`sideways at ${screen.width} x ${screen.height}: board on the left, every piece and control 9 mm or more, and it plays`, async () => {
-    const game = await openGame(browser, site.url, {}, { ...PHONE, viewport: screen });
+    const game = await openGame(served.browser, served.site.url, {}, { ...PHONE, viewport: screen });
     const { page, cdp } = game;
     await startLevel(game, 16);
     await shoot(page, ARTIFACTS, `screen-${screen.width}x${screen.height}-level-16`);

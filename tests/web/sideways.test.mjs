@@ -3,29 +3,15 @@
 // on its side keeps the upright frame.
 //   node --test tests/web/sideways.test.mjs   (the site from scripts/build-web)
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { existsSync } from "node:fs";
-import { resolve } from "node:path";
-import { PHONE, gameSeconds, launch, openGame, probe, shoot, startSite, tap, until, waitForFirstFrame } from "./browser.mjs";
+import { test } from "node:test";
+import {
+  ARTIFACTS, PHONE, gameSeconds, openGame, probe, servedGame, shoot, tap, until, waitForFirstFrame
+} from "./browser.mjs";
 
-const SITE = resolve(process.env.MOSSGATE_SITE || "build-web/site");
-const ARTIFACTS = resolve(process.env.MOSSGATE_ARTIFACTS || "test-artifacts/web");
 const FINGERTIP = 57;  // 9 mm at 160 CSS px to the inch
 const PHONES_SIDEWAYS = [{ width: 844, height: 390 }, { width: 915, height: 412 }];
 
-let site;
-let browser;
-
-before(async () => {
-  if (!existsSync(resolve(SITE, "index.html"))) throw new Error(`${SITE} has no page: run scripts/build-web first`);
-  site = await startSite(SITE);
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const served = servedGame();
 
 // The smaller side, in CSS px, of each named interface element that shows now.
 async function controlSizes(page, names) {
@@ -90,9 +76,9 @@ async function lobbyTap(page, cdp, name) {
 for (const screen of PHONES_SIDEWAYS) {
   const tag = `${screen.width}x${screen.height}`;
   test(`lobby sideways at ${screen.width} x ${screen.height}: stones, corner buttons, menu and panels 9 mm or more, by touch, turned and back`, async () => {
-    const game = await openGame(browser, site.url, {}, { ...PHONE, viewport: screen });
+    const game = await openGame(served.browser, served.site.url, {}, { ...PHONE, viewport: screen });
     const { page, cdp } = game;
-    await page.goto(site.url);
+    await page.goto(served.site.url);
     await lobbyPage.waitForFirstFrame(page);
     await lobbyPage.until(page, [], (s) => s.scene === "Lobby", "the lobby");
     await lobbyPage.gameSeconds(page, 7);  // the title has faded in and the trees are in leaf
@@ -144,9 +130,9 @@ for (const screen of PHONES_SIDEWAYS) {
 // A framed screen (a tablet on its side) that widens moves the frame on the page, not the
 // field inside it: the input element moves with the frame.
 test("lobby on a tablet on its side keeps the upright frame, and the code field's input follows the frame when it moves", async () => {
-  const game = await openGame(browser, site.url, {}, { ...PHONE, viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2 });
+  const game = await openGame(served.browser, served.site.url, {}, { ...PHONE, viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2 });
   const { page, cdp } = game;
-  await page.goto(site.url);
+  await page.goto(served.site.url);
   await lobbyPage.waitForFirstFrame(page);
   await lobbyPage.until(page, [], (s) => s.scene === "Lobby", "the lobby");
   await lobbyPage.gameSeconds(page, 1);
@@ -175,7 +161,7 @@ async function selectorOpen(game, open) {
   await page.addInitScript((level) => {
     localStorage.setItem("mossgate.preferences", JSON.stringify({ max_unlocked_lv: level, already_rated: 1 }));
   }, open);
-  await page.goto(site.url);
+  await page.goto(served.site.url);
   await selectorPage.waitForFirstFrame(page);
   const lobby = await selectorPage.until(page, ["RegionGreenwood"], (s) => s.scene === "Lobby" && s.objects.RegionGreenwood?.at, "the lobby");
   await selectorPage.gameSeconds(page, 1);
@@ -225,7 +211,7 @@ const range = (from, to) => Array.from({ length: to - from + 1 }, (_, i) => from
 for (const screen of PHONES_SIDEWAYS) {
   const tag = `${screen.width}x${screen.height}`;
   test(`level selector sideways at ${screen.width} x ${screen.height}: the trail across, blocks and controls 9 mm or more, by touch, turned and back`, async () => {
-    const game = await openGame(browser, site.url, {}, { ...PHONE, viewport: screen });
+    const game = await openGame(served.browser, served.site.url, {}, { ...PHONE, viewport: screen });
     const { page, cdp } = game;
     await selectorOpen(game, 32);  // page 3: levels 30 to 39, 30 and 31 cleared, 32 open
     const levels = range(30, 39);
@@ -338,9 +324,9 @@ async function expectFingertips(page, names, what) {
 for (const screen of PHONES_SIDEWAYS) {
   const size = `${screen.width}x${screen.height}`;
   test(`workshop sideways at ${screen.width} x ${screen.height}: the board on the left, every control 9 mm or more, edited by touch, and it turns`, async () => {
-    const game = await openGame(browser, site.url, {}, { ...PHONE, viewport: screen });
+    const game = await openGame(served.browser, served.site.url, {}, { ...PHONE, viewport: screen });
     const { page, cdp } = game;
-    await page.goto(site.url);
+    await page.goto(served.site.url);
     await waitForFirstFrame(page);
     await until(page, [], (s) => s.scene === "Lobby", "the lobby");
     await gameSeconds(page, 1);

@@ -3,34 +3,22 @@
 //   node --test tests/web/   (the site from scripts/build-web; screenshots to test-artifacts/web)
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { existsSync } from "node:fs";
-import { resolve } from "node:path";
 import {
-  PHONE, gameSeconds, launch, line, openGame, probe, shoot, startReportServer, startSite, swipe, tap,
-  touchPaths, until, waitForFirstFrame,
+  ARTIFACTS, PHONE, gameSeconds, line, openGame, probe, servedGame, shoot, startReportServer, swipe, tap, touchPaths,
+  until, waitForFirstFrame
 } from "./browser.mjs";
 
-const SITE = resolve(process.env.MOSSGATE_SITE || "build-web/site");
-const ARTIFACTS = resolve(process.env.MOSSGATE_ARTIFACTS || "test-artifacts/web");
 const PREFERENCES_PREFIX = "mossgate/";  // one item per key, holding the value's JSON
 const LEGACY_PREFERENCES_KEY = "mossgate.preferences";  // the whole store, as older builds kept it
 
-let site;
+const served = servedGame();
 let reports;
-let browser;
 
 before(async () => {
-  if (!existsSync(resolve(SITE, "index.html"))) throw new Error(`${SITE} has no page: run scripts/build-web first`);
-  site = await startSite(SITE);
   reports = await startReportServer();
-  browser = await launch();
 });
 
-after(async () => {
-  await browser?.close();
-  site?.close();
-  reports?.close();
-});
+after(() => reports?.close());
 
 async function preferences(page) {
   return page.evaluate((prefix) => {
@@ -65,9 +53,9 @@ function reportBodies() {
 }
 
 test("a phone plays the game: splash, lobby, selector, level 1 with its tutorial, the win, level 2 open, a reload, a pinch", async () => {
-  const game = await openGame(browser, site.url, { "activity.url": reports.url });
+  const game = await openGame(served.browser, served.site.url, { "activity.url": reports.url });
   const { page, cdp } = game;
-  await page.goto(site.url);
+  await page.goto(served.site.url);
   await waitForFirstFrame(page);
 
   await until(page, [], sceneIs("Splash"), "the splash");
@@ -184,7 +172,7 @@ async function solveLevelOne(tab, start, afterTurn = async () => {}) {
 async function lobbyTab(context) {
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
-  await page.goto(site.url);
+  await page.goto(served.site.url);
   await waitForFirstFrame(page);
   await until(page, [], sceneIs("Lobby"), "the lobby");
   await gameSeconds(page, 1.5);
@@ -199,8 +187,8 @@ async function tapUi(tab, name) {
 
 test("two tabs share one store: the old single item becomes one item per key, and neither tab undoes the other's wins, switches or deletions", async () => {
   // The old item is planted from a page of the site that does not run the game.
-  const game = await openGame(browser, site.url, {});
-  await game.page.goto(`${site.url}settings.json`);
+  const game = await openGame(served.browser, served.site.url, {});
+  await game.page.goto(`${served.site.url}settings.json`);
   await game.page.evaluate((key) => localStorage.setItem(key,
     JSON.stringify({ max_unlocked_lv: "x", already_rated: 1, key_client_id: "legacy-id" })), LEGACY_PREFERENCES_KEY);
   await game.page.close();
@@ -251,7 +239,7 @@ test("two tabs share one store: the old single item becomes one item per key, an
 });
 
 test("a browser that keeps no storage for the page says so once, in the lobby", async () => {
-  const game = await openGame(browser, site.url, {});
+  const game = await openGame(served.browser, served.site.url, {});
   await game.context.addInitScript(() => Object.defineProperty(window, "localStorage", {
     get() { throw new DOMException("storage is off for this site", "SecurityError"); },
   }));
@@ -269,9 +257,9 @@ test("a browser that keeps no storage for the page says so once, in the lobby", 
 });
 
 test("a tablet on its side keeps the portrait layout in a centred frame; a tap beside it does nothing", async () => {
-  const game = await openGame(browser, site.url, {}, { viewport: { width: 1180, height: 820 }, hasTouch: true });
+  const game = await openGame(served.browser, served.site.url, {}, { viewport: { width: 1180, height: 820 }, hasTouch: true });
   const { page, cdp } = game;
-  await page.goto(site.url);
+  await page.goto(served.site.url);
   await waitForFirstFrame(page);
   const lobby = await until(page, ["ButtonMenu", "TextTitle"], (s) => s.scene === "Lobby" && s.objects.ButtonMenu?.at,
     "the lobby");
@@ -292,9 +280,9 @@ test("a tablet on its side keeps the portrait layout in a centred frame; a tap b
 });
 
 test("a hidden tab stops the game's clock until it comes back", async () => {
-  const game = await openGame(browser, site.url, {});
+  const game = await openGame(served.browser, served.site.url, {});
   const { page } = game;
-  await page.goto(site.url);
+  await page.goto(served.site.url);
   await waitForFirstFrame(page);
   await gameSeconds(page, 0.5);
   const setHidden = (hidden) =>
@@ -316,9 +304,9 @@ test("a hidden tab stops the game's clock until it comes back", async () => {
 });
 
 test("a lost drawing context comes back mid-level: presses while lost do nothing, then the level is won", async () => {
-  const game = await openGame(browser, site.url, {});
+  const game = await openGame(served.browser, served.site.url, {});
   const { page, cdp } = game;
-  await page.goto(site.url);
+  await page.goto(served.site.url);
   await waitForFirstFrame(page);
   await until(page, [], sceneIs("Lobby"), "the lobby");
   await gameSeconds(page, 1);
@@ -367,7 +355,7 @@ test("a lost drawing context comes back mid-level: presses while lost do nothing
 });
 
 test("a browser without WebGL 2 gets a plain message", async () => {
-  const game = await openGame(browser, site.url, {}, PHONE);
+  const game = await openGame(served.browser, served.site.url, {}, PHONE);
   const { page } = game;
   await page.addInitScript(() => {
     const original = HTMLCanvasElement.prototype.getContext;
@@ -375,7 +363,7 @@ test("a browser without WebGL 2 gets a plain message", async () => {
       return kind === "webgl2" ? null : original.call(this, kind, ...rest);
     };
   });
-  await page.goto(site.url);
+  await page.goto(served.site.url);
   const message = page.locator("#message");
   await message.waitFor({ state: "visible" });
   assert.match(await message.textContent(), /WebGL 2/);
@@ -390,9 +378,9 @@ async function tapControl(page, cdp, name) {
 }
 
 test("the browser's back is the game's back and never leaves the page: a panel closes, a level returns to the lobby", async () => {
-  const game = await openGame(browser, site.url, {});
+  const game = await openGame(served.browser, served.site.url, {});
   const { page, cdp } = game;
-  await page.goto(site.url);
+  await page.goto(served.site.url);
   await waitForFirstFrame(page);
   await page.evaluate(() => (window.samePage = true));
   await until(page, ["ButtonMenu"], (s) => s.scene === "Lobby" && s.objects.ButtonMenu?.at, "the lobby");
@@ -420,7 +408,7 @@ test("the browser's back is the game's back and never leaves the page: a panel c
   await gameSeconds(page, 0.5);
   assert.equal((await probe(page)).scene, "Lobby");
   assert.equal(await page.evaluate(() => window.samePage), true, "the page was never left or reloaded");
-  assert.equal(page.url(), site.url);
+  assert.equal(page.url(), served.site.url);
   assert.deepEqual(game.errors, [], "console errors");
   await game.context.close();
 });
@@ -435,9 +423,9 @@ function arrowToward(from, to) {
 }
 
 test("a desktop browser plays level 1 to its win with the keyboard alone, and keeps the game's keys from the page", async () => {
-  const game = await openGame(browser, site.url, {}, { viewport: { width: 900, height: 800 } });
+  const game = await openGame(served.browser, served.site.url, {}, { viewport: { width: 900, height: 800 } });
   const { page } = game;
-  await page.goto(site.url);
+  await page.goto(served.site.url);
   await waitForFirstFrame(page);
   // What the browser would have done with each key, once the game has seen it.
   await page.evaluate(() => {
@@ -496,7 +484,7 @@ test("a desktop browser plays level 1 to its win with the keyboard alone, and ke
 
 test("an address the game cannot open is logged in one line; the store link opens; an opened tab has no way back to the game", async () => {
   const settings = { "privacy.url": "javascript:alert(1)" };
-  const game = await openGame(browser, site.url, settings);
+  const game = await openGame(served.browser, served.site.url, settings);
   const { page, cdp } = game;
   const failures = () => game.lines.filter((l) => l.includes("Could not open"));
   const openPrivacyPage = async () => {
@@ -506,7 +494,7 @@ test("an address the game cannot open is logged in one line; the store link open
     await gameSeconds(page, 0.5);
     await tapControl(page, cdp, "ButtonPrivacy");
   };
-  await page.goto(site.url);
+  await page.goto(served.site.url);
   await waitForFirstFrame(page);
   await openPrivacyPage();
   await until(page, [], () => failures().length === 1, "the refusal's line");
@@ -528,7 +516,7 @@ test("an address the game cannot open is logged in one line; the store link open
   assert.equal(failures().length, 1);
 
   // A page the browser blocks, then one it fails to open, then one it opens.
-  const privacy = (settings["privacy.url"] = `${site.url}privacy_policy`);
+  const privacy = (settings["privacy.url"] = `${served.site.url}privacy_policy`);
   await page.reload();
   await waitForFirstFrame(page);
   const stubs = [
@@ -563,10 +551,10 @@ test("an address the game cannot open is logged in one line; the store link open
 test("a #play= link opens its level after the splash on a phone, clears the hash, plays to its win and leads to the lobby", async () => {
   // Level 1's layout as a code: start and end base on two pads by the corner cell, one cross.
   const code = "QJ6KG4TZ3Q";
-  const game = await openGame(browser, site.url, { "activity.url": reports.url });
+  const game = await openGame(served.browser, served.site.url, { "activity.url": reports.url });
   const { page, cdp } = game;
   const before = reports.reports.length;
-  await page.goto(`${site.url}#play=${code.toLowerCase()}`);
+  await page.goto(`${served.site.url}#play=${code.toLowerCase()}`);
   await waitForFirstFrame(page);
   await until(page, [], sceneIs("Splash"), "the splash first");
   assert.equal(await page.evaluate(() => location.hash), "", "the hash is cleared, so a reload starts as usual");
