@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/game_registry.h"
+#include "game/scenes/level_scene.h"
 #include "game/scenes/lobby_scene.h"
 #include "game/workshop/level_opener.h"
 #include "game/scenes/splash_scene.h"
@@ -14,6 +15,15 @@ void ComposeGame(engine::Engine& engine, LastingObjects::Sounds sounds, const La
   // Text from outside is never echoed: the line says only why it opens no level.
   const std::string problem = LevelOpener::Open(engine, launch.playCode, LobbyScene::NAME);
   if (!problem.empty()) engine.log().Warning("Cannot open the level code the game was started with: " + problem);
+}
+
+void OpenLevelCodeNow(engine::Engine& engine, const std::string& code) {
+  const std::string problem = LevelOpener::Open(engine, code, LobbyScene::NAME);
+  if (!problem.empty()) {
+    engine.log().Warning("Cannot open the level code from the page's address: " + problem);
+    return;
+  }
+  engine.LoadScene(LevelScene::NAME);
 }
 
 std::string GameFirstScene() { return SplashScene::NAME; }

@@ -18,5 +18,8 @@ struct LaunchRequest {
 
 void ComposeGame(engine::Engine& engine, LastingObjects::Sounds sounds = LastingObjects::Sounds::BeforeFirstFrame,
                  const LaunchRequest& launch = {});
+// A level code that reaches the running game (an address pasted into the open page): its
+// level plays at once, leading back to the lobby; a bad code is one log line and changes nothing.
+void OpenLevelCodeNow(engine::Engine& engine, const std::string& code);
 // The scene a run starts at when nobody names one.
 std::string GameFirstScene();

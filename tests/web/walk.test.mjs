@@ -580,3 +580,27 @@ test("a #play= link opens its level after the splash on a phone, clears the hash
   assert.deepEqual(game.errors, [], "console errors");
   await game.context.close();
 });
+
+test("a #play= link pasted into the open page's address opens its level; a damaged one changes nothing", async () => {
+  const code = "QJ6KG4TZ3Q";
+  const game = await openGame(served.browser, served.site.url, {});
+  const { page } = game;
+  await page.goto(served.site.url);
+  await waitForFirstFrame(page);
+  await until(page, [], sceneIs("Lobby"), "the lobby");
+  const paste = (hash) => page.evaluate((h) => { location.hash = h; }, hash);
+
+  await paste(`#play=${code.slice(0, -1)}X`);
+  await until(page, [], () => game.lines.some((l) => l.includes("Cannot open the level code from the page's address")),
+    "the line for the damaged code");
+  await gameSeconds(page, 0.5);
+  assert.equal((await probe(page)).scene, "Lobby", "a damaged code leaves the game where it was");
+  assert.equal(await page.evaluate(() => location.hash), "", "its hash is cleared too");
+
+  await paste(`#play=${code}`);
+  const level = await until(page, ["TextLevel"], (s) => s.scene === "Level" && s.objects.TextLevel, "the pasted level");
+  assert.equal(level.objects.TextLevel.text, code, "the caption shows the code");
+  assert.equal(await page.evaluate(() => location.hash), "");
+  assert.deepEqual(game.errors, [], "console errors");
+  await game.context.close();
+});

@@ -19,6 +19,7 @@ int main() {
   options.randomSeed = (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
   platform::WebOptions web;
   web.scene = GameFirstScene();
+  web.onPlayCode = OpenLevelCodeNow;
   auto setup = [](engine::Engine& engine) {
     platform::LoadPageSettings(engine.settings(), ServiceSettings::KEYS, engine.log());
     // The sounds are made while the splash runs: the first frame would wait for them, and the

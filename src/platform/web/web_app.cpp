@@ -20,6 +20,7 @@
 #include "platform/web/web_keys.h"
 #include "platform/web/fetch_http_client.h"
 #include "platform/web/local_storage_preferences.h"
+#include "platform/web/page_launch.h"
 #include "platform/web/page_clipboard.h"
 #include "platform/web/page_text_input.h"
 #include "platform/web/tab_url_opener.h"
@@ -97,7 +98,7 @@ void SizeCanvas(const std::string& canvas, int width, int height) {
 class WebApp {
  public:
   WebApp(const WebOptions& options, engine::EngineOptions engineOptions, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
-      : canvas_(options.canvas), context_(context) {
+      : canvas_(options.canvas), onPlayCode_(options.onPlayCode), context_(context) {
     auto clock = std::make_unique<CappedClock>([] { return emscripten_get_now() / 1000.0; });
     clock_ = clock.get();
     engineOptions.clock = std::move(clock);
@@ -128,6 +129,7 @@ class WebApp {
   }
 
   void Start(const std::string& scene) {
+    if (onPlayCode_) WatchPagePlayCode();
     engine_->LoadScene(scene);
     engine_->SetRenderer(&renderer_);
     emscripten_set_main_loop_arg(Frame, this, 0, EM_FALSE);
@@ -140,6 +142,9 @@ class WebApp {
     if (Paused()) return;
     emscripten_webgl_make_context_current(context_);
     SyncCanvasSize();
+    if (onPlayCode_) {
+      if (const std::string code = TakeNewPagePlayCode(); !code.empty()) onPlayCode_(*engine_, code);
+    }
     engine_->Tick();
     text_->Sync(frame_, cssWidth_, cssHeight_);
     audio_.Pump(engine_->audio(), engine_->clock().deltaTime);
@@ -215,6 +220,7 @@ class WebApp {
   }
 
   std::string canvas_;
+  std::function<void(engine::Engine&, const std::string&)> onPlayCode_;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
   CappedClock* clock_ = nullptr;
   render::GlRenderer renderer_;

@@ -25,6 +25,9 @@ namespace platform {
 struct WebOptions {
   std::string canvas = "#canvas";  // CSS selector of the page's canvas
   std::string scene;               // the first scene
+  // A level code pasted into the page's address ("#play=CODE") while the game runs, given to
+  // the game before the next frame's tick; none: such codes are left alone.
+  std::function<void(engine::Engine&, const std::string& code)> onPlayCode;
 };
 
 using WebSetup = std::function<void(engine::Engine&)>;
