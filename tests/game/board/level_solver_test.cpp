@@ -258,6 +258,17 @@ BaseFeed EdgeFeed(int edge, int index) {
   }
 }
 
+// The solver's answer is the brute force's: whether a road exists and, when one does, a road
+// that joins the bases with the same fewest pieces and turns. True when the level is solvable.
+bool SolvesAsTheBruteForce(const SolverLevel& level, const SolverResult& r, const BruteForce& reference) {
+  EXPECT_EQ(r.solvable, reference.solvable);
+  if (!r.solvable || !reference.solvable) return false;
+  ExpectRoad(level, r);
+  EXPECT_EQ(r.fewestPieces, reference.fewestPieces);
+  EXPECT_EQ(r.fewestTurns, reference.fewestTurns);
+  return true;
+}
+
 TEST(LevelSolverSolve, AgreesWithEveryWayOfLayingThreePieces) {
   std::mt19937 rng(7);
   const unsigned shapes[] = {PieceKit::STRAIGHT, PieceKit::CORNER, PieceKit::TEE, PieceKit::CROSS};
@@ -279,12 +290,7 @@ TEST(LevelSolverSolve, AgreesWithEveryWayOfLayingThreePieces) {
       continue;
     }
     EXPECT_FALSE(r.solvedAtStart);
-    ASSERT_EQ(r.solvable, reference.solvable);
-    if (!r.solvable) continue;
-    ++solvedLevels;
-    ExpectRoad(level, r);
-    EXPECT_EQ(r.fewestPieces, reference.fewestPieces);
-    EXPECT_EQ(r.fewestTurns, reference.fewestTurns);
+    if (SolvesAsTheBruteForce(level, r, reference)) ++solvedLevels;
   }
   EXPECT_GE(solvedLevels, 4) << "the sample must hold solvable levels";
 }
@@ -317,12 +323,7 @@ TEST(LevelSolverSolve, AgreesWithEveryWayOfLayingThreePiecesRoundRocks) {
     unblocked.Lay(0, 0);
     if (reference.solvable != unblocked.solvable || reference.fewestTurns != unblocked.fewestTurns) ++rockedLevels;
     SolverResult r = LevelSolver::Solve(level);
-    ASSERT_EQ(r.solvable, reference.solvable);
-    if (!r.solvable) continue;
-    ++solvedLevels;
-    ExpectRoad(level, r);
-    EXPECT_EQ(r.fewestPieces, reference.fewestPieces);
-    EXPECT_EQ(r.fewestTurns, reference.fewestTurns);
+    if (SolvesAsTheBruteForce(level, r, reference)) ++solvedLevels;
   }
   EXPECT_GE(solvedLevels, 5) << "the sample must hold solvable levels";
   EXPECT_GE(rockedLevels, 2) << "and levels whose rocks change the answer";
